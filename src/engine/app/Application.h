@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/app/Config.h"
+#include "engine/base/Callbacks.h"
+
+#include <QObject>
+
+class Clock;
+class GameWindow;
+class QQmlEngine;
+class QQuickWindow;
+
+/// The running app: its window, its frame loop, and its pause, resume and quit. There is one at a time.
+class Application : public QObject {
+public:
+    Application(Config config, const Clock& clock);
+    ~Application() override;
+    static Application& instance();
+    static bool exists();
+
+    /// What must be settled before the QGuiApplication is made.
+    static void prepareProcess();
+    static QString version();
+
+    /// Shows the window and runs frames until the app quits.
+    int run();
+    /// One frame, for whoever runs the loop in place of `run`.
+    void frame();
+    void setTargetFrameRate(int framesPerSecond);
+
+    /// Whether the back key (Escape) was released since the last frame.
+    bool backKeyReleased() const { return m_backKeyReleased; }
+
+    /// The app goes to the background or comes back. No frame runs while it is paused.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
+    /// On the desktop: minimises the window.
+    void moveToBackground();
+    void quit();
+    bool hasQuit() const { return m_quit; }
+
+    const Config& config() const { return m_config; }
+    QQuickWindow& window() const;
+    QQmlEngine& qml() const { return *m_qml; }
+
+    /// For services that are not behaviours. `onFrameEnd` follows the behaviours; `onShutdown` follows their end.
+    Callbacks<> onFrameEnd;
+    Callbacks<bool> onPauseChanged;
+    Callbacks<> onShutdown;
+
+private:
+    class AnimationClock;
+    void runFixedSteps();
+
+    Config m_config;
+    std::unique_ptr<AnimationClock> m_animations;
+    std::unique_ptr<QQmlEngine> m_qml;
+    std::unique_ptr<GameWindow> m_window;
+    std::unique_ptr<class QTimer> m_pacer;
+    double m_fixedTime = 0;
+    bool m_backKeyPending = false;
+    bool m_backKeyReleased = false;
+    bool m_inFrame = false;
+    bool m_paused = false;
+    bool m_quit = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+
+/// Base of the widgets that show one picture, which they draw at the screen's resolution when it is needed.
+class Drawn : public QQuickItem {
+    Q_OBJECT
+
+public:
+    Drawn();
+    ~Drawn() override;
+
+    /// Pixels to a scene unit. Setting it redraws every such widget.
+    static void setPixelScale(qreal scale);
+    static qreal pixelScale();
+
+protected:
+    struct Drawing {
+        QImage image;
+        /// Where it goes, in the item's coordinates.
+        QRectF place;
+        /// The part of both that shows, in fractions.
+        QRectF part{0, 0, 1, 1};
+    };
+    virtual Drawing draw() = 0;
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+
+private:
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) final;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Drawn.h"
+
+#include <QColor>
+
+/// Shows a sprite: `Image { source: "icons/coin"; width: 90; height: 90 }`. It hides Qt Quick's type of that name.
+class Image : public Drawn {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(Scaling scaling MEMBER m_scaling NOTIFY lookChanged)
+    Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
+    Q_PROPERTY(float fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
+    /// Multiplies the picture: white leaves it as it is.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+    Q_PROPERTY(bool grey READ isGrey WRITE setGrey NOTIFY lookChanged)
+    /// Rounds the corners; half the width makes a disc.
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
+
+public:
+    enum Scaling { Fit, Stretch, Crop };
+    Q_ENUM(Scaling)
+    /// How `fillAmount` uncovers the picture. The radial ones start at the top.
+    enum Fill { FromLeft, FromRight, FromTop, FromBottom, Clockwise, CounterClockwise };
+    Q_ENUM(Fill)
+
+    Image();
+
+    Sprite sprite() const { return m_sprite; }
+    void setSprite(const Sprite& sprite);
+    QString source() const { return m_sprite.id(); }
+    void setSource(const QString& id) { setSprite(Sprite(id)); }
+
+    float fillAmount() const { return m_fillAmount; }
+    void setFillAmount(float amount);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    bool isGrey() const { return m_grey; }
+    void setGrey(bool grey);
+
+signals:
+    void sourceChanged();
+    void fillAmountChanged();
+    void lookChanged();
+
+private:
+    Drawing draw() override;
+    QImage styled(QSize pixels, QSize whole) const;
+
+    Sprite m_sprite;
+    Scaling m_scaling = Fit;
+    Fill m_fill = FromLeft;
+    float m_fillAmount = 1;
+    QColor m_color = Qt::white;
+    bool m_grey = false;
+    qreal m_radius = 0;
+};

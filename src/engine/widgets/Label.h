@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/widgets/Drawn.h"
+
+#include <QColor>
+
+#include <functional>
+
+/// Text that shrinks to fit its box, with an outline, a shadow and inline sprites.
+///
+/// `<sprite=…>`, `<size=…>`, `<color=…>`, `<b>` and `<br>` are understood; everything else shows as it is written, and
+/// nothing is ever fetched. assets/data/inline-sprites.json gives the picture of `<sprite="name" index=0>`.
+/// Without a width or height of its own, the label takes that of its text.
+class Label : public Drawn {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    /// A key of the language table. The label follows the language until `text` is set.
+    Q_PROPERTY(QString key READ key WRITE setKey NOTIFY textChanged)
+    /// No tag is understood: for whatever other players wrote.
+    Q_PROPERTY(bool plain MEMBER m_plain NOTIFY shapeChanged)
+    Q_PROPERTY(QString family MEMBER m_family NOTIFY shapeChanged)
+    Q_PROPERTY(int weight MEMBER m_weight NOTIFY shapeChanged)
+    Q_PROPERTY(qreal size READ fontSize WRITE setFontSize NOTIFY shapeChanged)
+    /// Best fit goes no smaller; what still does not fit is cut short with an ellipsis.
+    Q_PROPERTY(qreal minimumSize MEMBER m_minimumSize NOTIFY shapeChanged)
+    Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY shapeChanged)
+    Q_PROPERTY(bool capitals MEMBER m_capitals NOTIFY shapeChanged)
+    Q_PROPERTY(qreal lineHeight MEMBER m_lineHeight NOTIFY shapeChanged)
+    /// Qt.AlignLeft and the like; centred both ways unless set.
+    Q_PROPERTY(int horizontalAlignment MEMBER m_horizontalAlignment NOTIFY lookChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER m_verticalAlignment NOTIFY lookChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+    /// When set, each line shades from `color` at the top to this.
+    Q_PROPERTY(QColor bottomColor MEMBER m_bottomColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER m_outlineColor NOTIFY lookChanged)
+    Q_PROPERTY(qreal outlineWidth MEMBER m_outlineWidth NOTIFY lookChanged)
+    Q_PROPERTY(QColor shadowColor MEMBER m_shadowColor NOTIFY lookChanged)
+    /// How far the shadow lies below the text.
+    Q_PROPERTY(qreal shadowOffset MEMBER m_shadowOffset NOTIFY lookChanged)
+
+public:
+    Label();
+
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+    /// Sets the text and makes the label `plain`.
+    void setPlainText(const QString& text);
+    QString key() const { return m_key; }
+    void setKey(const QString& key);
+    /// The text as the player reads it, without tags and sprites.
+    QString shownText() const;
+    /// Whether even the smallest size leaves some of the text out.
+    bool isCutShort() const;
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    qreal fontSize() const { return m_size; }
+    void setFontSize(qreal size);
+
+    /// Says how keys become texts, and translates every keyed label again. Call it whenever the language changes.
+    static void setTranslator(std::function<QString(const QString& key)> translator);
+
+signals:
+    void textChanged();
+    void shapeChanged();
+    void lookChanged();
+
+private:
+    friend class TextBlock;
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    Drawing draw() override;
+    void show(const QString& text);
+    void measure();
+
+    QString m_text;
+    QString m_key;
+    bool m_plain = false;
+    QString m_family = "Quicksand";
+    int m_weight = 700;
+    qreal m_size = 44;
+    qreal m_minimumSize = 22;
+    bool m_wrap = false;
+    bool m_capitals = false;
+    qreal m_lineHeight = 1.2;
+    int m_horizontalAlignment = Qt::AlignHCenter;
+    int m_verticalAlignment = Qt::AlignVCenter;
+    QColor m_color = Qt::white;
+    QColor m_bottomColor;
+    QColor m_outlineColor = Qt::black;
+    qreal m_outlineWidth = 0;
+    QColor m_shadowColor = QColor(0, 0, 0, 90);
+    qreal m_shadowOffset = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tools/harness/Stage.h"
+
+class OtherProcess;
+namespace sandbox {
+class Sandbox;
+}
+
+/// The real app and a sandbox in this process, on one stepped clock, talking over real sockets.
+class Journey : public Stage {
+public:
+    using Stage::Stage;
+    Journey();
+    ~Journey() override;
+
+    /// The sandbox, which starts on first use. Set up its fixtures and faults before `launch`.
+    sandbox::Sandbox& sandbox();
+    /// Uses a sandbox in another process instead. Unless that one follows this clock, frames come in real time.
+    void useSandboxAt(const QString& apiUrl, bool followsThisClock);
+    /// Throws one of the sandbox's fault switches.
+    void fault(const QString& line);
+
+    /// Starts the app on its scene "main".
+    void launch();
+
+    /// Starts the app in a process of its own, on this journey's clock and sandbox: a second player, or, with this
+    /// journey's `config.dataDir`, an earlier run on the same phone. `arguments` go to its command line.
+    OtherProcess& launchAnother(const QString& dataDir = {}, const QStringList& arguments = {});
+
+protected:
+    void settle() override;
+
+private:
+    void serveSandbox();
+    void awaitTransfers();
+
+    std::unique_ptr<QTemporaryDir> m_sandboxFolder;
+    std::shared_ptr<sandbox::Sandbox> m_sandbox;
+    List<std::shared_ptr<OtherProcess>> m_others;
+    bool m_external = false;
+    std::optional<SystemClock> m_pace;
+    double m_paceStart = 0;
+};
