@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Value.h"
+
+enum class eLanguageCode;
+enum class eLocalizationLanguages;
+
+/// The client's configuration: the server's settings block, the player's switches, and the language. Make one
+/// wherever a value is needed; it reads each when asked. The addresses and ports throw before sign-in.
+class SettingsVO {
+public:
+    SettingsVO();
+
+    float APITimeout() const;
+    void SetAPITimeout(float seconds);
+    float APITimeoutIncrease() const;
+    void SetAPITimeoutIncrease(float seconds);
+    int APIRetry() const;
+    void SetAPIRetry(int retries);
+
+    QString SFSAddress() const;
+    void SetSFSAddress(const QString& host);
+    int SFSPort() const;
+    void SetSFSPort(int port);
+    QString SFSClubAdress() const;
+    int SFSClubPort() const;
+    QString SRSAdress() const;
+    int SRSPort() const;
+    QString SupportURL() const;
+    QString FacebookSupportURL() const;
+    QString FacebookAppSupportURL() const;
+    QString PuzzleInfoVideoURL() const;
+    bool EnableRateUs() const;
+
+    /// The server's value while there is one, else the device's.
+    bool CameraCall() const;
+    void SetCameraCall(bool on);
+    int LocalCameraCall() const;
+    void SetLocalCameraCall(int value);
+    bool SFXVolume() const;
+    void SetSFXVolume(bool on);
+    bool MusicVolume() const;
+    void SetMusicVolume(bool on);
+    bool VisualEffects() const;
+    void SetVisualEffects(bool on);
+    bool Notifications() const;
+    void SetNotifications(bool on);
+
+    /// The player's choice. The first time it is the phone's language, which is then stored.
+    eLanguageCode LanguageCode() const;
+    void SetLanguageCode(eLanguageCode code);
+    eLocalizationLanguages Language() const;
+    eLanguageCode GetSystemLanguage() const;
+    QString LocaleString() const;
+
+private:
+    Value setting(const QString& key) const;
+    Value requestSetting(const QString& key) const;
+    void setRequestSetting(const QString& key, const Value& value);
+
+    std::optional<Dict> m_DataDumpDictionary;
+    /// The time-outs that hold while there is no settings block. What is written here is lost with the record.
+    Dict m_Defaults;
+    mutable std::optional<eLanguageCode> _languagesCode;
+};
