@@ -201,7 +201,7 @@ public:
     void RemovePendingRoundVO(const QString& bonusId);
     void CallGetClaimBonuses();
     void CallClaimInviteReward(const QString& hash, Spinner spinner = Spinner::Shown);
-    void CallCollectMessage(qint64 messageId, Spinner spinner = Spinner::Shown);
+    void CallCollectMessage(qint64 messageId, Spinner spinner = Spinner::None);
     void CallCollectRankBonus(const QString& ladderBonusId);
     void CallConfirmVIPMessage(const Dict& form, Spinner spinner = Spinner::Shown);
     void CallCollectSecretBankItem(const QString& pendingId, Spinner spinner = Spinner::Shown);
@@ -222,6 +222,16 @@ public:
     void CallSaveTutorial(int stepId, APICallback callback);
     void CallCollectPuzzle(APICallback callback);
     void CallTournamentHistory();
+
+    // Missions. The replies go to the mission model, beside which these are defined.
+
+    void CallRefreshMissions();
+    void CallRefreshMission(qint64 taskId);
+    void CallCollectMission(qint64 taskId);
+    void CallCollectWeekMission();
+    void CallGetMissionTournament();
+    void CallGetMissionTournamentReward();
+    void CallCollectMissionTournamentReward(qint64 id);
 
 protected:
     /// For the requests that the login screen waits for. A reply without a "status" goes to `onError` as well, and

@@ -14,7 +14,7 @@ public:
     /// A Graph API path for Facebook, an address for Google, else empty.
     QString PictureURL() const;
     const Sprite& Picture() const { return m_Picture; }
-    void SetPicture(const Sprite& picture);
+    void setPicture(const Sprite& picture);
 
     int ID = 0;
     QString UserID;

@@ -12,16 +12,16 @@ public:
     SettingsVO();
 
     float APITimeout() const;
-    void SetAPITimeout(float seconds);
+    void setAPITimeout(float seconds);
     float APITimeoutIncrease() const;
-    void SetAPITimeoutIncrease(float seconds);
+    void setAPITimeoutIncrease(float seconds);
     int APIRetry() const;
-    void SetAPIRetry(int retries);
+    void setAPIRetry(int retries);
 
     QString SFSAddress() const;
-    void SetSFSAddress(const QString& host);
+    void setSFSAddress(const QString& host);
     int SFSPort() const;
-    void SetSFSPort(int port);
+    void setSFSPort(int port);
     QString SFSClubAdress() const;
     int SFSClubPort() const;
     QString SRSAdress() const;
@@ -34,21 +34,21 @@ public:
 
     /// The server's value while there is one, else the device's.
     bool CameraCall() const;
-    void SetCameraCall(bool on);
+    void setCameraCall(bool on);
     int LocalCameraCall() const;
-    void SetLocalCameraCall(int value);
+    void setLocalCameraCall(int value);
     bool SFXVolume() const;
-    void SetSFXVolume(bool on);
+    void setSFXVolume(bool on);
     bool MusicVolume() const;
-    void SetMusicVolume(bool on);
+    void setMusicVolume(bool on);
     bool VisualEffects() const;
-    void SetVisualEffects(bool on);
+    void setVisualEffects(bool on);
     bool Notifications() const;
-    void SetNotifications(bool on);
+    void setNotifications(bool on);
 
     /// The player's choice. The first time it is the phone's language, which is then stored.
     eLanguageCode LanguageCode() const;
-    void SetLanguageCode(eLanguageCode code);
+    void setLanguageCode(eLanguageCode code);
     eLocalizationLanguages Language() const;
     eLanguageCode GetSystemLanguage() const;
     QString LocaleString() const;

@@ -59,7 +59,7 @@ public:
     float TotalLevelUpCoinBonusFromDictionary() const;
     bool WasDailyCollected() const;
     bool WasDailyMultipleCollected() const;
-    void SetWasDailyMultipleCollected(bool collected);
+    void setWasDailyMultipleCollected(bool collected);
     /// Today's place, from 0, in the ladder of daily bonuses, which repeats.
     int AmountOfDaysInARow() const;
     List<double> DailyBonusesAmounts() const;
@@ -85,22 +85,22 @@ public:
     int UserPendingPreferencesCount() const;
 
     bool ShowTournamentInfo() const;
-    void SetShowTournamentInfo(bool show);
+    void setShowTournamentInfo(bool show);
     bool GetUserSuggestionIsCD();
     /// Starts the hour in which no more feedback may be sent.
     void UpdateUserSuggestionCD();
 
     QString UserEmail() const;
-    void SetUserEmail(const QString& email);
+    void setUserEmail(const QString& email);
     QString UserPhone() const;
-    void SetUserPhone(const QString& phone);
+    void setUserPhone(const QString& phone);
     int InfoEmailBonusStatus() const;
-    void SetInfoEmailBonusStatus(int status);
+    void setInfoEmailBonusStatus(int status);
     int InfoPhoneBonusStatus() const;
-    void SetInfoPhoneBonusStatus(int status);
+    void setInfoPhoneBonusStatus(int status);
     bool IsAlowSendSMS() const;
     double DoubleXPDuration() const;
-    void SetDoubleXPDuration(double seconds);
+    void setDoubleXPDuration(double seconds);
     double DoubleXPExpiredTime() const;
 
 protected:
