@@ -1,0 +1,5 @@
+#include "core/root/RewardManger.h"
+
+REGISTER_QML_TYPE(RewardManger)
+
+#include "moc_RewardManger.cpp"
