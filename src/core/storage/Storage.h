@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/storage/MultiBingoData.h"
+#include "account/login/eSocialEnvType.h"
+#include "backend/records/MobileDataVO.h"
 #include "core/util/Utils.h"
 
 #include <QStringList>
@@ -9,7 +10,6 @@ class DoubleXpVO;
 class ProductVO;
 struct AssetDescription;
 struct TournamentReminder;
-enum class eSocialEnvType;
 
 enum class ePlatformParam { Android, iOS };
 QString nameOf(ePlatformParam platform);
@@ -97,7 +97,7 @@ public:
     const AssetDescription* FindDownloadAsset(const QString& name);
     void AddAssetToDownload(const AssetDescription& content);
     QString AssetBundleManifestURL() const;
-    const List<MultiBingoData>& MultiBingoDatas();
+    const List<MobileDataVO::MultiBingoData>& MultiBingoDatas();
     std::optional<List<QString>> ShopIDs() const;
 
     // The server clock -----------------------------------------------------------------------------------------------
@@ -211,6 +211,6 @@ private:
     void buildDownloads();
 
     std::unique_ptr<Downloads> m_AssetsToDownload;
-    std::optional<List<MultiBingoData>> m_MultiBIngoDatas;
+    std::optional<List<MobileDataVO::MultiBingoData>> m_MultiBIngoDatas;
     std::shared_ptr<DoubleXpVO> doubleXp;
 };
