@@ -1,0 +1,68 @@
+import QtQuick
+import Vantry
+
+// The thick glossy button, with a text, a picture or both. It turns grey while it is not interactable.
+Tappable {
+    id: button
+
+    property string tone: "go"
+    property alias text: caption.text
+    property alias key: caption.key
+    property alias textSize: caption.size
+    property alias icon: picture.source
+    property real iconSize: height * 0.56
+    property alias radius: slab.radius
+    // A gleam crosses the button now and then: for the one that the player should press.
+    property bool shining: false
+    readonly property alias label: caption
+    readonly property alias image: picture
+
+    readonly property string shownTone: interactable ? tone : "grey"
+
+    implicitWidth: 440
+    implicitHeight: 144
+
+    Rectangle {
+        y: slab.lip * 0.7
+        width: parent.width
+        height: parent.height
+        radius: slab.radius
+        color: Theme.shadow
+        opacity: 0.7
+    }
+    Slab {
+        id: slab
+        anchors.fill: parent
+        tone: button.shownTone
+    }
+    Loader {
+        anchors { fill: parent; margins: slab.rim; bottomMargin: slab.rim + slab.lip }
+        active: button.shining && button.interactable
+        sourceComponent: Shine {}
+    }
+    Image {
+        id: picture
+
+        readonly property real room: source ? width + (caption.text ? Theme.spaceSmall : 0) : 0
+
+        x: caption.x - room
+        y: (button.height - slab.lip - height) / 2
+        width: button.iconSize
+        height: width
+        grey: !button.interactable
+    }
+    Title {
+        id: caption
+
+        readonly property bool inked: button.shownTone === "plain"
+
+        x: (button.width - width + picture.room) / 2
+        width: text ? Math.min(implicitWidth, button.width - picture.room - button.height * 0.36) : 0
+        height: button.height - slab.lip
+        size: Math.round(button.height * 0.42)
+        wrap: implicitWidth * minimumSize > width * size
+        tone: button.shownTone
+        color: inked ? Theme.ink : Theme.light
+        outlineColor: inked ? Theme.paper : slab.shades.edge
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Vantry
+
+// A popup's panel, with a ribbon title and a close button. Its children go into the area below the ribbon, and
+// without a height of its own it fits the first of them, such as a Column.
+Item {
+    id: frame
+
+    default property alias contents: area.data
+    property alias title: ribbon.text
+    property alias titleKey: ribbon.key
+    property alias tone: ribbon.tone
+    property alias dark: panel.dark
+    property bool closable: true
+    property real padding: 64
+    readonly property alias titleLabel: ribbon.label
+    readonly property alias closeButton: close
+    readonly property alias content: area
+
+    signal closeClicked()
+
+    anchors.centerIn: parent
+    implicitWidth: 980
+    implicitHeight: area.y + (area.children.length ? area.children[0].implicitHeight : 0) + padding
+
+    // Touches on the panel must not reach a scrim that closes the popup.
+    PointerArea { anchors.fill: parent }
+    Panel {
+        id: panel
+        anchors.fill: parent
+    }
+    Item {
+        id: area
+        x: frame.padding
+        y: 130
+        width: frame.width - 2 * frame.padding
+        height: frame.height - y - frame.padding
+    }
+    Ribbon {
+        id: ribbon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -height * 0.45
+        width: frame.width - (frame.closable ? 170 : 80)
+    }
+    IconButton {
+        id: close
+        objectName: "close"
+        x: frame.width - width * 0.68
+        y: -height * 0.3
+        visible: frame.closable
+        tone: "danger"
+        icon: "icons/close"
+        onClicked: frame.closeClicked()
+    }
+}
