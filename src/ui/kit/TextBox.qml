@@ -1,26 +1,23 @@
 import QtQuick
 import Vantry
 
-// A line of text to type in.
+// Text to type in. It lights up while it has the keyboard.
 InputField {
     id: box
 
-    property alias placeholder: hint.text
-    property alias placeholderKey: hint.key
-
     implicitWidth: 700
     implicitHeight: Theme.tapSize
+    padding: Theme.radius
+    color: Theme.ink
+    font { family: Theme.bodyFont; weight: Theme.bodyWeight; pixelSize: Theme.textBody }
 
-    Well {
+    Rectangle {
         anchors.fill: parent
-        z: -1
-
-        Caption {
-            id: hint
-            anchors { fill: parent; leftMargin: Theme.radius; rightMargin: Theme.radius }
-            visible: !box.text
-            horizontalAlignment: Qt.AlignLeft
-            soft: true
+        radius: Theme.radius
+        border { color: box.editing ? Theme.gold : Theme.creamEdge; width: Theme.outline }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.creamDark }
+            GradientStop { position: Math.min(0.3, 24 / (box.height + 1)); color: Theme.paper }
         }
     }
 }

@@ -97,7 +97,7 @@ Item {
                 BalancePill { width: 280; icon: "icons/clock"; text: "01:45" }
             }
         }
-        TextBox { objectName: "name"; width: parent.width; placeholder: "Your name" }
+        TextBox { objectName: "name"; width: parent.width; text: "Marguerite" }
         Row {
             spacing: Theme.spaceLarge
 
