@@ -2,11 +2,19 @@
 
 #include "smartfox/Visit.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <utility>
 
 namespace smartfox {
 namespace {
+
+/// QString::fromUtf8 would drop a leading U+FEFF.
+QString toString(QByteArrayView utf8)
+{
+    using Flag = QStringConverter::Flag;
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flags(Flag::Stateless) | Flag::ConvertInitialBom)(utf8);
+}
 
 class Writer {
 public:
@@ -95,7 +103,7 @@ private:
         if constexpr (std::is_same_v<T, bool>)
             return read<quint8>() != 0;
         else if constexpr (std::is_same_v<T, QString>)
-            return QString::fromUtf8(take(read<quint16>()));
+            return toString(take(read<quint16>()));
         else if constexpr (std::is_same_v<T, Object::Entry>)
             return {read<QString>(), readData()};
         else if constexpr (std::is_same_v<T, Data>)
@@ -140,7 +148,7 @@ private:
         case Type::StringArray: return readList<QStringList>();
         case Type::Array: return readList<Array>();
         case Type::Object: return readObject();
-        case Type::Text: return Data::text(QString::fromUtf8(take(read<quint32>())));
+        case Type::Text: return Data::text(toString(take(read<quint32>())));
         }
         throw ProtocolError("unknown value type " + std::to_string(id));
     }

@@ -25,10 +25,12 @@ struct JsonWriter {
 
     Json operator()(const Object& object) const
     {
-        Json json = Json::object();
+        // Appended, since the keys are unique and each lookup would walk all the earlier ones.
+        Json::object_t members;
+        members.reserve(size_t(object.size()));
         for (const auto& [key, value] : object)
-            json[key.toStdString()] = (*this)(value);
-        return json;
+            members.emplace_back(key.toStdString(), (*this)(value));
+        return Json(std::move(members));
     }
 
     template <class T> Json operator()(const T& value) const
