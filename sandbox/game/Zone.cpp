@@ -112,9 +112,9 @@ bool Zone::join(User& user, Room& room)
         return refuse(ErrorCode::AlreadyJoined, room.name());
     if (room.isFull())
         return refuse(ErrorCode::RoomFull, room.name());
+    leave(user);
     if (const auto reason = objection("onJoin", [&] { onJoin(user, room); }))
         return refuse(ErrorCode::Refused, *reason);
-    leave(user);
     // The hooks may have removed either.
     if (findRoom(room.name()) != &room || findUser(user.name()) != &user)
         return refuse(ErrorCode::UnknownRoom, room.name());

@@ -27,8 +27,10 @@ void runAction(Call& call)
             return candidate->name == name && candidate->selector.parameter.isEmpty();
         });
     }
-    if (!action)
+    if (!action) {
+        qInfo("sandbox: nothing answers the action \"%s\"", qUtf8Printable(name));
         throw Refusal("unknown action");
+    }
     action->handler(call);
 }
 

@@ -13,7 +13,8 @@ namespace {
 QString toString(QByteArrayView utf8)
 {
     using Flag = QStringConverter::Flag;
-    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flags(Flag::Stateless) | Flag::ConvertInitialBom)(utf8);
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flags(Flag::Stateless) | Flag::ConvertInitialBom)(utf8);
 }
 
 class Writer {

@@ -7,6 +7,7 @@ namespace smartfox {
 namespace {
 
 constexpr qint64 kReadBufferSize = 1 << 20;
+constexpr qint64 kMaxUnsent = 16 << 20;
 
 } // namespace
 
@@ -35,6 +36,8 @@ void Link::send(const QByteArray& packet)
 {
     if (isClosed())
         return;
+    if (m_socket->bytesToWrite() > kMaxUnsent)
+        return m_socket->abort();
     m_socket->write(packet);
     if (m_socket->state() == QAbstractSocket::ConnectedState)
         m_socket->flush();

@@ -19,7 +19,7 @@ public:
     Link(const QString& host, quint16 port);
     ~Link();
 
-    /// Leaves at once, with no wait for more to send.
+    /// Leaves at once, with no wait for more to send. A peer that has stopped reading is cut off in the end.
     void send(const QByteArray& packet);
     /// Throws ProtocolError.
     std::optional<Message> receive();
