@@ -1,0 +1,3 @@
+import Vantry
+
+FreeGameFlight { picture: "icons/card" }

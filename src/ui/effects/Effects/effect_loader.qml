@@ -1,0 +1,3 @@
+import Vantry
+
+WaitVeil { key: "effect_loader_text" }

@@ -1,0 +1,7 @@
+import Vantry
+
+WaitVeil {
+    opacity: 0
+
+    WaitEffect {}
+}
