@@ -64,8 +64,9 @@ void EffectManager::removeByName(const QString& effectName)
 
 bool EffectManager::IsEffectActive(const QString& effectName) const
 {
-    return std::ranges::any_of(
-        effects(), [&](const QQuickItem* effect) { return effect->objectName() == effectName && Scene::isActive(effect); });
+    return std::ranges::any_of(effects(), [&](const QQuickItem* effect) {
+        return effect->objectName() == effectName && Scene::isActive(effect);
+    });
 }
 
 void EffectManager::removeAll()

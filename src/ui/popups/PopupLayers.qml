@@ -9,10 +9,11 @@ Item {
 
     Item {
         id: normalEffects
+        objectName: "EffectLayer"
         anchors.fill: parent
     }
     Item {
-        objectName: "popups"
+        objectName: "PopupLayer"
         anchors.fill: parent
 
         PopupManager { m_RaycastBlock: blocker }
@@ -25,6 +26,7 @@ Item {
     }
     Item {
         id: popupEffects
+        objectName: "PopupEffectLayer"
         anchors.fill: parent
     }
 }

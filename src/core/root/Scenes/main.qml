@@ -30,21 +30,5 @@ Item {
         anchors.fill: parent
     }
 
-    Item {
-        id: effectLayer
-        objectName: "EffectLayer"
-        anchors.fill: parent
-    }
-
-    Item {
-        id: popupLayer
-        objectName: "PopupLayer"
-        anchors.fill: parent
-    }
-
-    Item {
-        id: popupEffectLayer
-        objectName: "PopupEffectLayer"
-        anchors.fill: parent
-    }
+    PopupLayers {}
 }
