@@ -20,7 +20,10 @@ public:
 
     /// What must be settled before the QGuiApplication is made.
     static void prepareProcess();
+    static bool hasDisplay();
     static QString version();
+    /// Maps the built-in resources, once; throws when they are missing.
+    static void loadResources();
 
     /// Shows the window and runs frames until the app quits.
     int run();

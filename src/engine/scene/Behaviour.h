@@ -70,11 +70,13 @@ protected:
 
 private:
     friend class Lifecycle;
+    friend void Scene::detail::attach(Behaviour* behaviour, QQuickItem* item);
     void classBegin() final;
     void componentComplete() final;
 
     QQuickItem* m_item = nullptr;
     bool m_enabled = true;
+    bool m_complete = false;
     bool m_created = false;
     bool m_objectActive = false;
     bool m_running = false;

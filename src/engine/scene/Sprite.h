@@ -27,6 +27,8 @@ public:
     /// The file's base name, or the name it was made with.
     QString name() const;
     QSize size() const;
+    /// Whether it is made of shapes rather than pixels.
+    bool isDrawing() const;
     /// The picture at `pixels`; drawings are rendered sharp at any size, and kept for a while.
     QImage render(QSize pixels) const;
 

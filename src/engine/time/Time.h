@@ -31,6 +31,8 @@ QTimeZone localZone();
 // The frame loop's side.
 void setClock(const Clock* clock);
 void beginFrame();
+/// Keeps the time since the last frame off the game clock.
+void skipToNow();
 
 } // namespace Time
 

@@ -14,6 +14,8 @@ public:
     /// Pixels to a scene unit. Setting it redraws every such widget.
     static void setPixelScale(qreal scale);
     static qreal pixelScale();
+    /// For small things: finer than a coarse screen, so that they stay crisp between its pixels.
+    static qreal finePixelScale();
 
 protected:
     struct Drawing {
@@ -29,4 +31,7 @@ protected:
 
 private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) final;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    bool m_stale = false;
 };

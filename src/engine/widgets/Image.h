@@ -46,9 +46,11 @@ signals:
 
 private:
     Drawing draw() override;
-    QImage styled(QSize pixels, QSize whole) const;
+    void restyle();
+    QImage styled(QSize pixels, QSize whole, qreal radius) const;
 
     Sprite m_sprite;
+    QImage m_styled;
     Scaling m_scaling = Fit;
     Fill m_fill = FromLeft;
     float m_fillAmount = 1;

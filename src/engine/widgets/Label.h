@@ -13,7 +13,7 @@
 /// Without a width or height of its own, the label takes that of its text.
 class Label : public Drawn {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QString text READ text WRITE bindText NOTIFY textChanged)
     /// A key of the language table. The label follows the language until `text` is set.
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY textChanged)
     /// No tag is understood: for whatever other players wrote.
@@ -70,6 +70,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     Drawing draw() override;
+    void bindText(const QString& text);
     void show(const QString& text);
     void measure();
 

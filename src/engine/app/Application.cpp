@@ -1,0 +1,214 @@
+#include "engine/app/Application.h"
+
+#include "engine/Engine.h"
+#include "engine/app/GameWindow.h"
+#include "engine/scene/Lifecycle.h"
+#include "version.h"
+
+#include <QAbstractAnimation>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QResource>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+/// Steps QML's animations and timers on the game clock.
+class Application::AnimationClock : public QAnimationDriver {
+public:
+    AnimationClock()
+    {
+        install();
+        m_endless.start();
+    }
+    qint64 elapsed() const override { return qRound64(Time::now() * 1000); }
+
+private:
+    /// While only pauses are running, Qt would put the driver aside and wait on the wall clock.
+    struct Endless : QAbstractAnimation {
+        int duration() const override { return -1; }
+        void updateCurrentTime(int) override {}
+    } m_endless;
+};
+
+namespace {
+
+Application* running = nullptr;
+
+bool comesFromTemplate(const QMessageLogContext& context, const QString& text)
+{
+    const QByteArray category = context.category;
+    return category == "qml" || category == "js" || category == "qt.svg" || category.startsWith("qt.qml") ||
+           text.contains("qrc:/");
+}
+
+void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        Log::message(text);
+    else if (type != QtWarningMsg)
+        Log::error(text);
+    else if (comesFromTemplate(context, text))
+        Log::defect(text);
+    else
+        Log::warning(text);
+}
+
+} // namespace
+
+void Application::prepareProcess()
+{
+    // One thread for everything, so that animations follow the game clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setApplicationName("vantry-bingo");
+    QCoreApplication::setApplicationVersion(version());
+    QGuiApplication::setApplicationDisplayName("Vantry Bingo");
+    qInstallMessageHandler(logQtMessage);
+}
+
+bool Application::hasDisplay()
+{
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+QString Application::version()
+{
+    return k_Version;
+}
+
+void Application::loadResources()
+{
+    static const QString path = QCoreApplication::applicationDirPath() + "/bingo.rcc";
+    static const bool loaded = QResource::registerResource(path);
+    if (!loaded)
+        throw Error("cannot read " + path);
+}
+
+Application::Application(Config config, const Clock& clock) : m_config(std::move(config))
+{
+    if (!QDir().mkpath(m_config.dataDir))
+        throw Error("cannot make the data folder " + m_config.dataDir);
+    loadResources();
+    running = this;
+    if (m_config.verbose)
+        Log::setConsoleFilter(Log::Level::Message);
+    Time::setClock(&clock);
+    m_animations = std::make_unique<AnimationClock>();
+
+    wiring::registerEnrolledTypes();
+    m_qml = std::make_unique<QQmlEngine>();
+    m_qml->addImportPath("qrc:/qml");
+
+    m_window = std::make_unique<GameWindow>();
+    m_window->onBackKey.add(this, [this] { m_backKeyPending = true; });
+    m_window->onClose.add(this, &Application::quit);
+    m_window->onHiddenChanged.add(this, &Application::setPaused);
+    // What a tap has just made is started before it is first seen.
+    m_window->onBeforeDrawing.add(this, [this] {
+        if (!m_inFrame)
+            Lifecycle::runStarts();
+    });
+    Lifecycle::setRoot(m_window->canvas());
+
+    m_pacer = std::make_unique<QTimer>();
+    m_pacer->setTimerType(Qt::PreciseTimer);
+    setTargetFrameRate(60);
+    connect(m_pacer.get(), &QTimer::timeout, this, &Application::frame);
+}
+
+Application::~Application()
+{
+    quit();
+    Lifecycle::destroyEverything();
+    Tasks::clear();
+    Timer::clear();
+    Tween::clear();
+    shielded(onShutdown);
+    m_window.reset();
+    m_qml.reset();
+    Time::setClock(nullptr);
+    running = nullptr;
+}
+
+Application& Application::instance()
+{
+    if (!running)
+        throw Error("The application is not running");
+    return *running;
+}
+
+bool Application::exists()
+{
+    return running != nullptr;
+}
+
+QQuickWindow& Application::window() const
+{
+    return *m_window;
+}
+
+int Application::run()
+{
+    frame();
+    m_window->show();
+    m_pacer->start();
+    return QGuiApplication::exec();
+}
+
+void Application::setTargetFrameRate(int framesPerSecond)
+{
+    m_pacer->setInterval(1000 / std::clamp(framesPerSecond, 15, 240));
+}
+
+void Application::frame()
+{
+    if (m_paused || m_quit || m_inFrame)
+        return;
+    const QScopedValueRollback inFrame(m_inFrame, true);
+    Time::beginFrame();
+    m_backKeyReleased = std::exchange(m_backKeyPending, false);
+
+    runFixedSteps();
+    Lifecycle::runFrame();
+    Timer::stepAll();
+    Tasks::step();
+    Lifecycle::runStarts();
+    Tween::stepAll();
+    if (m_animations->isRunning())
+        m_animations->advance();
+    Lifecycle::runLateFrame();
+    Tasks::stepEndOfFrame();
+    Lifecycle::endFrame();
+    shielded(onFrameEnd);
+}
+
+void Application::runFixedSteps()
+{
+    constexpr double k_Step = 0.02;
+    static_assert(static_cast<float>(k_Step) == Time::k_FixedStep);
+    for (; m_fixedTime + k_Step <= Time::now() + 1e-6; m_fixedTime += k_Step)
+        Lifecycle::runFixedStep();
+}
+
+void Application::setPaused(bool paused)
+{
+    if (std::exchange(m_paused, paused) == paused)
+        return;
+    Time::skipToNow();
+    Lifecycle::runPause(paused);
+    shielded([&] { onPauseChanged(paused); });
+}
+
+void Application::moveToBackground()
+{
+    m_window->setWindowState(Qt::WindowMinimized);
+}
+
+void Application::quit()
+{
+    if (std::exchange(m_quit, true))
+        return;
+    Lifecycle::runQuit();
+    if (m_pacer->isActive())
+        QCoreApplication::exit();
+}

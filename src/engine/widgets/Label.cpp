@@ -1,0 +1,149 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/app/Application.h"
+#include "engine/scene/Wiring.h"
+#include "engine/widgets/TextBlock.h"
+
+#include <QPainter>
+
+REGISTER_QML_TYPE(Label)
+
+namespace {
+
+std::function<QString(const QString&)> translate;
+
+qreal offsetIn(qreal room, int alignment, int atStart, int atEnd)
+{
+    return alignment & atStart ? 0 : alignment & atEnd ? room : room / 2;
+}
+
+} // namespace
+
+Label::Label()
+{
+    connect(this, &Label::shapeChanged, this, &Label::measure);
+    connect(this, &Label::lookChanged, this, &Label::update);
+}
+
+void Label::setText(const QString& text)
+{
+    m_key.clear();
+    show(text);
+}
+
+void Label::setPlainText(const QString& text)
+{
+    m_plain = true;
+    setText(text);
+}
+
+void Label::setKey(const QString& key)
+{
+    // A template that binds both `key` and `text` leaves one of them empty.
+    if (key.isEmpty() && m_key.isEmpty())
+        return;
+    m_key = key;
+    show(translate && !key.isEmpty() ? translate(key) : key);
+}
+
+void Label::bindText(const QString& text)
+{
+    if (!text.isEmpty() || m_key.isEmpty())
+        setText(text);
+}
+
+QString Label::shownText() const
+{
+    return TextBlock::textOf(*this).withoutSprites();
+}
+
+bool Label::isCutShort() const
+{
+    return !m_text.isEmpty() && TextBlock::fitted(*this)->wasCutShort();
+}
+
+void Label::setColor(const QColor& color)
+{
+    if (std::exchange(m_color, color) != color)
+        emit lookChanged();
+}
+
+void Label::setFontSize(qreal size)
+{
+    if (std::exchange(m_size, size) != size)
+        emit shapeChanged();
+}
+
+void Label::setTranslator(std::function<QString(const QString&)> translator)
+{
+    translate = std::move(translator);
+    if (!Application::exists())
+        return;
+    for (Label* label : Scene::findAllInChildren<Label>(Scene::root(), Scene::Search::WithInactive))
+        label->setKey(label->m_key);
+}
+
+void Label::show(const QString& text)
+{
+    if (std::exchange(m_text, text) == text)
+        return;
+    measure();
+    emit textChanged();
+}
+
+void Label::componentComplete()
+{
+    Drawn::componentComplete();
+    measure();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Drawn::geometryChange(now, before);
+    if (m_wrap && widthValid() && now.width() != before.width())
+        measure();
+}
+
+void Label::measure()
+{
+    if (!isComponentComplete())
+        return;
+    update();
+    if (m_text.isEmpty()) {
+        setImplicitSize(0, m_size * m_lineHeight);
+        return;
+    }
+    const RichText text = TextBlock::textOf(*this);
+    const QSizeF natural = TextBlock(*this, text, m_size, 0).size();
+    // The width first: a template may derive the label's width from it.
+    setImplicitWidth(std::ceil(natural.width()));
+    const bool wraps = m_wrap && width() > 0 && width() < natural.width();
+    setImplicitHeight(std::ceil(wraps ? TextBlock(*this, text, m_size, width()).size().height() : natural.height()));
+}
+
+Drawn::Drawing Label::draw()
+{
+    if (m_text.isEmpty() || size().isEmpty())
+        return {};
+    const std::unique_ptr<TextBlock> block = TextBlock::fitted(*this);
+    const QSizeF room = size() - block->size();
+    const QPointF corner(offsetIn(room.width(), m_horizontalAlignment, Qt::AlignLeft, Qt::AlignRight),
+                         offsetIn(room.height(), m_verticalAlignment, Qt::AlignTop, Qt::AlignBottom));
+
+    const qreal scale = finePixelScale();
+    const QPointF overhang(block->overhang(), block->overhang());
+    QImage image(((block->size() + 2 * QSizeF(overhang.x(), overhang.y())) * scale).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    painter.translate(overhang);
+    block->paint(painter);
+    painter.end();
+    return {image, {corner - overhang, QSizeF(image.size()) / scale}};
+}
+
+#include "moc_Label.cpp"
