@@ -10,10 +10,11 @@ class Sandbox;
 /// The real app and a sandbox in this process, on one stepped clock, talking over real sockets.
 class Journey : public Stage {
 public:
-    using Stage::Stage;
-    Journey();
+    explicit Journey(qint64 startUtcMs = SteppedClock::k_DefaultStart);
     ~Journey() override;
 
+    /// Where the sandbox keeps its players; empty for in memory.
+    QString sandboxDir;
     /// The sandbox, which starts on first use. Set up its fixtures and faults before `launch`.
     sandbox::Sandbox& sandbox();
     /// Uses a sandbox in another process instead. Unless that one follows this clock, frames come in real time.
@@ -33,12 +34,10 @@ protected:
 
 private:
     void serveSandbox();
-    void awaitTransfers();
+    void keepPace();
 
-    std::unique_ptr<QTemporaryDir> m_sandboxFolder;
     std::shared_ptr<sandbox::Sandbox> m_sandbox;
     List<std::shared_ptr<OtherProcess>> m_others;
     bool m_external = false;
     std::optional<SystemClock> m_pace;
-    double m_paceStart = 0;
 };

@@ -21,6 +21,9 @@ public:
     /// Any line that bingo-drive reads and that takes no time; gives what it printed.
     QString run(const QString& line);
 
+    /// For the journey: steps the app to this time on its clock.
+    void catchUp(double uptime);
+
     /// Ends the app as a closed window does.
     void quit();
     /// Ends it as a flat battery does.
@@ -28,8 +31,11 @@ public:
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
+    QString readLine();
+
     Journey& m_journey;
     Action m_whileWaiting;
     QTemporaryDir m_folder;
     QProcess m_process;
+    double m_uptime;
 };

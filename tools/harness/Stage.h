@@ -26,7 +26,10 @@ public:
     SteppedClock clock;
     /// The window's size in pixels.
     QSize windowSize{540, 1080};
+    quint32 seed = 1;
 
+    /// Keeps the app away from this machine's speakers, keychain, browser and language.
+    static void isolate(Config& config);
     /// Starts the engine, with an empty scene.
     void start();
     bool hasStarted() const { return m_application != nullptr; }
@@ -51,6 +54,8 @@ public:
     /// Waits until a finger at the item's middle would reach it, scrolling to it if need be, and taps there.
     void tap(const QString& name, double patience = k_Patience);
     void tap(QQuickItem* item, double patience = k_Patience);
+    /// Taps now or not at all, and takes no time.
+    bool tryTap(QQuickItem* item);
     bool isReachable(const QQuickItem* item) const;
     /// Real pointer events at points of the canvas (y down, as `tree` prints them). Each is followed by a frame.
     void press(QPointF point);
@@ -79,6 +84,8 @@ public:
 protected:
     /// Lets the world outside the app catch up with the clock. Called before every frame.
     virtual void settle();
+    /// Waits, in real time, until no more web transfers are under way than `held` answers.
+    void awaitTransfers(const std::function<int()>& held);
     /// Ends the app as a closed window does.
     void stop();
 
@@ -91,4 +98,5 @@ private:
     std::unique_ptr<Application> m_application;
     List<Log::Entry> m_log;
     QStringList m_expected;
+    int m_stuckTransfers = 0;
 };
