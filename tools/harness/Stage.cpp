@@ -39,6 +39,8 @@ constexpr std::chrono::seconds k_LongestTransfer{10};
 
 Stage::Stage(qint64 startUtcMs) : config(Config::builtIn()), clock(startUtcMs), m_inner(std::make_unique<Inner>())
 {
+    // Compiled templates are kept with the build, not in the user's cache.
+    qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/../qmlcache").toUtf8());
     config.dataDir = m_folder.path();
     isolate(config);
     Log::addListener(m_inner.get(), [this](const Log::Entry& entry) {

@@ -209,3 +209,10 @@ void Template::warmUp() const
     if (m_data)
         m_data->loaded();
 }
+
+QQmlComponent* Template::component() const
+{
+    if (!m_data)
+        throw Error("There is no template");
+    return &m_data->loaded();
+}

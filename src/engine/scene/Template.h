@@ -46,6 +46,8 @@ public:
 
     /// Compiles the template ahead of its first use.
     void warmUp() const;
+    /// Throws when the template is none or does not load.
+    QQmlComponent* component() const;
 
     struct Data;
 

@@ -15,6 +15,13 @@ std::vector<QmlType>& enrolled()
 
 } // namespace
 
+QVariant Field<Template>::toQml(const Template& member)
+{
+    if (!member)
+        return {};
+    return member.name().isEmpty() ? QVariant::fromValue(member.component()) : QVariant(member.name());
+}
+
 Template Field<Template>::fromQml(const QVariant& value)
 {
     if (auto* component = qobject_cast<QQmlComponent*>(value.value<QObject*>()))
@@ -28,7 +35,8 @@ Template Field<Template>::fromQml(const QVariant& value)
 void checkElement(const QVariant& given, const QObject* converted)
 {
     if (const QObject* object = given.value<QObject*>(); object && !converted)
-        Log::defect(QString("A wired list holds a %1, which is not of its class").arg(object->metaObject()->className()));
+        Log::defect(
+            QString("A wired list holds a %1, which is not of its class").arg(object->metaObject()->className()));
 }
 
 bool enrol(const QmlType& type)

@@ -81,7 +81,7 @@ template <> struct Field<AudioClip> : NamedAsset<AudioClip> {
 template <> struct Field<Template> {
     using Member = Template;
     using Qml = QVariant;
-    static QVariant toQml(const Template& member) { return member ? QVariant(member.name()) : QVariant(); }
+    static QVariant toQml(const Template& member);
     static Template fromQml(const QVariant& value);
 };
 

@@ -98,8 +98,8 @@ std::unique_ptr<TextBlock> TextBlock::fitted(const Label& label)
         return block;
 
     const int smallest = qRound(std::min(label.m_minimumSize, label.m_size));
-    const int size = largestThat(smallest, qRound(label.m_size) - 1,
-                                 [&](int size) { return make(text, size)->fits(label.size()); });
+    const int size =
+        largestThat(smallest, qRound(label.m_size) - 1, [&](int size) { return make(text, size)->fits(label.size()); });
     block = make(text, size);
     const auto isInside = [&](const TextBlock& block) {
         return block.m_size.width() <= label.width() + 1 &&

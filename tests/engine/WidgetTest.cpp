@@ -1,0 +1,156 @@
+#include "engine/app/Application.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/Fixtures.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+struct WidgetTest : StageTest {
+    template <class T> T* widget(const QString& name) { return Scene::require<T>(wait(name)); }
+
+    static QColor pixelAt(QPointF point)
+    {
+        return Application::instance().window().grabWindow().pixelColor(Scene::root()->mapToScene(point).toPoint());
+    }
+};
+
+} // namespace
+
+TEST_F(WidgetTest, AButtonAnswersOnlyATapThatReachesIt)
+{
+    QQuickItem* screen = show(R"(Item {
+        Group {}
+        Button { objectName: "button"; width: 200; height: 200 }
+        PointerArea { objectName: "cover"; width: 200; height: 200 }
+    })");
+    int clicks = 0;
+    auto* button = widget<Button>("button");
+    button->onClick.add(button, [&] { ++clicks; });
+    EXPECT_THROW(tap("button", 1), Error);
+
+    Scene::setActive(find("cover"), false);
+    drag({100, 100}, {600, 100});
+    Scene::find<Group>(screen)->interactable = false;
+    tap("button");
+    EXPECT_EQ(clicks, 0);
+
+    Scene::find<Group>(screen)->interactable = true;
+    tap("button");
+    tap("button");
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetTest, TogglesAndSlidersFollowTheFinger)
+{
+    show(R"(Column {
+        ToggleGroup { id: tabs }
+        Toggle { objectName: "a"; width: 200; height: 200; group: tabs; checked: true }
+        Toggle { objectName: "b"; width: 200; height: 200; group: tabs }
+        Slider { objectName: "slider"; width: 1000; height: 200; value: 7; maximum: 10; wholeNumbers: true }
+    })");
+    tap("b");
+    tap("b");
+    EXPECT_FALSE(widget<Toggle>("a")->isOn());
+    EXPECT_TRUE(widget<Toggle>("b")->isOn());
+
+    EXPECT_EQ(widget<Slider>("slider")->value(), 7);
+    drag({900, 500}, {210, 900});
+    EXPECT_EQ(widget<Slider>("slider")->value(), 2);
+}
+
+TEST_F(WidgetTest, AScrollViewTakesDragsFromItsButtons)
+{
+    show(R"(ScrollView {
+        objectName: "list"; width: 500; height: 500
+        Probe { id: probe }
+        Column { Repeater { model: 10; Button { objectName: "row"; width: 500; height: 250; onClicked: probe.note(index) } } }
+    })");
+    auto* list = widget<ScrollView>("list");
+    frames();
+    Probe::news();
+    EXPECT_EQ(list->verticalPosition(), 1);
+    drag({250, 450}, {250, 260});
+    step(3);
+    EXPECT_LT(list->verticalPosition(), 0.95);
+
+    tap("row#9");
+    EXPECT_EQ(Probe::news(), ".9");
+    EXPECT_EQ(list->verticalPosition(), 0);
+}
+
+TEST_F(WidgetTest, AFieldKeepsToItsLimit)
+{
+    show(R"(InputField { objectName: "field"; width: 600; height: 120; characterLimit: 4 })");
+    QString submitted;
+    auto* field = widget<InputField>("field");
+    field->onSubmit.add(field, [&](const QString& text) { submitted = text; });
+    type("field", "<b>xyz\n");
+    EXPECT_EQ(submitted, "<b>x");
+}
+
+TEST_F(WidgetTest, ALabelKnowsItsOwnTagsAndNoOthers)
+{
+    auto* label = Scene::find<Label>(show("Label { width: 300; height: 60 }"));
+    const QString markup = R"(<sprite="icon_coins" index=2><color=#ff0000>5</color><br><img src="http://x/">)";
+    label->setText(markup);
+    EXPECT_EQ(label->shownText(), "5\n<img src=\"http://x/\">");
+    label->setPlainText(markup);
+    EXPECT_EQ(label->shownText(), markup);
+
+    EXPECT_TRUE(label->isCutShort());
+    label->setText("Shrinks until it fits 🎉");
+    EXPECT_GT(label->implicitWidth(), 400);
+    EXPECT_FALSE(label->isCutShort());
+}
+
+TEST_F(WidgetTest, AnImageShowsItsFilledPart)
+{
+    auto* image = Scene::find<Image>(show("Image { width: 400; height: 400 }"));
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    image->setSprite(Sprite::fromImage(red));
+    image->setFillAmount(0.5);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::red);
+    EXPECT_EQ(pixelAt({300, 100}), Qt::black);
+
+    image->setProperty("fill", Image::Clockwise);
+    image->setGrey(true);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::black);
+    EXPECT_EQ(pixelAt({300, 100}), QColor(87, 87, 87));
+}
+
+TEST_F(WidgetTest, AnAnimatorRunsOnTheGameClock)
+{
+    QQuickItem* item = show(R"(Item {
+        id: item
+        Probe { id: probe }
+        Animator {
+            initial: "Idle"
+            AnimatorState { name: "Idle"; unlessFlag: "lit" }
+            AnimatorState { name: "Lit"; whenFlag: "lit"; from: ["Idle"] }
+            AnimatorState {
+                name: "Win"; trigger: "win"; next: "Idle"
+                SequentialAnimation {
+                    PauseAnimation { duration: 60000 }
+                    NumberAnimation { target: item; property: "x"; to: 100; duration: 1000 }
+                    ScriptAction { script: probe.note("event") }
+                }
+            }
+        }
+    })");
+    auto* animator = Scene::find<Animator>(item);
+    animator->setTrigger("win");
+    animator->setFlag("lit", true);
+    step(60.5);
+    EXPECT_NEAR(item->x(), 50, 6);
+    step(0.7);
+    EXPECT_TRUE(Probe::news().endsWith("event"));
+    EXPECT_EQ(animator->currentState(), "Idle");
+}

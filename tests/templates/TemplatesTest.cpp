@@ -1,0 +1,42 @@
+#include "tests/support/Fixtures.h"
+
+#include <QMetaProperty>
+
+namespace {
+
+struct TemplatesTest : StageTest {
+    /// Also goes through the templates that this one holds.
+    void check(const Template& source, const QString& where)
+    {
+        QQuickItem* item = nullptr;
+        ASSERT_NO_THROW(item = source.prototype()) << where.toStdString();
+        for (const Behaviour* behaviour : Scene::findAllInChildren<Behaviour>(item, Scene::Search::WithInactive))
+            checkFields(*behaviour, where);
+    }
+
+    void checkFields(const Behaviour& behaviour, const QString& where)
+    {
+        const QMetaObject* type = behaviour.metaObject();
+        for (int i = Behaviour::staticMetaObject.propertyCount(); i < type->propertyCount(); ++i) {
+            const QMetaProperty field = type->property(i);
+            const QVariant value = field.read(&behaviour);
+            const QString name = QString("%1: %2::%3").arg(where, type->className(), field.name());
+            const bool isPointer = field.metaType().flags().testFlag(QMetaType::PointerToQObject);
+            const bool isUnset = isPointer ? !value.value<QObject*>() : !value.isValid();
+            if (isUnset && field.isDesignable())
+                ADD_FAILURE() << name.toStdString() << " is not wired";
+            if (auto* inner = qobject_cast<QQmlComponent*>(value.value<QObject*>()))
+                check(Template(inner), name);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TemplatesTest, EveryTemplateLoadsCleanlyAndIsFullyWired)
+{
+    ASSERT_FALSE(Template::builtInNames().empty());
+    for (const QString& name : Template::builtInNames())
+        check(Template::find(name), name);
+    frames(2);
+}
