@@ -31,7 +31,11 @@ public:
     {
         const QVector3D centre(m_item->boundingRect().center());
         matrix->translate(centre);
+        // Qt applies this around the item's rotation; it is meant along the item's own axes.
+        const auto degrees = static_cast<float>(m_item->rotation());
+        matrix->rotate(degrees, 0, 0, 1);
         matrix->scale(m_factors.x(), m_factors.y());
+        matrix->rotate(-degrees, 0, 0, 1);
         matrix->translate(-centre);
     }
 

@@ -48,6 +48,9 @@ bool enrol(const QmlType& type)
 // What qmlRegisterType does, but for making a `Shielded<T>` in place of a T.
 void registerEnrolledTypes()
 {
+    // Lets the widgets offer all of Item's properties, not just those of its first version.
+    if (!enrolled().empty())
+        qmlRegisterRevision<QQuickItem, QTypeRevision::fromVersion(6, 4).toEncodedVersion<int>()>("Vantry", 1, 0);
     for (const QmlType& type : std::exchange(enrolled(), {})) {
         QQmlPrivate::RegisterType registration{
             .structVersion = 0,

@@ -3,6 +3,15 @@
 #include <QImage>
 #include <QQuickItem>
 
+/// A property of a drawn widget, held in `m_name`. A change calls `effect` and has a signal of its own, since bindings
+/// between properties that share one would loop.
+// clang-format off
+#define DRAWN_PROPERTY(Type, name, effect) \
+    Q_PROPERTY(Type name MEMBER m_##name WRITE write_##name NOTIFY name##Changed) \
+    Q_SIGNAL void name##Changed(); \
+    void write_##name(const Type& value) { if (std::exchange(m_##name, value) != value) { effect(); emit name##Changed(); } }
+// clang-format on
+
 /// Base of the widgets that show one picture, which they draw at the screen's resolution when it is needed.
 class Drawn : public QQuickItem {
     Q_OBJECT

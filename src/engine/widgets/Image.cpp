@@ -66,11 +66,6 @@ QRectF uncovered(Image::Fill fill, qreal amount)
 
 } // namespace
 
-Image::Image()
-{
-    connect(this, &Image::lookChanged, this, &Image::restyle);
-}
-
 void Image::setSprite(const Sprite& sprite)
 {
     if (std::exchange(m_sprite, sprite) == sprite)
@@ -87,18 +82,6 @@ void Image::setFillAmount(float amount)
         return;
     update();
     emit fillAmountChanged();
-}
-
-void Image::setColor(const QColor& color)
-{
-    if (std::exchange(m_color, color) != color)
-        emit lookChanged();
-}
-
-void Image::setGrey(bool grey)
-{
-    if (std::exchange(m_grey, grey) != grey)
-        emit lookChanged();
 }
 
 void Image::restyle()

@@ -8,15 +8,6 @@
 /// Shows a sprite: `Image { source: "icons/coin"; width: 90; height: 90 }`. It hides Qt Quick's type of that name.
 class Image : public Drawn {
     Q_OBJECT
-    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
-    Q_PROPERTY(Scaling scaling MEMBER m_scaling NOTIFY lookChanged)
-    Q_PROPERTY(Fill fill MEMBER m_fill NOTIFY lookChanged)
-    Q_PROPERTY(float fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
-    /// Multiplies the picture: white leaves it as it is.
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
-    Q_PROPERTY(bool grey READ isGrey WRITE setGrey NOTIFY lookChanged)
-    /// Rounds the corners; half the width makes a disc.
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
 
 public:
     enum Scaling { Fit, Stretch, Crop };
@@ -25,7 +16,15 @@ public:
     enum Fill { FromLeft, FromRight, FromTop, FromBottom, Clockwise, CounterClockwise };
     Q_ENUM(Fill)
 
-    Image();
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    DRAWN_PROPERTY(Scaling, scaling, restyle)
+    DRAWN_PROPERTY(Fill, fill, restyle)
+    Q_PROPERTY(float fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
+    /// Multiplies the picture: white leaves it as it is.
+    DRAWN_PROPERTY(QColor, color, restyle)
+    DRAWN_PROPERTY(bool, grey, restyle)
+    /// Rounds the corners; half the width makes a disc.
+    DRAWN_PROPERTY(qreal, radius, restyle)
 
     Sprite sprite() const { return m_sprite; }
     void setSprite(const Sprite& sprite);
@@ -35,14 +34,13 @@ public:
     float fillAmount() const { return m_fillAmount; }
     void setFillAmount(float amount);
     QColor color() const { return m_color; }
-    void setColor(const QColor& color);
+    void setColor(const QColor& color) { write_color(color); }
     bool isGrey() const { return m_grey; }
-    void setGrey(bool grey);
+    void setGrey(bool grey) { write_grey(grey); }
 
 signals:
     void sourceChanged();
     void fillAmountChanged();
-    void lookChanged();
 
 private:
     Drawing draw() override;

@@ -19,12 +19,6 @@ qreal offsetIn(qreal room, int alignment, int atStart, int atEnd)
 
 } // namespace
 
-Label::Label()
-{
-    connect(this, &Label::shapeChanged, this, &Label::measure);
-    connect(this, &Label::lookChanged, this, &Label::update);
-}
-
 void Label::setText(const QString& text)
 {
     m_key.clear();
@@ -60,18 +54,6 @@ QString Label::shownText() const
 bool Label::isCutShort() const
 {
     return !m_text.isEmpty() && TextBlock::fitted(*this)->wasCutShort();
-}
-
-void Label::setColor(const QColor& color)
-{
-    if (std::exchange(m_color, color) != color)
-        emit lookChanged();
-}
-
-void Label::setFontSize(qreal size)
-{
-    if (std::exchange(m_size, size) != size)
-        emit shapeChanged();
 }
 
 void Label::setTranslator(std::function<QString(const QString&)> translator)

@@ -13,33 +13,32 @@
 /// Without a width or height of its own, the label takes that of its text.
 class Label : public Drawn {
     Q_OBJECT
+
+public:
     Q_PROPERTY(QString text READ text WRITE bindText NOTIFY textChanged)
     /// A key of the language table. The label follows the language until `text` is set.
     Q_PROPERTY(QString key READ key WRITE setKey NOTIFY textChanged)
     /// No tag is understood: for whatever other players wrote.
-    Q_PROPERTY(bool plain MEMBER m_plain NOTIFY shapeChanged)
-    Q_PROPERTY(QString family MEMBER m_family NOTIFY shapeChanged)
-    Q_PROPERTY(int weight MEMBER m_weight NOTIFY shapeChanged)
-    Q_PROPERTY(qreal size READ fontSize WRITE setFontSize NOTIFY shapeChanged)
+    DRAWN_PROPERTY(bool, plain, measure)
+    DRAWN_PROPERTY(QString, family, measure)
+    DRAWN_PROPERTY(int, weight, measure)
+    DRAWN_PROPERTY(qreal, size, measure)
     /// Best fit goes no smaller; what still does not fit is cut short with an ellipsis.
-    Q_PROPERTY(qreal minimumSize MEMBER m_minimumSize NOTIFY shapeChanged)
-    Q_PROPERTY(bool wrap MEMBER m_wrap NOTIFY shapeChanged)
-    Q_PROPERTY(bool capitals MEMBER m_capitals NOTIFY shapeChanged)
-    Q_PROPERTY(qreal lineHeight MEMBER m_lineHeight NOTIFY shapeChanged)
+    DRAWN_PROPERTY(qreal, minimumSize, measure)
+    DRAWN_PROPERTY(bool, wrap, measure)
+    DRAWN_PROPERTY(bool, capitals, measure)
+    DRAWN_PROPERTY(qreal, lineHeight, measure)
     /// Qt.AlignLeft and the like; centred both ways unless set.
-    Q_PROPERTY(int horizontalAlignment MEMBER m_horizontalAlignment NOTIFY lookChanged)
-    Q_PROPERTY(int verticalAlignment MEMBER m_verticalAlignment NOTIFY lookChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+    DRAWN_PROPERTY(int, horizontalAlignment, update)
+    DRAWN_PROPERTY(int, verticalAlignment, update)
+    DRAWN_PROPERTY(QColor, color, update)
     /// When set, each line shades from `color` at the top to this.
-    Q_PROPERTY(QColor bottomColor MEMBER m_bottomColor NOTIFY lookChanged)
-    Q_PROPERTY(QColor outlineColor MEMBER m_outlineColor NOTIFY lookChanged)
-    Q_PROPERTY(qreal outlineWidth MEMBER m_outlineWidth NOTIFY lookChanged)
-    Q_PROPERTY(QColor shadowColor MEMBER m_shadowColor NOTIFY lookChanged)
+    DRAWN_PROPERTY(QColor, bottomColor, update)
+    DRAWN_PROPERTY(QColor, outlineColor, update)
+    DRAWN_PROPERTY(qreal, outlineWidth, update)
+    DRAWN_PROPERTY(QColor, shadowColor, update)
     /// How far the shadow lies below the text.
-    Q_PROPERTY(qreal shadowOffset MEMBER m_shadowOffset NOTIFY lookChanged)
-
-public:
-    Label();
+    DRAWN_PROPERTY(qreal, shadowOffset, update)
 
     QString text() const { return m_text; }
     void setText(const QString& text);
@@ -53,17 +52,15 @@ public:
     bool isCutShort() const;
 
     QColor color() const { return m_color; }
-    void setColor(const QColor& color);
+    void setColor(const QColor& color) { write_color(color); }
     qreal fontSize() const { return m_size; }
-    void setFontSize(qreal size);
+    void setFontSize(qreal size) { write_size(size); }
 
     /// Says how keys become texts, and translates every keyed label again. Call it whenever the language changes.
     static void setTranslator(std::function<QString(const QString& key)> translator);
 
 signals:
     void textChanged();
-    void shapeChanged();
-    void lookChanged();
 
 private:
     friend class TextBlock;
