@@ -48,9 +48,6 @@ bool enrol(const QmlType& type)
 // What qmlRegisterType does, but for making a `Shielded<T>` in place of a T.
 void registerEnrolledTypes()
 {
-    // Lets the widgets offer all of Item's properties, not just those of its first version.
-    if (!enrolled().empty())
-        qmlRegisterRevision<QQuickItem, QTypeRevision::fromVersion(6, 4).toEncodedVersion<int>()>("Vantry", 1, 0);
     for (const QmlType& type : std::exchange(enrolled(), {})) {
         QQmlPrivate::RegisterType registration{
             .structVersion = 0,
@@ -69,6 +66,19 @@ void registerEnrolledTypes()
         };
         QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &registration);
     }
+    // Lets the widgets offer all of Item's properties, not just those of its first version.
+    QQmlPrivate::RegisterType item{
+        .typeId = QMetaType::fromType<QQuickItem*>(),
+        .listId = QMetaType::fromType<QQmlListProperty<QQuickItem>>(),
+        .uri = "Vantry",
+        .version = QTypeRevision::fromVersion(1, 0),
+        .metaObject = &QQuickItem::staticMetaObject,
+        .parserStatusCast = -1,
+        .valueSourceCast = -1,
+        .valueInterceptorCast = -1,
+        .revision = QTypeRevision::fromVersion(6, 4),
+    };
+    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &item);
 }
 
 } // namespace wiring
