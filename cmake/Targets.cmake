@@ -41,9 +41,8 @@ function(vantry_library name folder)
     if(sources)
         add_library(${name}_objects OBJECT ${sources})
         vantry_prepare(${name}_objects)
-        # moc is not run again for a file that a glob has newly found, but it is when an included file changes.
-        file(CONFIGURE OUTPUT ${name}_sources.cmake CONTENT "# ${sources}\n")
-        include(${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.cmake)
+        # Without this, moc would not be run for a file that the glob has newly found.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_objects_autogen/timestamp)
         foreach(used IN LISTS arg_USES)
             if(used MATCHES "::")
                 target_link_libraries(${name}_objects PRIVATE ${used})
