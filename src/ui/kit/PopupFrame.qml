@@ -39,8 +39,8 @@ Item {
     Ribbon {
         id: ribbon
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -height * 0.45
-        width: frame.width - (frame.closable ? 170 : 80)
+        y: -height * 0.52
+        width: frame.width - (frame.closable ? 150 : 40)
     }
     IconButton {
         id: close

@@ -1,7 +1,7 @@
 import QtQuick
 import Vantry
 
-// A banner with folded tails, for a heading. The tails lie within its width.
+// An arched banner for a heading. Its tails lie within its width, and hang a little below its height.
 Item {
     id: ribbon
 
@@ -13,36 +13,18 @@ Item {
     implicitWidth: 860
     implicitHeight: 140
 
-    component Tail: Image {
-        y: parent.height * 0.24
-        width: parent.height * 1.04
-        height: parent.height * 0.96
-        source: "kit/ribbon_tail"
-    }
-
-    Tail { color: band.shades.dark }
-    Tail {
-        x: ribbon.width
-        color: band.shades.dark
-        transform: Scale { xScale: -1 }
-    }
-    Slab {
-        id: band
-        anchors { fill: parent; leftMargin: ribbon.height * 0.58; rightMargin: ribbon.height * 0.58 }
-        tone: ribbon.tone
-        radius: height * 0.16
-        lip: height * 0.06
-
-        Rectangle {
-            anchors { fill: parent; margins: band.height * 0.085; bottomMargin: band.height * 0.125 }
-            radius: band.radius / 2
-            color: "transparent"
-            border { color: Theme.tones.gold.light; width: 3 }
-        }
+    Image {
+        y: -ribbon.height * 0.04
+        width: ribbon.width
+        height: ribbon.height * 1.4
+        scaling: Image.Stretch
+        source: "kit/ribbon_" + ribbon.tone
     }
     Title {
         id: heading
-        anchors { fill: band; leftMargin: Theme.radius; rightMargin: Theme.radius; bottomMargin: band.lip }
+        anchors.centerIn: parent
+        width: ribbon.width * 0.72
+        height: ribbon.height * 0.76
         size: Math.round(ribbon.height * 0.48)
         tone: ribbon.tone
     }

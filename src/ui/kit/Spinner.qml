@@ -21,10 +21,10 @@ Item {
 
             x: (spinner.width - width) * (1 + Math.sin(angle)) / 2
             y: (spinner.height - height) * (1 - Math.cos(angle)) / 2
-            width: spinner.width * 0.36
+            width: spinner.width * 0.4
             height: width
             scale: 0.82 + 0.18 * Math.cos(angle)
-            source: "balls/" + Theme.columnLetters[index].toLowerCase()
+            source: "balls/letter_" + Theme.columnLetters[index].toLowerCase()
         }
     }
 }

@@ -27,7 +27,7 @@ QtObject {
     readonly property color scrim: "#c4120430"
     readonly property color shadow: "#5514042e"
     readonly property color glass: "#a61a0644"
-    readonly property color glassEdge: "#66d2a8ff"
+    readonly property color glassEdge: "#99c497ff"
     readonly property color gloss: "#80ffffff"
     readonly property color glossFaint: "#14ffffff"
 

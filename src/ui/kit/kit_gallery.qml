@@ -18,7 +18,7 @@ Item {
         BalancePill { anchors.verticalCenter: parent.verticalCenter; width: 240; text: "915"; icon: "icons/trophy" }
     }
 
-    Rays { anchors.centerIn: logo; width: 1100; golden: false; opacity: 0.45 }
+    Glow { anchors.centerIn: logo; width: 1200; height: 800; color: Theme.tones.pink.base; opacity: 0.7 }
     Image {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +78,7 @@ Item {
                     }
                 }
             }
-            Caption { width: parent.width; text: "Come back tomorrow for a bigger prize!" }
+            Caption { width: parent.width; text: "Come back tomorrow for more!" }
             ProgressBar { x: 50; width: parent.width - 60; value: 0.68; tone: "blue"; icon: "icons/star"; text: "680 / 1,000" }
             Well {
                 width: parent.width
