@@ -30,7 +30,7 @@ Item {
 
             x: lane * (shower.width - width) + 50 * Math.sin(fallen * 9 + index)
             y: fallen * (shower.height + height) - height
-            width: 56
+            width: 68
             height: width
             visible: fallen > 0 && fallen < 1
             rotation: index * 47 + fallen * (index % 2 ? 700 : -700)

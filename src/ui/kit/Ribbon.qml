@@ -22,7 +22,7 @@ Item {
     }
     Title {
         id: heading
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -ribbon.height * 0.05 }
         width: ribbon.width * 0.72
         height: ribbon.height * 0.76
         size: Math.round(ribbon.height * 0.48)
