@@ -73,6 +73,8 @@ public:
     virtual void Init(const Dict& /*config*/) {}
     virtual void Login(const Dict& config);
     virtual void Logout(const Dict& config = {});
+    /// Forgets the player and starts the app over, without asking the backend.
+    virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
     /// Null until a provider has signed in.
     virtual SocialUserVO* GetUserVO() { return nullptr; }
@@ -244,7 +246,6 @@ protected:
     virtual void leaveNetwork(bool /*playerIsBlocked*/) {}
     /// Tells the player that signing in did not work, and brings the buttons back.
     static void reportLoginFailure();
-    virtual void OnLogout(const Dict& reply);
     virtual void OnLogoutError(const Dict& error);
 
 private:

@@ -11,7 +11,6 @@ struct LanguageTable;
 class Localization {
 public:
     static Localization& instance();
-    static bool isActive();
 
     static QString Localize(const QString& key) { return instance().Get(key); }
     /// What is not a key comes back unchanged, so a server's message may pass through here.
@@ -35,10 +34,12 @@ public:
     eLocalizationLanguages m_QALanguage = eLocalizationLanguages::English;
 
 private:
-    Localization();
+    Localization() = default;
+    /// Until the first `LoadLanguage`, the built-in one.
     const LanguageTable& table();
-    QString translateLabel(const QString& key);
+    void read(const QByteArray& file);
 
     std::shared_ptr<const LanguageTable> mDictionary;
     QString mLanguage;
+    eLocalizationLanguages m_DefaultLanguage = eLocalizationLanguages::English;
 };

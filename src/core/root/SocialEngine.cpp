@@ -1,7 +1,284 @@
 #include "core/root/SocialEngine.h"
 
+#include "backend/SocialImpl.h"
+#include "backend/records/SettingsVO.h"
+#include "bingo/loading/UIGameLoadingScreen.h"
+#include "clubs/model/ClubModel.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/AssetManager.h"
+#include "core/audio/SoundManager.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/ConnectionEvents.h"
+#include "core/events/CoreEvents.h"
+#include "core/localization/Localization.h"
 #include "core/root/ViewVO.h"
+#include "core/scene/SceneUtils.h"
+#include "core/scene/TransformUtils.h"
+#include "core/storage/Storage.h"
+#include "engine/app/Application.h"
+#include "integrations/notifications/NotificationManager.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_QML_TYPE(SocialEngine)
+
+namespace {
+
+const QString k_GameLoader = "popup_game_loader";
+const QString k_ClubLoading = "effect_club_loading";
+const QString k_ClubView = "club_system_2";
+
+/// Time for the loading screen to appear before the heavy work begins.
+constexpr double k_LoadDelay = 0.5;
+/// After this long in the background, the session and all that was loaded with it count as stale.
+constexpr float k_LongestPause = 300;
+
+QString builtInPath(const QString& templateName)
+{
+    return "Views/" + templateName;
+}
+
+void leaveGame()
+{
+    if (Storage::Platform() == ePlatformParam::Android)
+        Application::instance().moveToBackground();
+    else
+        Application::instance().quit();
+}
+
+Task callAfterRealSeconds(float seconds, Action callback)
+{
+    if (seconds > 0)
+        co_await Wait::realSeconds(seconds);
+    callback();
+}
+
+Task startOver()
+{
+    co_await Wait::endOfFrame();
+    SocialEngine::instance = nullptr;
+    SceneUtils::LoadScene(0);
+}
+
+} // namespace
+
+SocialImpl& SocialEngine::backend()
+{
+    if (!hasBackend())
+        throw Error("There is no backend client");
+    return *instance->server;
+}
+
+void SocialEngine::onCreate()
+{
+    instance = this;
+}
+
+void SocialEngine::onStart()
+{
+    server = std::make_shared<SocialImpl>();
+    ApplySettings();
+    Events::instance().AddListener(this, &SocialEngine::Logout);
+}
+
+void SocialEngine::ApplySettings()
+{
+    const SettingsVO settings = server->getSettingsVO();
+    Localization::instance().SelectLanguage(static_cast<eLocalizationLanguages>(settings.LanguageCode()));
+    SoundManager::Instance->setSFXEnabled(settings.SFXVolume());
+    SoundManager::Instance->setMusicEnabled(settings.MusicVolume());
+    NotificationManager::SetNotificationsEnabled(settings.Notifications());
+}
+
+void SocialEngine::onFrame()
+{
+    if (Application::instance().backKeyReleased())
+        HandleBackButton();
+    activeTime += Time::delta();
+    // A copy, since what the client sets off may replace it.
+    if (const std::shared_ptr<SocialImpl> client = server) {
+        client->Update(Time::delta());
+        Events::instance().Update();
+    }
+}
+
+void SocialEngine::HandleBackButton()
+{
+    using enum UIClickBackButtonEvent::BackAction;
+    if (PopupManager::GetInstance()->HasPopup())
+        Events::instance().Raise(UIClickBackButtonEvent(ClosePopup));
+    else if (getCurrentViewName() == VIEW_LOBBY)
+        ComPopupUtils::AddTextDialoguePopup("exit_game_title", "exit_game_message", "yes", leaveGame, "no", true, true);
+    else if (currentView)
+        Events::instance().Raise(UIClickBackButtonEvent(BackToLobby));
+}
+
+void SocialEngine::onPause(bool paused)
+{
+    if (paused) {
+        pauseTime = Time::realNow();
+        return;
+    }
+    activeTime = 0;
+    if (!server)
+        return;
+    const auto timeAway = static_cast<float>(Time::realNow() - pauseTime);
+    server->Resume(timeAway);
+    QA::Log("Time in seconds paused " + Value(timeAway).text());
+    if (timeAway >= k_LongestPause && server->IsLoggedIn())
+        SceneUtils::LoadScene("main");
+}
+
+void SocialEngine::Logout(const ServerLogoutEvent&)
+{
+    startTask(startOver());
+}
+
+TaskHandle SocialEngine::RunLater(float seconds, RunLaterDelegate callback)
+{
+    return startTask(callAfterRealSeconds(seconds, std::move(callback)));
+}
+
+ViewVO* SocialEngine::findView(const QString& name) const
+{
+    return views.firstWhere([&](const Ref<ViewVO>& entry) { return entry->Name() == name; });
+}
+
+QString SocialEngine::getCurrentViewName() const
+{
+    return currentView ? currentView->objectName() : QString();
+}
+
+bool SocialEngine::IsViewExist(const QString& viewReferenceID) const
+{
+    return findView(viewReferenceID) != nullptr;
+}
+
+bool SocialEngine::IsViewTemplateExist(const QString& viewReferenceID) const
+{
+    QString templateName;
+    for (const Ref<ViewVO>& entry : views) {
+        if (entry->Name() != viewReferenceID)
+            continue;
+        if (entry->view)
+            return true;
+        templateName = entry->TemplateName();
+    }
+    return Template::exists(builtInPath(templateName));
+}
+
+void SocialEngine::LoadGameView(const QString& name, int gameID)
+{
+    if (std::exchange(isLoadViewInProgress, true))
+        return;
+    PopupManager::GetInstance()->CloseAll();
+    const Ref<BasicPopup> loader = PopupManager::GetInstance()->AddPopup(k_GameLoader, false, k_GameLoader, true);
+    m_GameLoadingScreen = loader->findInChildren<UIGameLoadingScreen>(Scene::Search::WithInactive);
+    m_GameLoadingScreen->Init(gameID);
+    startTask(loadDelayed(name));
+    Storage::AddToRecentPlayedMachines(gameID);
+}
+
+void SocialEngine::LoadClubView(const QString& pageName)
+{
+    if (!server->ClubModel)
+        throw Error("The club scene needs a signed-in player");
+    if (std::exchange(isLoadViewInProgress, true))
+        return;
+    PopupManager::GetInstance()->CloseAll();
+    EffectManager::getInstance()->AddEffect(k_ClubLoading);
+    server->ClubModel->m_DirectOpenPage = pageName;
+    startTask(loadDelayed(k_ClubView));
+}
+
+Task SocialEngine::loadDelayed(QString name)
+{
+    co_await Wait::seconds(k_LoadDelay);
+    Application::instance().qml().collectGarbage();
+    AssetManager::instance->ReleaseTempAssets();
+    Sprite::releaseUnused();
+    loadView(name);
+}
+
+void SocialEngine::loadView(const QString& name)
+{
+    const ViewVO* entry = findView(name);
+    if (entry && entry->view)
+        showView(entry->view, name);
+    else if (entry && !entry->TemplateName().isEmpty())
+        startTask(loadInBackground(name, entry->TemplateName()));
+    else
+        onViewNotFound(name);
+}
+
+Task SocialEngine::loadInBackground(QString name, QString templateName)
+{
+    if (std::exchange(m_LoadRequest, true))
+        co_return;
+    Log::message("Loading view: " + builtInPath(templateName));
+    co_await Wait::nextFrame();
+
+    if (const Template builtIn = Template::find(builtInPath(templateName))) {
+        m_LoadRequest = false;
+        showView(builtIn, name);
+        co_return;
+    }
+    m_LoadedAssetBundleName = std::exchange(m_CurrentAssetBundleName, name);
+    startTask(AssetManager::instance->GetAssetBundleByName(name.toLower(), templateName,
+                                                           std::bind_front(&SocialEngine::onViewBundleLoaded, this),
+                                                           std::bind_front(&SocialEngine::onViewBundleFailed, this)));
+}
+
+void SocialEngine::onViewBundleLoaded(const Template& view)
+{
+    // A bundle without the view is of no more use than none, and the loading screen would wait for ever.
+    if (!view) {
+        onViewBundleFailed();
+        return;
+    }
+    if (!m_LoadedAssetBundleName.isEmpty() && m_LoadedAssetBundleName != m_CurrentAssetBundleName)
+        AssetBundleManager::UnloadAssetBundleDirectly(m_LoadedAssetBundleName.toLower());
+    m_LoadRequest = false;
+    showView(view, m_CurrentAssetBundleName);
+}
+
+// The load stays marked as running: the dialog that answers this event starts the app over.
+void SocialEngine::onViewBundleFailed()
+{
+    Log::error("get veiw bundle error, view: " + m_CurrentAssetBundleName);
+    Events::instance().Raise(
+        ServerConnectionLostEvent{{"error", Localization::Localize("purchase_error_text")}, {"is_game_play", false}});
+}
+
+void SocialEngine::onViewNotFound(const QString& name)
+{
+    QA::Log("View not found " + name);
+    isLoadViewInProgress = false;
+    // The player could not get rid of either.
+    if (const Ref<UIGameLoadingScreen> screen = std::exchange(m_GameLoadingScreen, nullptr))
+        PopupManager::GetInstance()->RemovePopup(screen->findInParents<BasicPopup>());
+    if (name == k_ClubView)
+        EffectManager::getInstance()->removeByName(k_ClubLoading);
+}
+
+void SocialEngine::showView(const Template& view, const QString& name)
+{
+    if (const Ref<UIGameLoadingScreen> screen = std::exchange(m_GameLoadingScreen, nullptr))
+        screen->OnLoadingAsset(1);
+
+    const Dict parameters;
+    if (currentView) {
+        parameters.set("last_view", currentView->objectName());
+        Scene::destroy(currentView);
+    }
+    currentView = TransformUtils::Instantiate(view, item());
+    currentView->setObjectName(name);
+    isLoadViewInProgress = false;
+
+    parameters.set("view", name);
+    Events::instance().Raise(UILoadViewEvent(parameters));
+}
 
 #include "moc_SocialEngine.cpp"

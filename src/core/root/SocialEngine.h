@@ -55,7 +55,6 @@ protected:
 private:
     void onFrame() override;
     void onPause(bool paused) override;
-    void onDestroy() override;
 
     void HandleBackButton();
     ViewVO* findView(const QString& name) const;
@@ -64,7 +63,7 @@ private:
     void onViewBundleLoaded(const Template& view);
     void onViewBundleFailed();
     void onViewNotFound(const QString& name);
-    void showView(const Template& view, const QString& name, const Action& afterOldViewIsGone = {});
+    void showView(const Template& view, const QString& name);
 
     Ref<UIGameLoadingScreen> m_GameLoadingScreen;
     /// Whether a view is being loaded in the background.

@@ -205,8 +205,9 @@ private:
 
     Storage();
     void writeIfSignedIn(const char* section, const char* key, const Value& value);
+    void writeUserInfo(const char* key, const Value& value);
     Value userInfo(const char* key, const Value& fallback) const;
-    Value entryOr(const char* key, const Value& fallback) const;
+    Value entryOr(const QString& key, const Value& fallback) const;
     Dict platformAssets() const;
     void buildDownloads();
 

@@ -7,6 +7,8 @@ Item {
     id: burst
 
     property bool automatic: false
+    // A `ParticleEnableCheck` inside it clears this when the player has switched effects off.
+    property bool emitting: true
     property int count: 16
     property real reach: 320
     property real pieceSize: reach * 0.26
@@ -31,7 +33,7 @@ Item {
         source: "fx/ring"
     }
     Repeater {
-        model: flight.running ? burst.count : 0
+        model: flight.running && burst.emitting ? burst.count : 0
 
         Image {
             required property int index

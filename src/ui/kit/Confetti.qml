@@ -6,6 +6,8 @@ Item {
     id: shower
 
     property bool automatic: false
+    // A `ParticleEnableCheck` inside it clears this when the player has switched effects off.
+    property bool emitting: true
     property int count: 54
     property int duration: 3600
     property real progress: 0
@@ -19,7 +21,7 @@ Item {
     NumberAnimation on progress { id: fall; from: 0; to: 1; duration: shower.duration; running: shower.automatic && shower.visible }
 
     Repeater {
-        model: fall.running ? shower.count : 0
+        model: fall.running && shower.emitting ? shower.count : 0
 
         Image {
             required property int index

@@ -5,10 +5,19 @@ import Vantry
 Item {
     anchors.fill: parent
 
+    // First, so that it hears what the others log. It outlives the scene, and lies over whatever comes after.
+    Item {
+        anchors.fill: parent
+        z: 100
+
+        QAManager { showQAGUI: false }
+    }
+
     // What exists once and has no look.
     Item {
         objectName: "Managers"
 
+        Item { SettingsManager {} }
         Item { RewardManger {} }
     }
 
@@ -17,7 +26,7 @@ Item {
         objectName: "Views"
         anchors.fill: parent
 
-        SocialEngine {
+        VantryBingo {
             views: [loginView, lobbyView]
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
@@ -31,4 +40,7 @@ Item {
     }
 
     PopupLayers {}
+
+    // For testers of the translations.
+    LanguageButtons { visible: false }
 }
