@@ -55,4 +55,8 @@ add_custom_command(OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc
     DEPENDS ${generated}/bingo.qrc ${resource_files}
     COMMENT "Packing the resources")
 file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-add_custom_target(resources ALL DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc)
+add_custom_target(built_in DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc)
+
+# Everything that the programs read at run time.
+add_custom_target(resources ALL)
+add_dependencies(resources built_in)

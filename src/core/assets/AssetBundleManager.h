@@ -19,6 +19,8 @@ inline QString GetPlatformName()
 
 /// A bundle in memory, and how many asked for it.
 struct LoadedAssetBundle {
+    explicit LoadedAssetBundle(std::shared_ptr<Bundle> bundle) : m_AssetBundle(std::move(bundle)) {}
+
     std::shared_ptr<Bundle> m_AssetBundle;
     int m_ReferencedCount = 1;
     Callbacks<> unload;
@@ -50,6 +52,8 @@ public:
     /// Null until the bundle and its dependencies are loaded. `error` gets the message of a download that failed.
     static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const QString& bundleName, QString& error);
     static bool IsAssetBundleDownloaded(const QString& bundleName);
+    /// It or one of its dependencies is being downloaded.
+    static bool IsOnItsWay(const QString& bundleName);
     /// Registers a bundle that the caller opened with `Bundle::fromFile`, unless the name is taken.
     static void AddLoadedAssetBundle(const QString& bundleName, std::shared_ptr<Bundle> bundle);
 
@@ -65,6 +69,7 @@ private:
     static void LoadAssetBundle(const QString& bundleName, bool isManifest = false);
     /// Answers true when nothing new had to start.
     static bool LoadAssetBundleInternal(const QString& bundleName, bool isManifest);
+    static void startDownload(const QString& bundleName, bool isManifest);
     static void LoadDependencies(const QString& bundleName);
     /// The path of the shipped copy, if that is the version which the manifest lists.
     static QString checkPrefinedForAsset(const QString& bundleName);

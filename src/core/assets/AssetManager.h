@@ -63,10 +63,9 @@ public:
 protected:
     void onCreate() override { instance = this; }
     void onStart() override;
-    void onDestroy() override;
 
 private:
-    void onLogin();
+    TaskHandle preload(const QString& name);
     Task loadManifest();
     Task loadBuiltInOrBundled(QString bundleName, QString path, QString templateName, OnTemplate onComplete,
                               Action onError);

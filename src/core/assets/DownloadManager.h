@@ -10,7 +10,7 @@ public:
     /// Queues a package. Starting it deletes every earlier download that it does not name. `onComplete` runs whatever
     /// became of the single files; pass it `guarded` if it captures something that may die first.
     static void Download(const List<QString>& names, Action onComplete);
-    /// Empty for an empty name, and for one that would lead out of the data folder.
+    /// Always a file of the data folder itself, whatever the name holds; empty for an empty name.
     static QString GetDownloadPath(const QString& fileName);
     /// Answers 0 when the host does not tell, and -1 when the request fails.
     static Task GetFileSize(QString url, std::function<void(qint64)> onSize);

@@ -32,7 +32,8 @@ public:
 private:
     using Media = List<std::variant<Sprite, AudioClip>>;
 
-    Value entryOf(const QString& assetName, QString* exactName = nullptr) const;
+    const Dict::Entry* findAsset(const QString& assetName) const;
+    Template makeTemplate(const Dict::Entry& asset);
     QVariantMap propertiesOf(const Dict& table, Media& used);
     QVariant propertyOf(const Value& value, Media& used);
     template <class Medium> QString idOf(const QString& path, QHash<QString, Medium>& decoded, Media& used);

@@ -18,6 +18,8 @@ Item {
         objectName: "Managers"
 
         Item { SettingsManager {} }
+        GameSound {}
+        GameAssets {}
         Item { RewardManger {} }
     }
 
