@@ -9,8 +9,9 @@ target_link_libraries(bingo-packer PRIVATE packer)
 set(content_source ${PROJECT_SOURCE_DIR}/sandbox/content)
 set(stage ${PROJECT_BINARY_DIR}/bundles)
 set(content ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content)
-# What the font libraries leave behind at exit is no reason to fail a build.
-set(run_packer ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:bingo-packer>)
+# What the font libraries leave behind at exit, and the desktop that a build lacks, are of no concern here.
+set(run_packer ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 QT_LOGGING_RULES=default.warning=false
+    $<TARGET_FILE:bingo-packer>)
 
 file(GLOB indexes CONFIGURE_DEPENDS ${content_source}/*/index.json)
 set(bundle_folders "")

@@ -29,7 +29,8 @@ void pack(const QString& stage, const packer::Library& library, const QString& f
     const QString name = QDir(folder).dirName();
     QStringList rule = QStringList{stage + '/' + name + ".stamp:"} + packed.sources;
     writeFiles(stage, packed.bundles);
-    writeFiles(stage, {{name + ".d", rule.replaceInStrings(" ", "\\ ").join(' ').toUtf8() + '\n'}, {name + ".stamp", {}}});
+    writeFiles(stage,
+               {{name + ".d", rule.replaceInStrings(" ", "\\ ").join(' ').toUtf8() + '\n'}, {name + ".stamp", {}}});
 }
 
 void publish(const QString& out, const QString& stage, const QString& languageTable, const QStringList& folders)

@@ -76,7 +76,8 @@ QString AssetBundleManager::RemapVariantName(const QString& bundleName)
         return bundleName;
 
     for (const QString& active : m_ActiveVariants) {
-        const QString match = variants.firstWhere([&](const QString& name) { return name.section('.', 1, 1) == active; });
+        const QString match =
+            variants.firstWhere([&](const QString& name) { return name.section('.', 1, 1) == active; });
         if (!match.isEmpty())
             return match;
     }
@@ -146,7 +147,8 @@ QString AssetBundleManager::checkPrefinedForAsset(const QString& bundleName)
 void AssetBundleManager::LoadDependencies(const QString& bundleName)
 {
     if (m_Dependencies.contains(bundleName))
-        return Log::write({Log::Level::Exception, "An item with the same key has already been added Key:" + bundleName});
+        return Log::write(
+            {Log::Level::Exception, "An item with the same key has already been added Key:" + bundleName});
     List<QString> dependencies = m_AssetBundleManifest->allDependencies(bundleName);
     if (dependencies.empty())
         return;
@@ -187,7 +189,8 @@ void AssetBundleManager::finishDownload(const AssetBundleDownloadOperation& down
         m_LoadedAssetBundles.insert(name, download.assetBundle);
     else
         m_DownloadingErrors.insert(
-            name, QString("Failed downloading bundle %1 from %2: %3").arg(name, download.GetSourceURL(), download.error));
+            name,
+            QString("Failed downloading bundle %1 from %2: %3").arg(name, download.GetSourceURL(), download.error));
 }
 
 std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const QString& bundleName, QString& error)

@@ -29,7 +29,8 @@ Wait untilReady(const Ref<AssetManager>& manager)
 
 Wait untilManifestOrFailure(const Ref<AssetManager>& manager)
 {
-    return Wait::until([manager] { return AssetBundleManager::m_AssetBundleManifest || (manager && manager->IsReady()); });
+    return Wait::until(
+        [manager] { return AssetBundleManager::m_AssetBundleManifest || (manager && manager->IsReady()); });
 }
 
 } // namespace
@@ -47,6 +48,8 @@ Task AssetManager::loadManifest()
     AssetBundleManager::overrideBaseDownloadingURL = getURLForBundleName;
     AssetBundleManager::SetSourceAssetBundleDirectory({});
     AssetBundleManager::m_ActiveVariants = CurrentVariants;
+    // After a manifest that failed, callers wait for this new attempt.
+    m_Ready = m_Ready && AssetBundleManager::m_AssetBundleManifest;
     const auto operation = AssetBundleManager::Initialize();
     co_await operation->finished();
     m_Ready = true;

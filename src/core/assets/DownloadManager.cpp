@@ -26,7 +26,8 @@ void deleteDownloadsOtherThan(const List<QString>& names)
     List<QString> kept;
     std::ranges::transform(names, std::back_inserter(kept), DownloadManager::GetDownloadPath);
     const Config& config = Config::current();
-    for (const QString& file : QDir(config.dataDir).entryList({k_FilePrefix + '*'}, QDir::Files | QDir::CaseSensitive)) {
+    for (const QString& file :
+         QDir(config.dataDir).entryList({k_FilePrefix + '*'}, QDir::Files | QDir::CaseSensitive)) {
         if (!kept.contains(config.dataPath(file)))
             QFile::remove(config.dataPath(file));
     }
