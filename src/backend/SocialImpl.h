@@ -240,8 +240,8 @@ protected:
     /// the request stays under the time-out whatever else is sent meanwhile.
     void callForSignIn(const QString& api, const Dict& query, const Dict& form, APICallback onReply,
                        APICallback onError);
-    /// Posts a provider's login script with `query` and the parameters that all of them share.
-    void callLoginScript(const QString& script, const Dict& query, const Dict& form);
+    /// Posts a provider's login script with `form` and the parameters that all of them share.
+    void callLoginScript(const QString& script, const Dict& form);
     /// Ends the network's session after the backend turned the player away.
     virtual void leaveNetwork(bool /*playerIsBlocked*/) {}
     /// Tells the player that signing in did not work, and brings the buttons back.
@@ -256,19 +256,23 @@ private:
     void command(const Dict& query, const Dict& form, APICallback onReply = {}, APICallback onError = {});
     /// `callback`, after the request's spinner has been taken away.
     static APICallback ending(Spinner spinner, APICallback callback = {});
+    /// A form whose "json" field holds the body of that type, with `additions`.
+    Dict jsonForm(ePostType type, const Dict& additions = {});
+    void logAction(const QString& type, const QString& key, const Value& value);
     void applyMissionProgress(const Dict& reply);
+    /// Throws when nobody is signed in.
+    SocialUserVO& user();
 
-    void onCallStatus(const Dict& reply);
     void onAPILoginError(const Dict& error);
-    void onConnectFail(const Dict& reply);
-    bool isUserBlocked(const Dict& reply);
+    void onLoginRefused(const Dict& reply);
+    void onUserBlocked();
     void buildModels(const Dict& reply);
     void CheckAge(const Dict& reply);
+    void InitBonusLinkStatus(const Dict& reply, const QString& bonusId);
     void InitExternalContents(const Dict& reply);
     void InitPendingRound(const Dict& reply);
     void InitInviteRewards(const Dict& reply);
     void InitVEVAdezVO(const Dict& reply);
-    void initPaymentGateway();
     void InitPuzzle(const Dict& reply);
 
     void onAPICallGetPOTimer(const Dict& reply);
@@ -284,7 +288,6 @@ private:
     void onAPICallGetClaimBonuses(const Dict& reply);
     void onCallClaimInviteReward(const Dict& reply);
     void onCallConfirmVIPMessage(const Dict& reply);
-    void OnCallCollectSecretBankItem(const Dict& reply);
     void OnAPICallGetClubSeasonData(const Dict& reply);
 
     std::shared_ptr<RequestRunner> m_Requests;

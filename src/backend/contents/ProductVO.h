@@ -41,6 +41,7 @@ public:
         virtual ~Item() = default;
         /// An empty item of the entry's "type"; null for a type that has no class.
         static std::shared_ptr<Item> FactoryCreate(const Dict& entry);
+        static std::shared_ptr<Item> ofType(TypeEnum type);
         virtual bool Init(const Dict& entry) = 0;
 
         TypeEnum Type = TypeEnum::wheel;

@@ -17,7 +17,4 @@ public:
 
     /// In server time.
     qint64 ExpiredTimestamp = 0;
-
-private:
-    void announce() const;
 };

@@ -54,7 +54,7 @@ public:
     QString LocaleString() const;
 
 private:
-    Value setting(const QString& key) const;
+    Dict block() const;
     Value requestSetting(const QString& key) const;
     void setRequestSetting(const QString& key, const Value& value);
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "account/login/eSocialEnvType.h"
+
+#include <memory>
+
+class SocialImpl;
+
+/// Makes the backend client for a way of signing in.
+namespace SocialEnvFactory {
+
+/// A plain client, which cannot sign in, for a type that this build has no provider for.
+std::unique_ptr<SocialImpl> FactoryMethod(eSocialEnvType type);
+
+} // namespace SocialEnvFactory

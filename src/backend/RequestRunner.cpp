@@ -1,0 +1,230 @@
+#include "backend/RequestRunner.h"
+
+#include "backend/LogMask.h"
+#include "backend/records/SettingsVO.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/ConnectionEvents.h"
+#include "core/storage/Storage.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
+
+struct RequestRunner::Flight {
+    Request request;
+    WebRequest transfer;
+    TaskHandle task;
+
+    void stop() const
+    {
+        task.stop();
+        transfer.abort();
+    }
+};
+
+namespace {
+
+/// A request is announced as late once fewer seconds than this remain.
+constexpr float k_DelayLimit = 3;
+
+/// Logging the upload of the log would feed the log for ever.
+bool isLogged(const QString& api)
+{
+    return api != "track_mobile_log.php";
+}
+
+Dict withDefaults(const Dict& defaults, const Dict& own)
+{
+    const Dict all = defaults.copy();
+    for (const auto& [key, value] : own)
+        all.set(key, value);
+    return all;
+}
+
+QString encode(const Dict& parameters)
+{
+    QStringList pairs;
+    for (const auto& [key, value] : parameters)
+        pairs.append(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value.text()));
+    return pairs.join('&');
+}
+
+WebRequest::Form fieldsOf(const Dict& form)
+{
+    WebRequest::Form fields;
+    for (const auto& [key, value] : form)
+        fields.emplace_back(key, value.text());
+    return fields;
+}
+
+void logForm(const Dict& form)
+{
+    QA::Log("POST Variables:");
+    for (const auto& [key, value] : LogMask::masked(form))
+        QA::Log(QString(key + ':' + value.text()));
+}
+
+/// Nothing unless the body is a JSON object or empty.
+std::optional<Dict> parseReply(const QByteArray& body)
+{
+    return body.isEmpty() ? Dict() : Value::fromJson(body).value_or(Value()).tryDict();
+}
+
+} // namespace
+
+void RequestRunner::send(Request request)
+{
+    warnOfHaste(request);
+    if (request.retries == k_RetriesOfSettings)
+        request.retries = SettingsVO().APIRetry();
+
+    const Dict form = withDefaults(m_Client.defaultPostParam, request.form);
+    if (QA::isGateOpen()) {
+        QA::Log(QString("---------\n" + addressOf(request, true) + "\n-----------"));
+        if (isLogged(request.api))
+            logForm(form);
+    }
+
+    const auto flight = std::make_shared<Flight>();
+    flight->transfer = WebRequest::postForm(addressOf(request, false), fieldsOf(form));
+    flight->request = std::move(request);
+    m_Flights.push_back(flight);
+    supervise(flight);
+    // Weak, so that a transfer ends with the client and not only when the frame loop notices the task's dead owner.
+    flight->task = Tasks::start(this, [this, watched = std::weak_ptr(flight)]() -> Task {
+        co_await Wait::nextFrame();
+        const std::function<bool()> isDone = [&watched] { return watched.lock()->transfer.isDone(); };
+        co_await Wait::until(isDone);
+        land(watched.lock());
+    });
+}
+
+void RequestRunner::warnOfHaste(const Request& request)
+{
+    const double now = Time::realNow();
+    const std::optional<double> before = std::exchange(m_LastStartTime, now);
+    if (before && now - *before < 1) {
+        Log::warning(QString("first api time: %1, second time: %2").arg(*before).arg(now) + "api: " + request.api +
+                     ", action: " + request.query.get("action").text());
+    }
+}
+
+QString RequestRunner::addressOf(const Request& request, bool masked) const
+{
+    Storage& storage = Storage::GetInstance();
+    const Dict common;
+    if (const SocialUserVO* user = storage.m_UserDataDictionary ? m_Client.GetUserVO() : nullptr)
+        common.set("sid", user->SessionID());
+    common.set("device_id", storage.DeviceID());
+    common.set("uid", storage.UserID());
+    common.set("platform", nameOf(storage.Platform()));
+    common.set("ver", storage.AppVersionNumber());
+
+    const auto text = [masked](const Dict& table) { return encode(masked ? LogMask::masked(table) : table); };
+    return SocialImpl::ApiURL() + request.api + '?' + text(withDefaults(m_Client.defaultGetParam, request.query)) +
+           '&' + text(common);
+}
+
+void RequestRunner::supervise(FlightPtr flight)
+{
+    m_Supervised = std::move(flight);
+    m_CurrentTimeout = SettingsVO().APITimeout();
+}
+
+void RequestRunner::land(const FlightPtr& flight)
+{
+    m_Flights.removeOne(flight);
+    m_isDelay = false;
+    // Any reply ends the countdown, unless that would leave the login screen waiting without one.
+    const FlightPtr awaited = m_Flights.firstWhere([](const FlightPtr& other) { return other->request.isAwaited; });
+    if (awaited != m_Supervised)
+        supervise(awaited);
+
+    Events::instance().Raise(SocialResponseEvent{{"api", flight->request.api}});
+    m_Answered = flight->request;
+    deliver(*flight);
+}
+
+void RequestRunner::deliver(const Flight& flight)
+{
+    const auto& [request, transfer, task] = flight;
+    const auto fail = [&flight](const QString& error, WebRequest::Result kind) {
+        Log::error("SocialImpl - callAPI error: " + error + ", result: " + WebRequest::nameOf(kind));
+        if (flight.request.errorCallback)
+            flight.request.errorCallback(Dict{{"error", error}});
+    };
+
+    const bool isTraced = isLogged(request.api) && QA::isGateOpen();
+    if (isTraced && request.callback)
+        QA::Log(QString(addressOf(request, true) + "\n---------"));
+    if (!transfer.succeeded())
+        return fail(transfer.error(), transfer.result());
+
+    Log::message("Upload complete!");
+    if (isTraced)
+        QA::Log(QString("------\n" + LogMask::maskedBody(transfer.body()) + "\n-----"));
+    const std::optional<Dict> reply = parseReply(transfer.body());
+    if (request.isAwaited && (!reply || reply->get("status").isNull()))
+        return fail("The reply cannot be read", WebRequest::Result::DataProcessingError);
+    if (reply && request.callback)
+        request.callback(*reply);
+    else if (!reply && request.onAbandoned)
+        request.onAbandoned();
+}
+
+void RequestRunner::update(float deltaTime)
+{
+    if (!m_Supervised)
+        return;
+    m_CurrentTimeout -= deltaTime;
+    if (m_CurrentTimeout < k_DelayLimit && !m_isDelay) {
+        m_isDelay = true;
+        Events::instance().Raise(SocialDelayEvent());
+    }
+    if (m_CurrentTimeout <= 0)
+        onTimeOut();
+}
+
+void RequestRunner::onTimeOut()
+{
+    const FlightPtr late = std::exchange(m_Supervised, nullptr);
+    m_Flights.removeOne(late);
+    late->stop();
+    abandonFlights(false);
+    retryAPI(late->request);
+}
+
+void RequestRunner::retryAnswered()
+{
+    if (const std::optional<Request> request = std::exchange(m_Answered, std::nullopt))
+        retryAPI(*request);
+}
+
+void RequestRunner::retryAPI(Request request)
+{
+    QA::Log(QString("Timeout retrying(%1) last api (%2)").arg(request.retries).arg(request.api));
+    if (request.retries > 0) {
+        SettingsVO settings;
+        settings.setAPITimeout(settings.APITimeout() + settings.APITimeoutIncrease());
+        --request.retries;
+        return send(std::move(request));
+    }
+
+    m_Supervised = nullptr;
+    abandonFlights(true);
+    if (request.onAbandoned)
+        request.onAbandoned();
+    Events::instance().Raise(ServerConnectionLostEvent{{"error", ""}, {"is_game_play", false}});
+}
+
+void RequestRunner::abandonFlights(bool alsoAwaited)
+{
+    for (const FlightPtr& flight : List<FlightPtr>(m_Flights)) {
+        if (flight->request.isAwaited && !alsoAwaited)
+            continue;
+        m_Flights.removeOne(flight);
+        flight->stop();
+        if (flight->request.onAbandoned)
+            flight->request.onAbandoned();
+    }
+}

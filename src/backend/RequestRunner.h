@@ -1,0 +1,51 @@
+#pragma once
+
+#include "backend/SocialImpl.h"
+
+/// Posts a client's requests, and supervises the latest one with the single time-out countdown: it announces a late
+/// request, posts it again with more time, and at last gives the connection up.
+class RequestRunner : public Tracked {
+public:
+    static constexpr int k_RetriesOfSettings = -1;
+
+    struct Request {
+        QString api;
+        Dict query;
+        Dict form;
+        SocialImpl::APICallback callback;
+        SocialImpl::APICallback errorCallback;
+        int retries = k_RetriesOfSettings;
+        /// The login screen cannot go on without it, so it must end in a callback or in the lost-connection event.
+        bool isAwaited = false;
+        /// Called when the request ends without either callback: dropped by a time-out, or answered with nonsense.
+        std::function<void()> onAbandoned;
+    };
+
+    explicit RequestRunner(SocialImpl& client) : m_Client(client) {}
+
+    void send(Request request);
+    void update(float deltaTime);
+    /// From inside a request's callback: posts that request again, as a time-out would.
+    void retryAnswered();
+
+private:
+    struct Flight;
+    using FlightPtr = std::shared_ptr<Flight>;
+
+    void warnOfHaste(const Request& request);
+    QString addressOf(const Request& request, bool masked) const;
+    void supervise(FlightPtr flight);
+    void land(const FlightPtr& flight);
+    void deliver(const Flight& flight);
+    void onTimeOut();
+    void retryAPI(Request request);
+    void abandonFlights(bool alsoAwaited);
+
+    SocialImpl& m_Client;
+    List<FlightPtr> m_Flights;
+    FlightPtr m_Supervised;
+    std::optional<Request> m_Answered;
+    float m_CurrentTimeout = 0;
+    bool m_isDelay = false;
+    std::optional<double> m_LastStartTime;
+};

@@ -1,0 +1,207 @@
+// The player's settings, contact details, questionnaires and age.
+#include "backend/Replies.h"
+#include "backend/SocialImpl.h"
+#include "backend/records/AgeVO.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/storage/Storage.h"
+#include "economy/loyalty/LoyaltyVO.h"
+
+using Replies::isOk;
+
+namespace {
+
+Dict userInfoForm(const QString& type, const Dict& fields)
+{
+    const Dict form = fields.copy();
+    form.set("action", "save_user_info");
+    form.set("type", type);
+    return form;
+}
+
+/// The error callback of the contact screen's requests.
+SocialImpl::APICallback reportUnknownError(const QString& kind)
+{
+    return [kind](const Dict&) {
+        Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", kind}, {"status", "error"}, {"msg", "error_unknow"}});
+    };
+}
+
+SocialImpl::APICallback reportSubmission(const QString& kind)
+{
+    return [kind](const Dict& reply) {
+        if (reply.get("status").isNull())
+            return reportUnknownError(kind)(reply);
+        const Dict outcome{{"type", kind}};
+        if (isOk(reply))
+            outcome.set("status", "ok");
+        else if (reply["status"].text() == "error")
+            Replies::copyPresent(reply, outcome, {"status", "error_code", "msg"});
+        Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
+    };
+}
+
+void storeVerification(const Dict& reply)
+{
+    Storage& storage = Storage::GetInstance();
+    if (reply.contains("email_is_verified")) {
+        storage.setInfoEmailBonusStatus(reply["email_is_collected"].toInt());
+        storage.setIsEmailVerified(reply["email_is_verified"].toBool());
+    } else if (reply.contains("telephone_is_verified")) {
+        storage.setInfoPhoneBonusStatus(reply["telephone_is_collected"].toInt());
+        storage.setIsPhoneVerified(reply["telephone_is_verified"].toBool());
+    }
+}
+
+Dict collectEmailBonus(const Dict& reply)
+{
+    Storage& storage = Storage::GetInstance();
+    storage.setInfoEmailBonusStatus(reply["email_is_collected"].toInt());
+    const double before = storage.Coins();
+    storage.setCoins(reply["coins"].toDouble());
+    Replies::setServerClock(reply);
+
+    const Dict table{
+        {"balance_before", before}, {"balance", storage.Coins()}, {"bonus", reply["bonus"].text()}, {"type", "email"}};
+    Events::instance().Raise(ServerUserUpdateEvent(table));
+    return table;
+}
+
+Dict collectPhoneBonus(const Dict& reply, const LoyaltyVO& loyalty)
+{
+    Storage& storage = Storage::GetInstance();
+    storage.setInfoPhoneBonusStatus(reply["telephone_is_collected"].toInt());
+    storage.setLoyaltyBuffEndTime(reply["loyalty_level_buff_end_time"].toDouble());
+    const int before = loyalty.Level();
+    storage.setLoyaltyLevel(reply["loyalty_level"].toInt());
+
+    const Dict table{{"level_before", before}, {"level_after", loyalty.Level()}, {"type", "phone"}};
+    Events::instance().Raise(SocialUserLoyaltyLevelUpEvent(table));
+    return table;
+}
+
+} // namespace
+
+void SocialImpl::SaveLanguage(const QString& language)
+{
+    command({}, {{"action", "settings"}, {"lang", language}});
+    QA::Log("SaveLanguage !");
+}
+
+void SocialImpl::SaveCameraCall(int cameraCall)
+{
+    command({}, {{"action", "settings"}, {"camera_call", cameraCall}});
+    QA::Log("SaveCameraCall !");
+}
+
+void SocialImpl::CallSendSuggestion(const QString& email, const QString& feedback)
+{
+    const auto onAnswer = [this](const Dict& reply) {
+        if (isOk(reply))
+            user().UpdateUserSuggestionCD();
+        Events::instance().Raise(OnSendSuggestion(isOk(reply), isOk(reply) ? reply.get("time").text() : QString()));
+    };
+    const Dict suggestion{{"action", "save_feedback"}, {"email", email}, {"feedback", feedback}};
+    command(suggestion, suggestion, onAnswer, onAnswer);
+    QA::Log("CallSendSuggestion !");
+}
+
+void SocialImpl::CallSubmitEmail(const QString& email)
+{
+    command({}, userInfoForm("email", {{"value", email}, {"lang", Storage::GetInstance().UserLang()}}),
+            reportSubmission("email"), reportUnknownError("email"));
+}
+
+void SocialImpl::CallSubmitPhone(const QString& number)
+{
+    command({}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::GetInstance().UserLang()}}),
+            reportSubmission("phone"), reportUnknownError("phone"));
+}
+
+void SocialImpl::CallVerifyPersonalInfo(const QString& code, const QString& kind)
+{
+    const Dict fields{{"value", code}, {"verify_type", kind}, {"lang", Storage::GetInstance().UserLang()}};
+    command({}, userInfoForm("verify_code", fields), handler(&SocialImpl::onAPIVerifyUserInfo),
+            reportUnknownError("verify"));
+}
+
+void SocialImpl::onAPIVerifyUserInfo(const Dict& reply)
+{
+    if (!reply.contains("status"))
+        return Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", "verify"}, {"status", "unknown"}});
+
+    const Dict outcome{{"type", "verify"}, {"status", reply["status"].text()}};
+    if (isOk(reply)) {
+        storeVerification(reply);
+        Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
+    } else if (reply["status"].text() == "error") {
+        Replies::copyPresent(reply, outcome, {"error_code_num", "block_timers", "error_code"});
+        Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
+    }
+    applyMissionProgress(reply);
+}
+
+void SocialImpl::CallCollectInfoBonus(const QString& kind, Spinner spinner)
+{
+    command({}, userInfoForm("collect", {{"collect_type", kind}}),
+            ending(spinner, handler(&SocialImpl::onAPICollectInfoBonus)), ending(spinner));
+}
+
+void SocialImpl::onAPICollectInfoBonus(const Dict& reply)
+{
+    if (!isOk(reply))
+        return;
+    Dict table;
+    if (reply.contains("email_is_collected"))
+        table = collectEmailBonus(reply);
+    else if (reply.contains("telephone_is_collected"))
+        table = collectPhoneBonus(reply, *LoyaltyVO());
+    Events::instance().Raise(SocialUserInfoBonusCollectedEvent(table));
+}
+
+void SocialImpl::CallUpdateSMSSetting(int allow)
+{
+    const auto onAnswer = [](const Dict& reply) {
+        if (isOk(reply))
+            Storage::GetInstance().setIsAlowSMS(reply["is_allow_send_message"].toInt());
+        Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", "SMS"}});
+    };
+    command({}, userInfoForm("is_allow_send_message", {{"value", allow}}), onAnswer, onAnswer);
+}
+
+void SocialImpl::CallSaveUserPreference(const Dict& answers, Spinner spinner)
+{
+    const auto onReply = [this](const Dict& reply) {
+        if (isOk(reply)) {
+            Replies::playerData()["user_info"].asDict().set("preferences_answer", reply["preferences_answer"]);
+            Events::instance().Raise(SocialUserPreferenceUpdateEvent());
+        }
+        applyMissionProgress(reply);
+    };
+    command({}, userInfoForm("preferences", answers), ending(spinner, onReply), ending(spinner));
+}
+
+void SocialImpl::CallSubmitSurvey(const Dict& answers)
+{
+    const Dict form = answers.copy();
+    form.set("action", "save_questioner");
+    command({}, form, [](const Dict& reply) {
+        if (!isOk(reply))
+            return;
+        Replies::playerData().set("questioner", reply["questioner"]);
+        Events::instance().Raise(SocialUserSurveyUpdateEvent());
+    });
+}
+
+void SocialImpl::CallConfirmAge(int age)
+{
+    command({}, {{"action", "save_user_age_for_android"}, {"age_input", age}}, [this](const Dict& reply) {
+        if (!isOk(reply) || !AgeModel)
+            return;
+        Replies::setServerClock(reply);
+        AgeModel->UpdateValue(reply);
+        Events::instance().Raise(ServerConfirmAgeEvent());
+    });
+}

@@ -1,0 +1,123 @@
+#include "backend/contents/ExternalContentVO.h"
+
+#include "backend/contents/BankVO.h"
+#include "backend/contents/BonusVO.h"
+#include "backend/contents/CustomVO.h"
+#include "backend/contents/OptionalNumber.h"
+#include "backend/contents/PopupVO.h"
+#include "backend/records/SettingsVO.h"
+#include "core/assets/AssetDescription.h"
+#include "core/localization/Languages.h"
+#include "core/storage/Storage.h"
+#include "economy/offers/PigBankVO.h"
+#include "economy/offers/PromotionVO.h"
+#include "economy/offers/RewardAdVO.h"
+#include "economy/offers/SuperOfferVo.h"
+#include "economy/offers/WheelVO.h"
+#include "engine/base/Error.h"
+
+namespace {
+
+QString artLanguage()
+{
+    switch (SettingsVO().LanguageCode()) {
+    case eLanguageCode::pt_BR:
+    case eLanguageCode::pt_PT: return "PT";
+    case eLanguageCode::es_ES: return "ES";
+    case eLanguageCode::en_PH: return "PH";
+    default: return "EN";
+    }
+}
+
+} // namespace
+
+std::optional<ExternalContentVO::TypeEnum> ExternalContentVO::typeNamed(const QString& name)
+{
+    static const QStringList names{"none",     "po",    "bank",         "bank_graphics",   "popup",
+                                   "bonus",    "wheel", "reward_wheel", "wheel_purchased", "variables",
+                                   "pig_bank", "ad",    "chipbank",     "rolling_po",      "three_po"};
+    const auto number = names.indexOf(name);
+    return number < 0 ? std::nullopt : std::optional(static_cast<TypeEnum>(number));
+}
+
+std::shared_ptr<ExternalContentVO> ExternalContentVO::FactoryCreate(TypeEnum type)
+{
+    std::shared_ptr<ExternalContentVO> content;
+    switch (type) {
+    case TypeEnum::po: content = std::make_shared<PromotionVO>(); break;
+    case TypeEnum::bank: content = std::make_shared<BankVO>(); break;
+    case TypeEnum::bank_graphics: content = std::make_shared<BankGraphicsVO>(); break;
+    case TypeEnum::popup: content = std::make_shared<PopupVO>(); break;
+    case TypeEnum::bonus: content = std::make_shared<BonusVO>(); break;
+    case TypeEnum::wheel:
+    case TypeEnum::wheel_purchased: content = std::make_shared<WheelVO>(); break;
+    case TypeEnum::variables: content = std::make_shared<CustomVO>(); break;
+    case TypeEnum::pig_bank: content = std::make_shared<PigBankVO>(); break;
+    case TypeEnum::ad: content = std::make_shared<RewardAdVO>(); break;
+    case TypeEnum::chipbank: content = std::make_shared<ChipBankVO>(); break;
+    case TypeEnum::rolling_po:
+    case TypeEnum::three_po: content = std::make_shared<SuperOfferVo>(); break;
+    default: return nullptr;
+    }
+    content->Type = type;
+    return content;
+}
+
+QDateTime ExternalContentVO::parseTime(const QString& text)
+{
+    QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!moment.isValid())
+        throw Error("Not a date and time: " + text);
+    // Without a zone of its own, the text is on the server's clock.
+    if (moment.timeSpec() == Qt::LocalTime)
+        moment = QDateTime::fromString(text.trimmed() + (text.contains(':') ? "Z" : "T00:00Z"), Qt::ISODate);
+    return moment.toUTC();
+}
+
+bool ExternalContentVO::Init(const Dict& entry)
+{
+    Name = CheckGetValue(entry, "name").text();
+    DisplayStartTime = entry.get("display_start_time").text();
+    DisplayEndTime = entry.get("display_end_time").text();
+    StartInTime = entry.get("start_in").text();
+    EndInTime = entry.get("end_in").text();
+    TimerSeconds = entry.get("timer_seconds").text();
+    if (!TimerSeconds.isEmpty()) {
+        ExpiredTime = orZero(entry, "expired_time").toDouble();
+        CDEndTime = orZero(entry, "cooldown_end_time").toDouble();
+    }
+    OpenMachineID = entry.get("click_show_game_id").tryInt().value_or(-1);
+    for (const Value& art : entry.get("art").tryArray().value_or(Array())) {
+        const QString address = art.get("file").get("file_id_android").text();
+        Arts.push_back({art.get("lang").text(), QUrl::fromPercentEncoding(address.toUtf8())});
+    }
+    return true;
+}
+
+bool ExternalContentVO::GetOpenForTime() const
+{
+    const QDateTime now = Storage::GetInstance().ServerDateTime();
+    return (DisplayStartTime.isEmpty() || now >= parseTime(DisplayStartTime)) &&
+           (DisplayEndTime.isEmpty() || now <= parseTime(DisplayEndTime));
+}
+
+QString ExternalContentVO::FileURL() const
+{
+    if (Arts.empty())
+        return {};
+    for (const QString& language : QStringList{"all", artLanguage(), "PT", "EN"}) {
+        if (const auto art = std::ranges::find(Arts, language, &Art::Language); art != Arts.end())
+            return art->Url;
+    }
+    return Arts.front().Url;
+}
+
+QString ExternalContentVO::FileName() const
+{
+    return FileURL().section('/', -1);
+}
+
+AssetDescription ExternalContentVO::GetAssetDescription() const
+{
+    return {.Name = FileName(), .OnLoadDownload = true, .URL = FileURL()};
+}
