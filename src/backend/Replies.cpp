@@ -4,7 +4,6 @@
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
-#include "engine/base/Error.h"
 
 void Replies::copyPresent(const Dict& from, const Dict& to, std::initializer_list<const char*> keys)
 {
@@ -12,14 +11,6 @@ void Replies::copyPresent(const Dict& from, const Dict& to, std::initializer_lis
         if (const std::optional<Value> value = from.find(key))
             to.set(key, *value);
     }
-}
-
-Dict Replies::playerData()
-{
-    const std::optional<Dict>& data = Storage::GetInstance().m_UserDataDictionary;
-    if (!data)
-        throw Error("No player is signed in");
-    return *data;
 }
 
 void Replies::setServerClock(const Dict& reply)
@@ -35,7 +26,7 @@ void Replies::applyDoubleXp(const Dict& reply)
 
 void Replies::applyLoyalty(const Dict& reply, const Dict& table)
 {
-    const int before = LoyaltyVO::FromUserData(playerData())->Level();
+    const int before = LoyaltyVO::FromUserData(Storage::GetInstance().UserData())->Level();
     const int after = reply["loyalty_level"].toInt();
     Storage& storage = Storage::GetInstance();
     storage.setLoyaltyLevel(after);

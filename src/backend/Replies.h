@@ -12,8 +12,6 @@ inline bool isOk(const Dict& reply)
 
 /// Copies those of `keys` that `from` has.
 void copyPresent(const Dict& from, const Dict& to, std::initializer_list<const char*> keys);
-/// The player data; throws when nobody is signed in.
-Dict playerData();
 
 void setServerClock(const Dict& reply);
 void applyDoubleXp(const Dict& reply);

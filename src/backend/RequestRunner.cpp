@@ -115,10 +115,10 @@ QString RequestRunner::addressOf(const Request& request, bool masked) const
     const Dict common;
     if (const SocialUserVO* user = storage.m_UserDataDictionary ? m_Client.GetUserVO() : nullptr)
         common.set("sid", user->SessionID());
-    common.set("device_id", storage.DeviceID());
+    common.set("device_id", Storage::DeviceID());
     common.set("uid", storage.UserID());
-    common.set("platform", nameOf(storage.Platform()));
-    common.set("ver", storage.AppVersionNumber());
+    common.set("platform", nameOf(Storage::Platform()));
+    common.set("ver", Storage::AppVersionNumber());
 
     const auto text = [masked](const Dict& table) { return encode(masked ? LogMask::masked(table) : table); };
     return SocialImpl::ApiURL() + request.api + '?' + text(withDefaults(m_Client.defaultGetParam, request.query)) +

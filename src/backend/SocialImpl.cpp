@@ -29,10 +29,9 @@ namespace {
 /// Leaves nothing of the player on the device but the guest token.
 void forgetPlayer()
 {
-    Storage& storage = Storage::GetInstance();
-    storage.setPrefferedLoginMethod(eSocialEnvType::Default);
-    storage.Clean();
-    storage.CleanStorage();
+    Storage::setPrefferedLoginMethod(eSocialEnvType::Default);
+    Storage::GetInstance().Clean();
+    Storage::CleanStorage();
 }
 
 void onCallStatusError(const Dict& /*error*/)
@@ -48,7 +47,7 @@ Dict readStatus(const Dict& reply)
     status.set("maintenance", reply["maintenance"]);
     Replies::copyPresent(reply, status, {"track_device_id"});
 
-    const Value platform = reply["platform"][nameOf(Storage::GetInstance().Platform())];
+    const Value platform = reply["platform"][nameOf(Storage::Platform())];
     status.set("app_url", platform["app_url"].text());
     status.set("force_update", platform["force_update"].toBool());
     status.set("app_version", platform["app_version"].text());
@@ -65,8 +64,7 @@ void onCallStatus(const Dict& reply)
         Log::error(QString("The status reply cannot be used: ") + error.what());
         return onCallStatusError(reply);
     }
-    const QStringList scope = status->get("facebook_scope").text().split(',');
-    Storage::GetInstance().m_FacebookScope = {scope.begin(), scope.end()};
+    Storage::GetInstance().m_FacebookScope = status->get("facebook_scope").text().split(',');
     Events::instance().Raise(SocialStatusEvent(*status));
 }
 
@@ -76,7 +74,7 @@ void OnDeleteUser(const Dict& reply)
         return Log::error("Delete User Server data no status");
     if (isOk(reply)) {
         forgetPlayer();
-        Storage::GetInstance().setGuestAccessToken("");
+        Storage::setGuestAccessToken("");
     }
     Events::instance().Raise(OnServerDeleteUser(isOk(reply)));
 }
@@ -229,7 +227,7 @@ void SocialImpl::CallStatus()
 void SocialImpl::Logout(const Dict& /*config*/)
 {
     Events::instance().Raise(ServerStartLogoutEvent());
-    Storage::GetInstance().CleanStorage();
+    Storage::CleanStorage();
     command({{"action", "logout"}}, {}, handler(&SocialImpl::OnLogout), handler(&SocialImpl::OnLogoutError));
     QA::Log("Logout !");
 }
@@ -250,7 +248,7 @@ void SocialImpl::OnLogoutError(const Dict& /*error*/)
 
 bool SocialImpl::GetIsDeleteUser() const
 {
-    const Value flag = Replies::playerData().get("is_delete_user");
+    const Value flag = Storage::GetInstance().UserData().get("is_delete_user");
     return !flag.isText() || flag.text() == "1";
 }
 
@@ -286,7 +284,7 @@ void SocialImpl::CallSendInstallReferrer(const Dict& referrer)
         if (reply.get("status").text() != "success")
             return;
         QA::Log("Sent install referrer successfully!");
-        Storage::InstallReferrer.reset();
+        Storage::GetInstance().InstallReferrer.reset();
         OstrelNativePlugin::ClearRawReferrer();
     });
 }

@@ -15,9 +15,13 @@
 #include "engine/storage/Preferences.h"
 
 using Replies::isOk;
-using Replies::playerData;
 
 namespace {
+
+Dict playerData()
+{
+    return Storage::GetInstance().UserData();
+}
 
 /// What the hourly bonus and the wheels share. Gives the table of their events.
 Dict updateMainObjectStorageValues(const Dict& reply)

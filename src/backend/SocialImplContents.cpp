@@ -29,7 +29,8 @@ template <class T> Records<T> allOf(const Records<ExternalContentVO>& contents, 
     return found;
 }
 
-template <class T> Records<T>& kept(std::optional<Records<T>>& view, const Records<ExternalContentVO>& contents, Type type)
+template <class T>
+Records<T>& kept(std::optional<Records<T>>& view, const Records<ExternalContentVO>& contents, Type type)
 {
     if (!view)
         view = allOf<T>(contents, type);
@@ -49,7 +50,7 @@ template <class T> std::shared_ptr<T> lastOf(const Records<T>& records)
 /// The offer that sells the product, or else the first.
 std::shared_ptr<SuperOfferVo> sellerOf(const Records<SuperOfferVo>& offers, const QString& productId)
 {
-    const auto seller = offers.firstWhere([&](const auto& offer) { return offer->HasProduct(productId); });
+    const auto seller = offers.firstWhere([&](const auto& offer) { return offer->findProduct(productId) != nullptr; });
     return seller ? seller : firstOf(offers);
 }
 

@@ -84,7 +84,7 @@ void SocialImpl::callLoginScript(const QString& script, const Dict& form)
     query.set("locale", nameOf(settings.LanguageCode()));
     form.set("user_lang", settings.LocaleString());
     if (AnalyticsManager::instance)
-        setUnlessEmpty(defaultGetParam, "advertiser_id", AnalyticsManager::instance->AdvertisingId());
+        setUnlessEmpty(defaultGetParam, "advertiser_id", AnalyticsManager::instance->AdvertisingID);
     callForSignIn(script, query, form, handler(&SocialImpl::onAPILogin), handler(&SocialImpl::onAPILoginError));
 }
 

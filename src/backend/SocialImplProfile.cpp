@@ -25,7 +25,8 @@ Dict userInfoForm(const QString& type, const Dict& fields)
 SocialImpl::APICallback reportUnknownError(const QString& kind)
 {
     return [kind](const Dict&) {
-        Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", kind}, {"status", "error"}, {"msg", "error_unknow"}});
+        Events::instance().Raise(
+            SocialUserInfoUpdateEvent{{"type", kind}, {"status", "error"}, {"msg", "error_unknow"}});
     };
 }
 
@@ -110,19 +111,19 @@ void SocialImpl::CallSendSuggestion(const QString& email, const QString& feedbac
 
 void SocialImpl::CallSubmitEmail(const QString& email)
 {
-    command({}, userInfoForm("email", {{"value", email}, {"lang", Storage::GetInstance().UserLang()}}),
-            reportSubmission("email"), reportUnknownError("email"));
+    command({}, userInfoForm("email", {{"value", email}, {"lang", Storage::UserLang()}}), reportSubmission("email"),
+            reportUnknownError("email"));
 }
 
 void SocialImpl::CallSubmitPhone(const QString& number)
 {
-    command({}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::GetInstance().UserLang()}}),
+    command({}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::UserLang()}}),
             reportSubmission("phone"), reportUnknownError("phone"));
 }
 
 void SocialImpl::CallVerifyPersonalInfo(const QString& code, const QString& kind)
 {
-    const Dict fields{{"value", code}, {"verify_type", kind}, {"lang", Storage::GetInstance().UserLang()}};
+    const Dict fields{{"value", code}, {"verify_type", kind}, {"lang", Storage::UserLang()}};
     command({}, userInfoForm("verify_code", fields), handler(&SocialImpl::onAPIVerifyUserInfo),
             reportUnknownError("verify"));
 }
@@ -175,7 +176,8 @@ void SocialImpl::CallSaveUserPreference(const Dict& answers, Spinner spinner)
 {
     const auto onReply = [this](const Dict& reply) {
         if (isOk(reply)) {
-            Replies::playerData()["user_info"].asDict().set("preferences_answer", reply["preferences_answer"]);
+            Storage::GetInstance().UserData()["user_info"].asDict().set("preferences_answer",
+                                                                        reply["preferences_answer"]);
             Events::instance().Raise(SocialUserPreferenceUpdateEvent());
         }
         applyMissionProgress(reply);
@@ -190,7 +192,7 @@ void SocialImpl::CallSubmitSurvey(const Dict& answers)
     command({}, form, [](const Dict& reply) {
         if (!isOk(reply))
             return;
-        Replies::playerData().set("questioner", reply["questioner"]);
+        Storage::GetInstance().UserData().set("questioner", reply["questioner"]);
         Events::instance().Raise(SocialUserSurveyUpdateEvent());
     });
 }

@@ -92,7 +92,9 @@ void OnCallCollectSecretBankItem(const Dict& reply)
 void SocialImpl::CallCollectBonusLink(const QString& bonusId)
 {
     // The scratch card waits behind a spinner of its own, which it takes away on the event.
-    const auto onError = [](const Dict& error) { onAPICollectBonusLink({{"status", "error"}, {"msg", error["error"]}}); };
+    const auto onError = [](const Dict& error) {
+        onAPICollectBonusLink({{"status", "error"}, {"msg", error["error"]}});
+    };
     command({{"action", "collect_free_bonus"}}, jsonForm(ePostType::DefaultPost, {{"bonus_id", bonusId}}),
             onAPICollectBonusLink, onError);
     RemoveBonusVO(bonusId);

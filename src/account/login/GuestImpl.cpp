@@ -7,15 +7,6 @@
 #include "core/storage/Storage.h"
 #include "engine/base/Error.h"
 
-namespace {
-
-QString storedToken()
-{
-    return Storage::GetInstance().GuestAccessToken();
-}
-
-} // namespace
-
 void GuestImpl::Init(const Dict& /*config*/)
 {
     if (IsLoggedIn())
@@ -26,7 +17,7 @@ void GuestImpl::Init(const Dict& /*config*/)
 
 void GuestImpl::Login(const Dict& /*config*/)
 {
-    m_AccessToken = storedToken();
+    m_AccessToken = Storage::GuestAccessToken();
     if (m_AccessToken.isEmpty())
         CallCreateGuestAccount();
     else
@@ -35,28 +26,29 @@ void GuestImpl::Login(const Dict& /*config*/)
 
 bool GuestImpl::IsLoggedIn() const
 {
-    return !storedToken().isEmpty();
+    return !Storage::GuestAccessToken().isEmpty();
 }
 
 SocialUserVO* GuestImpl::GetUserVO()
 {
     const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
-    if (!m_GuestUserVO && playerData)
+    // A second attempt at signing in brings other player data.
+    if (playerData && !(m_GuestUserVO && m_GuestUserVO->isViewOf(*playerData)))
         m_GuestUserVO = std::make_shared<GuestUserVO>(*playerData);
     return m_GuestUserVO.get();
 }
 
 void GuestImpl::SignOut()
 {
-    Storage::GetInstance().setPrefferedLoginMethod(eSocialEnvType::Default);
-    Storage::GetInstance().setGuestAccessToken("");
+    Storage::setPrefferedLoginMethod(eSocialEnvType::Default);
+    Storage::setGuestAccessToken("");
 }
 
 void GuestImpl::leaveNetwork(bool playerIsBlocked)
 {
     // A block can be lifted, and must not be shaken off by starting a new account.
     if (playerIsBlocked)
-        Storage::GetInstance().setPrefferedLoginMethod(eSocialEnvType::Default);
+        Storage::setPrefferedLoginMethod(eSocialEnvType::Default);
     else
         SignOut();
 }
@@ -65,7 +57,7 @@ void GuestImpl::CallCreateGuestAccount()
 {
     QA::Log("Guest account doesn't exist, creating new");
     const auto onAnswer = std::bind_front(&GuestImpl::onCallCreateGuestAccount, this);
-    callForSignIn("get_guest_token.php", {}, {{"device_id", Storage::GetInstance().DeviceID()}}, onAnswer, onAnswer);
+    callForSignIn("get_guest_token.php", {}, {{"device_id", Storage::DeviceID()}}, onAnswer, onAnswer);
     Events::instance().Raise(SocialLogingInEvent());
 }
 
@@ -73,7 +65,7 @@ void GuestImpl::onCallCreateGuestAccount(const Dict& reply)
 {
     m_AccessToken = Replies::isOk(reply) ? reply.get("token").text() : QString();
     // An account whose token cannot be kept would be lost at the next start.
-    if (!m_AccessToken.isEmpty() && shielded([this] { Storage::GetInstance().setGuestAccessToken(m_AccessToken); }))
+    if (!m_AccessToken.isEmpty() && shielded([this] { Storage::setGuestAccessToken(m_AccessToken); }))
         CallGuestConnect();
     else
         reportLoginFailure();
@@ -81,9 +73,7 @@ void GuestImpl::onCallCreateGuestAccount(const Dict& reply)
 
 void GuestImpl::CallGuestConnect()
 {
-    // The record would go on showing the reply to an earlier attempt.
-    m_GuestUserVO.reset();
-    Storage::GetInstance().setPrefferedLoginMethod(eSocialEnvType::GuestImpl);
+    Storage::setPrefferedLoginMethod(eSocialEnvType::GuestImpl);
     defaultGetParam.set("network", "guest");
     defaultGetParam.set("token", m_AccessToken);
     callLoginScript("guest_connect.php", {{"token", m_AccessToken}});

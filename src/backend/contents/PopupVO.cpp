@@ -8,13 +8,28 @@ using TriggerType = PopupVO::eTriggerType;
 
 // In the order of the enumerations.
 const QStringList k_TriggerNames{
-    "enter_lobby", "enter_game_id", "back_to_lobby", "out_of_coins_game_id", "eb_out_of_coins_game_id", "exit_bank",
-    "after_wheel", "purchase", "spins_left", "out_of_chips_game_id", "featured", "deal_button", "purchased",
-    "max_piggy_reached", "enter_club"};
-const QStringList k_ClickNames{
-    "none", "open_piggy", "open_tournament", "open_loyalty", "open_questionnaire", "open_popup", "open_gift", "open_po",
-    "open_machine", "open_wheel", "open_mission", "open_mission_bingo", "open_mission_slot", "open_collection",
-    "open_bank", "open_rolling_po", "open_three_po", "open_club", "open_club_event"};
+    "enter_lobby", "enter_game_id", "back_to_lobby", "out_of_coins_game_id", "eb_out_of_coins_game_id",
+    "exit_bank",   "after_wheel",   "purchase",      "spins_left",           "out_of_chips_game_id",
+    "featured",    "deal_button",   "purchased",     "max_piggy_reached",    "enter_club"};
+const QStringList k_ClickNames{"none",
+                               "open_piggy",
+                               "open_tournament",
+                               "open_loyalty",
+                               "open_questionnaire",
+                               "open_popup",
+                               "open_gift",
+                               "open_po",
+                               "open_machine",
+                               "open_wheel",
+                               "open_mission",
+                               "open_mission_bingo",
+                               "open_mission_slot",
+                               "open_collection",
+                               "open_bank",
+                               "open_rolling_po",
+                               "open_three_po",
+                               "open_club",
+                               "open_club_event"};
 
 bool isBoundToGame(TriggerType type)
 {

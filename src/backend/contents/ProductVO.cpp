@@ -7,8 +7,9 @@ List<std::shared_ptr<ProductVO>> ProductVO::ProductList;
 
 QString nameOf(eProductType type)
 {
-    static const QStringList names{"BankCoins", "Promotion", "BankChips", "PromotionChips", "PromotionCoins",
-                                   "PromotionCoinsAndChips", "RollingPo", "ThreePo", "Wheel"};
+    static const QStringList names{"BankCoins",      "Promotion",      "BankChips",
+                                   "PromotionChips", "PromotionCoins", "PromotionCoinsAndChips",
+                                   "RollingPo",      "ThreePo",        "Wheel"};
     return names.value(static_cast<int>(type), QString::number(static_cast<int>(type)));
 }
 
@@ -60,7 +61,8 @@ void ProductVO::InitItemCoin()
 void ProductVO::InitItemChips()
 {
     if (const auto chips = item<ItemChips>())
-        std::tie(ChipsAmount, ChipsWasAmount, ChipsDiscount) = std::tie(chips->Amount, chips->WasAmount, chips->Discount);
+        std::tie(ChipsAmount, ChipsWasAmount, ChipsDiscount) =
+            std::tie(chips->Amount, chips->WasAmount, chips->Discount);
 }
 
 List<qint64> ProductVO::GetWheelCoins() const

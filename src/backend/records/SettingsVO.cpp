@@ -11,22 +11,18 @@
 
 namespace {
 
-Storage& storage()
-{
-    return Storage::GetInstance();
-}
-
 Value mobileData()
 {
-    const std::optional<Dict>& playerData = storage().m_UserDataDictionary;
+    const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
     return playerData ? playerData->get("mobile_data") : Value();
 }
 
 } // namespace
 
 SettingsVO::SettingsVO()
-    : m_DataDumpDictionary(mobileData().get("settings").tryDict()),
-      m_Defaults{{"api_call_timeout", 30}, {"api_call_timeout_increase", 3}, {"api_call_retry", 5}}
+    : m_DataDumpDictionary(mobileData().get("settings").tryDict()), m_Defaults{{"api_call_timeout", 30},
+                                                                               {"api_call_timeout_increase", 3},
+                                                                               {"api_call_retry", 5}}
 {
 }
 
@@ -168,57 +164,57 @@ void SettingsVO::setLocalCameraCall(int value)
 
 bool SettingsVO::SFXVolume() const
 {
-    return storage().SFXVolume() != 0;
+    return Storage::SFXVolume() != 0;
 }
 
 void SettingsVO::setSFXVolume(bool on)
 {
-    storage().setSFXVolume(on);
+    Storage::setSFXVolume(on);
 }
 
 bool SettingsVO::MusicVolume() const
 {
-    return storage().MusicVolume() != 0;
+    return Storage::MusicVolume() != 0;
 }
 
 void SettingsVO::setMusicVolume(bool on)
 {
-    storage().setMusicVolume(on);
+    Storage::setMusicVolume(on);
 }
 
 bool SettingsVO::VisualEffects() const
 {
-    return storage().VisualEffects() != 0;
+    return Storage::VisualEffects() != 0;
 }
 
 void SettingsVO::setVisualEffects(bool on)
 {
-    storage().setVisualEffects(on);
+    Storage::setVisualEffects(on);
 }
 
 bool SettingsVO::Notifications() const
 {
-    return storage().Notifications() != 0;
+    return Storage::Notifications() != 0;
 }
 
 void SettingsVO::setNotifications(bool on)
 {
-    storage().setNotifications(on);
+    Storage::setNotifications(on);
 }
 
 eLanguageCode SettingsVO::LanguageCode() const
 {
     if (!_languagesCode) {
-        if (static_cast<eLanguageCode>(storage().Language()) == eLanguageCode::der)
-            storage().setLanguage(static_cast<int>(GetSystemLanguage()));
-        _languagesCode = static_cast<eLanguageCode>(storage().Language());
+        if (static_cast<eLanguageCode>(Storage::Language()) == eLanguageCode::der)
+            Storage::setLanguage(static_cast<int>(GetSystemLanguage()));
+        _languagesCode = static_cast<eLanguageCode>(Storage::Language());
     }
     return *_languagesCode;
 }
 
 void SettingsVO::setLanguageCode(eLanguageCode code)
 {
-    storage().setLanguage(static_cast<int>(code));
+    Storage::setLanguage(static_cast<int>(code));
     _languagesCode.reset();
 }
 

@@ -2,11 +2,13 @@
 
 #include "backend/SocialImpl.h"
 #include "backend/records/LanguageTexts.h"
-#include "core/SocialEngine.h"
 #include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -188,7 +190,7 @@ const List<double>& SocialUserVO::BetStepValuesList()
     if (m_BetSteps.empty())
         UpdateBetSteps();
     if (m_BetSteps.empty()) {
-        const int machineId = SocialEngine::instance ? SocialEngine::instance->server->MachineID : 0;
+        const int machineId = SocialEngine::hasBackend() ? SocialEngine::backend().MachineID : 0;
         Log::error(QString("MachineID : %1  m_BetSteps.Count == 0").arg(machineId));
     }
     return m_BetSteps;
@@ -198,7 +200,8 @@ void SocialUserVO::UpdateBetSteps()
 {
     m_BetSteps = numbersOf(m_MainObjectDictionary.get("bet_steps"));
     if (m_BetSteps.empty())
-        m_BetSteps = numbersOf(Value::fromJson(::Preferences::getString("LocalizeBetSteps").toUtf8()).value_or(Value()));
+        m_BetSteps =
+            numbersOf(Value::fromJson(::Preferences::getString("LocalizeBetSteps").toUtf8()).value_or(Value()));
 }
 
 double SocialUserVO::DefaultBetStep() const
@@ -262,12 +265,12 @@ int SocialUserVO::UserPendingPreferencesCount() const
 
 bool SocialUserVO::ShowTournamentInfo() const
 {
-    return storage().GetVar("is_first_know_tournament", true);
+    return Storage::GetVar("is_first_know_tournament", true);
 }
 
 void SocialUserVO::setShowTournamentInfo(bool show)
 {
-    storage().SetVar("is_first_know_tournament", show);
+    Storage::SetVar("is_first_know_tournament", show);
 }
 
 bool SocialUserVO::GetUserSuggestionIsCD()

@@ -44,6 +44,7 @@ public:
     virtual bool IsLinked() const = 0;
     virtual QString SocialUserEmail() const = 0;
 
+    bool isViewOf(const Dict& playerData) const { return m_MainObjectDictionary.sameAs(playerData); }
     QString SessionID() const;
     double Coins() const;
     double Chips() const;

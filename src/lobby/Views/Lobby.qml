@@ -1,0 +1,8 @@
+import QtQuick
+import Vantry
+
+Item {
+    anchors.fill: parent
+
+    Backdrop {}
+}

@@ -1,0 +1,106 @@
+#include "lobby/popups/PopupSocialHandler.h"
+
+#include "account/support/SupportMail.h"
+#include "backend/records/SettingsVO.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/ConnectionEvents.h"
+#include "core/events/CoreEvents.h"
+#include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "core/scene/SceneUtils.h"
+#include "core/storage/Storage.h"
+#include "platform/UrlOpener.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_QML_TYPE(PopupSocialHandler)
+
+namespace {
+
+const QString k_Loader = "effect_loader";
+
+QString supportAddress()
+{
+    try {
+        return SettingsVO().SupportURL();
+    } catch (const Error&) {
+        // A refusal brings no settings.
+        return SupportMail::defaultAddress();
+    }
+}
+
+} // namespace
+
+void PopupSocialHandler::onCreate()
+{
+    Events& events = Events::instance();
+    events.AddListener(this, &PopupSocialHandler::OnLoadView);
+    events.AddListener<ServerDelayEvent>(this, &PopupSocialHandler::showLoader);
+    events.AddListener<SocialDelayEvent>(this, &PopupSocialHandler::showLoader);
+    events.AddListener<ServerConnectionRetryEvent>(this, &PopupSocialHandler::showLoader);
+    events.AddListener<SocialResponseEvent>(this, &PopupSocialHandler::onSocialResponseEvent);
+    events.AddListener<ServerResponseEvent>(this, &PopupSocialHandler::clearLoader);
+    events.AddListener<ServerConnectionResumeEvent>(this, &PopupSocialHandler::clearLoader);
+    events.AddListener(this, &PopupSocialHandler::onServerConnectionLostEvent);
+    events.AddListener<ServerStartLogoutEvent>(this, &PopupSocialHandler::OnLogoutShow);
+    events.AddListener<SocialUserBlockedEvent>(this, &PopupSocialHandler::OnUserBlocked);
+}
+
+void PopupSocialHandler::OnLoadView(const UILoadViewEvent& event)
+{
+    const QString view = event.param["view"].text();
+    const bool isFirstArrival =
+        view == SocialEngine::VIEW_LOBBY && event.param.get("last_view").text() == SocialEngine::VIEW_LOGIN;
+    // Signing in may have brought a newer language package.
+    if (view == SocialEngine::VIEW_LOGIN || isFirstArrival)
+        Localization::instance().LoadLanguage();
+}
+
+void PopupSocialHandler::showLoader()
+{
+    clearLoader();
+    EffectManager::getInstance()->Add(k_Loader, eEffectLayer::PopupEffect);
+}
+
+void PopupSocialHandler::onSocialResponseEvent()
+{
+    EffectManager::getInstance()->removeByName(k_Loader);
+}
+
+void PopupSocialHandler::clearLoader()
+{
+    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+    EffectManager::getInstance()->removeByName(k_Loader);
+}
+
+void PopupSocialHandler::onServerConnectionLostEvent(const ServerConnectionLostEvent& event)
+{
+    PopupManager::GetInstance()->CloseAll();
+    clearLoader();
+    const auto reconnect = [isGamePlay = event.param["is_game_play"].toBool()] {
+        if (isGamePlay)
+            SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY);
+        else
+            SceneUtils::LoadScene(0);
+    };
+    ComPopupUtils::AddTextDialoguePopup("connection_error_title", "connection_error", "connection_error_button",
+                                        reconnect, false, false);
+}
+
+void PopupSocialHandler::OnLogoutShow()
+{
+    PopupManager::GetInstance()->CloseAll();
+    ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", true, false);
+}
+
+void PopupSocialHandler::OnUserBlocked()
+{
+    // Composed now, while the player data still holds the address and the player's id.
+    const auto writeToSupport = [link = SupportMail::link(supportAddress())] { Platform::get<UrlOpener>().open(link); };
+    ComPopupUtils::AddTextDialoguePopup("gerneral_error_message_title", "block_message", "settings_contact",
+                                        writeToSupport, true, false);
+    Storage::GetInstance().Clean();
+}
+
+#include "moc_PopupSocialHandler.cpp"
