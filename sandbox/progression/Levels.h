@@ -1,0 +1,13 @@
+// What experience and levels are worth. Games only add to `Player::xp`; the level follows when the client asks for it.
+#pragma once
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+/// The experience with which `level` begins.
+qint64 experienceOfLevel(Sandbox& sandbox, int level);
+/// A coin reward, grown with the level.
+qint64 scaledByLevel(Sandbox& sandbox, qint64 coins, int level);
+
+} // namespace sandbox
