@@ -1,6 +1,5 @@
 #include "sandbox/progression/Levels.h"
 
-#include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Rewards.h"
 #include "sandbox/http/Login.h"
 
@@ -78,14 +77,12 @@ void levelUp(Call& call)
         const qint64 bonus = scaledByLevel(call.sandbox, rules.at("level_up_coins"), ++player.level);
         bonuses.push_back({{"level", player.level}, {"level_up_bonus", bonus}});
         coins += bonus;
-        addLoyaltyPoints(call.sandbox, player, rules.at("level_up_loyalty_points"));
     }
     if (bonuses.empty())
         throw Refusal("not enough experience");
 
     payRewards(call, coinReward(coins));
     call.reply.update(scoreOf(call));
-    call.reply.update(loyaltyStanding(call.sandbox, player));
     describeLevel(call);
     call.reply["bonuses"] = bonuses;
     call.reply["user_max_bet"] = betStepsOf(call.sandbox, player.level).back();
