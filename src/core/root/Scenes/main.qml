@@ -21,6 +21,7 @@ Item {
         GameSound {}
         GameAssets {}
         Item { RewardManger {} }
+        Item { PopupSocialHandler {} }
     }
 
     // The current view is this item's child.
