@@ -72,6 +72,12 @@ QString PopupVO::nameOf(eTriggerType type)
     return k_TriggerNames.value(static_cast<int>(type));
 }
 
+PopupVO::eOnClickBehaviour PopupVO::clickBehaviourOf(const Dict& entry)
+{
+    const auto click = k_ClickNames.indexOf(triggersOf(entry).get("click_behaviour").text());
+    return click < 0 ? eOnClickBehaviour::none : static_cast<eOnClickBehaviour>(click);
+}
+
 bool PopupVO::Init(const Dict& entry)
 {
     if (!ExternalContentVO::Init(entry) || (Type != TypeEnum::ad && FileName().isEmpty()))
@@ -84,8 +90,7 @@ bool PopupVO::Init(const Dict& entry)
         QA::Log(QString("ShowPromotionVOs  " + Name + "  " + key + "  " + value.text()));
         QA::Log(Trigger::from(key, value) ? QString("ShowPromotionVOs  2" + key) : QString("ShowPromotionVOs  1"));
     }
-    if (const auto click = k_ClickNames.indexOf(triggersOf(entry).get("click_behaviour").text()); click >= 0)
-        ClickBehaviour = static_cast<eOnClickBehaviour>(click);
+    ClickBehaviour = clickBehaviourOf(entry);
     return true;
 }
 

@@ -58,6 +58,8 @@ public:
     };
 
     static QString nameOf(eTriggerType type);
+    /// What an entry's "triggers" say that a tap opens.
+    static eOnClickBehaviour clickBehaviourOf(const Dict& entry);
 
     bool Init(const Dict& entry) override;
     std::shared_ptr<ProductVO> GetOpenProduct() const override;

@@ -51,7 +51,7 @@ public:
     /// The page that the club scene opens on: "EventPage", or empty.
     QString m_DirectOpenPage;
 
-    /// The same for every account, so they outlive a sign-in.
+    /// The same for every account, so they outlive a sign-in. The price lists are never null.
     static List<ClubLevelVO> ClubLevelVOs;
     static std::shared_ptr<IconSettingData> ClubIconSettingData;
     static std::shared_ptr<IconSettingData> ClubEmotionSettingData;

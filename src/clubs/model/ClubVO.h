@@ -98,5 +98,5 @@ public:
 
 private:
     void giveRole(ClubMemberVO& member) const;
-    void numberMembers(int from);
+    void numberMembers();
 };

@@ -5,7 +5,7 @@ import Vantry
 Item {
     objectName: "AssetManager"
 
-    AssetManager {}
+    AssetManager { m_LoyaltyIcons: LoyaltyLevelIcons {} }
     DownloadManager {}
     SpriteManager {}
 }

@@ -41,12 +41,12 @@ private:
     void onResumedAppLink(const AppLink& link);
     void onReferrerUpdate();
 
+    /// Reads the referrer, the bonus and the destination out of a link's query; throws when it is no link.
     void readLink(const QString& url);
+    void readQuery();
+    void readTargetOfQuery(const QString& logPrefix);
     void readAppLinkTarget(const QString& targetUrl);
-    void readReferrer() const;
-    void readBonus(const QString& logPrefix = "BONUS ID: ") const;
-    void readLobby() const;
-    QString takeTargetQuery(const QString& logPrefix);
+    bool namesBonus() const { return m_query.contains("bonus_id"); }
     static void restartForBonus();
 
     static inline QString m_Bonus_id;

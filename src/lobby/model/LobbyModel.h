@@ -50,7 +50,7 @@ public:
     int PageHeight() const;
     std::optional<Array> LobbyMultiplayerIcons() const;
     std::optional<Array> LobbyFavIcons() const;
-    std::shared_ptr<SocialUserVO> SocialUser() const;
+    SocialUserVO* SocialUser() const;
     int Level() const;
 
     /// Draws the locked games that may be tried for a while: once a day, and after a change of level.

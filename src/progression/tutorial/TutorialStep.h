@@ -19,7 +19,7 @@ public:
     virtual void Start(int /*gameId*/) {}
     virtual void OnFinish() { IsFinish = true; }
     /// A popup may keep a step of an earlier sign-in alive, so dropping it is not enough.
-    virtual void stopListening() {}
+    void stopListening();
     bool IsStepFinish() const { return IsFinish; }
 
     static int playerLevel();

@@ -22,6 +22,11 @@ Item {
         GameAssets {}
         Item { RewardManger {} }
         Item { PopupSocialHandler {} }
+        Item { RankManager {} }
+        Item { NotificationManager {} }
+        Item { AmazonManager { actionFile: ":/data/user_actions.csv" } }
+        Item { AnalyticsManager {} }
+        Item { DeepLinkManager {} }
     }
 
     // The current view is this item's child.

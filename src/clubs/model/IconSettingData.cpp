@@ -1,0 +1,23 @@
+#include "clubs/model/IconSettingData.h"
+
+#include "core/util/ServerRecords.h"
+
+IconSettingVo::IconSettingVo(const smartfox::Object& price)
+    : IconId(price.getInt("icon_id", 0)), PriceDinero(price.getDouble("price_dinero", 0)),
+      PriceCoins(price.getDouble("price_coins", 0)), NeedBuy(PriceDinero > 0 || PriceCoins > 0)
+{
+}
+
+IconSettingData::IconSettingData(const smartfox::Array& prices) : IconSettingList(recordsOf<IconSettingVo>(prices)) {}
+
+IconSettingVo* IconSettingData::GetSettingVo(int id)
+{
+    const auto found = std::ranges::find(IconSettingList, id, &IconSettingVo::IconId);
+    return found == IconSettingList.end() ? nullptr : &*found;
+}
+
+void IconSettingData::BuySuccess(int iconId)
+{
+    if (IconSettingVo* price = GetSettingVo(iconId))
+        price->BuySuccess();
+}

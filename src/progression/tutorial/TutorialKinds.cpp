@@ -1,0 +1,57 @@
+#include "progression/tutorial/TutorialKinds.h"
+
+#include "core/events/PlayerEvents.h"
+#include "core/storage/Storage.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace Tutorial {
+
+UnlockSystem::UnlockSystem(const Dict& entry) : TutorialStep(entry)
+{
+    IsFinish = !NeedSave && playerLevel() >= Level;
+    if (!IsFinish && Scene == SceneType::game)
+        Events::instance().AddListener(this, &UnlockSystem::OnLevelUpEvent);
+}
+
+void UnlockSystem::OnLevelUpEvent(const ServerLevelUpUpdateEvent& event)
+{
+    const auto level = event.param.get("level").tryInt();
+    if (!level || *level < Level)
+        return;
+    stopListening();
+    onLevelReached();
+}
+
+void UnlockSystem::onLevelReached()
+{
+    TutorialManager::GetInstance().FinishOneStep(*this);
+}
+
+NewUserGift::NewUserGift(const Dict& entry) : TutorialStep(entry)
+{
+    IsFinish = Level < playerLevel();
+}
+
+void NewUserGift::Start(int)
+{
+    const Dict playerData = Storage::GetInstance().UserData();
+    playerData.set("is_first_login_chips", false);
+    playerData.set("is_new", false);
+    playerData.set("was_newthisinit", true);
+}
+
+LevelUp::LevelUp(const Dict& entry) : TutorialStep(entry)
+{
+    Events::instance().AddListener(this, &LevelUp::OnLevelUpEvent);
+}
+
+void LevelUp::OnLevelUpEvent(const SocialLevelUpEvent& event)
+{
+    if (event.param.get("level").tryInt() != Level)
+        return;
+    stopListening();
+    PopupManager::GetInstance()->AddPopup("popup_TutorialLevelUp", false);
+}
+
+} // namespace Tutorial
