@@ -71,7 +71,7 @@ private:
             return path;
         const QString source = locate(id, m_library.pictures, {".svg", ".png", ".jpg"});
         const QImage image = drawn(source, [&](QSize own) {
-            return own * m_scale * (width > 0 && !own.isEmpty() ? static_cast<double>(width) / own.width() : 1);
+            return own * (m_scale * (width > 0 && !own.isEmpty() ? static_cast<double>(width) / own.width() : 1));
         });
         QBuffer png(&files[path]);
         if (!image.save(&png, "PNG"))

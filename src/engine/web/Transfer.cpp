@@ -21,9 +21,9 @@ public:
     explicit OneWayUpload(QByteArray bytes) : m_bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
 
     qint64 size() const override { return m_bytes.size(); }
-    bool reset() override { return false; }
-    /// For a redirect, with which the server itself asks for the body again.
-    void rewind() { seek(0); }
+    bool reset() override { return std::exchange(m_isAnswered, false) && seek(0); }
+    /// A server that has answered may ask for the body again, with a redirect.
+    void noteAnswer() { m_isAnswered = true; }
 
 protected:
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -36,6 +36,7 @@ protected:
 
 private:
     const QByteArray m_bytes;
+    bool m_isAnswered = false;
 };
 
 QNetworkRequest requestFor(const QUrl& address)
@@ -123,7 +124,7 @@ QNetworkReply* WebRequest::Transfer::post(QNetworkRequest request, const Plan& p
     request.setHeader(QNetworkRequest::ContentLengthHeader, plan.upload.size());
     auto upload = std::make_unique<OneWayUpload>(plan.upload);
     QNetworkReply* reply = Network::freeManager().post(request, upload.get());
-    QObject::connect(reply, &QNetworkReply::redirected, upload.get(), &OneWayUpload::rewind);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, upload.get(), &OneWayUpload::noteAnswer);
     upload.release()->setParent(reply);
     return reply;
 }

@@ -85,12 +85,16 @@ TEST_F(WebRequestTest, APostIsNeverSentTwice)
     }
 }
 
-TEST_F(WebRequestTest, APostFollowsARedirectThatKeepsItsBody)
+TEST_F(WebRequestTest, APostFollowsRedirects)
 {
     answers["/old"] = reply("307 Moved\r\nLocation: /new");
     answers["/new"] = reply("200 OK");
     EXPECT_TRUE(done(WebRequest::postForm(url("/old"), {{"coins", "5"}})).succeeded());
     EXPECT_TRUE(requests.last().startsWith("POST /new") && requests.last().endsWith("coins=5"));
+
+    answers["/old"] = reply("303 See Other\r\nLocation: /new");
+    EXPECT_TRUE(done(WebRequest::postForm(url("/old"), {{"coins", "5"}})).succeeded());
+    EXPECT_TRUE(requests.last().startsWith("GET /new"));
 }
 
 TEST_F(WebRequestTest, AFailureLeavesNoFileAndDoesNotQuoteTheAddress)
