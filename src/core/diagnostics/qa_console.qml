@@ -44,6 +44,7 @@ Item {
         }
         ListView {
             id: list
+            objectName: "qa_lines"
 
             // A new model scrolls to the top, so the place is put back: at the end, if that is where it was.
             function show(rows) {

@@ -1,0 +1,118 @@
+#include "core/localization/Localization.h"
+#include "core/localization/LanguageTable.h"
+#include "core/localization/LocalizedElements.h"
+#include "engine/widgets/Image.h"
+#include "tests/core/DataFolder.h"
+#include "tests/support/Fixtures.h"
+
+namespace {
+
+class LocalizationTest : public StageTest {
+protected:
+    void load(eLocalizationLanguages language)
+    {
+        texts.SelectLanguage(language);
+        texts.LoadLanguage();
+    }
+    static void download(const QString& name, const QByteArray& rows, qsizetype size = 150'001)
+    {
+        writeDataFile("Download_languages_" + name,
+                      ("Key\tEnglish\tFrench\tItalian\n" + rows).leftJustified(size, '\n'));
+    }
+
+    Localization& texts = Localization::instance();
+};
+
+TEST_F(LocalizationTest, ReadsOneColumnAndFallsBackToEnglish)
+{
+    const LanguageTable table = LanguageTable::ReadTSV("\xEF\xBB\xBFKey\tEnglish\t\tSpanish\r\n"
+                                                       " lines \tx\t\t a\\nb\\tñ \r\n\r\n"
+                                                       "fallback\tHello\t\t\n"
+                                                       "// note\ta\tb\tc\n"
+                                                       "short\ta\tb\n"
+                                                       "blank\t\t\t\n"
+                                                       "\tshifted\ta\tb\tc\n"
+                                                       "lines\tagain\t\tagain",
+                                                       "Spanish", "English");
+    EXPECT_EQ(table.keys, (List<QString>{"lines", "fallback", "blank", "shifted"}));
+    EXPECT_EQ(table.texts.value("lines"), "a\nb\\tñ");
+    EXPECT_EQ(table.texts.value("fallback"), "Hello");
+    EXPECT_EQ(table.texts.value("blank"), "");
+    EXPECT_EQ(logged("repeate key: lines"), 1);
+    EXPECT_EQ(LanguageTable::ReadTSV("Key\tEnglish\n"
+                                     "a\tA\t\t",
+                                     "French", "English")
+                  .texts.value("a"),
+              "A");
+}
+
+TEST_F(LocalizationTest, TheLastPackageThatIsLongEnoughReplacesTheBuiltInTable)
+{
+    download("3", "yes\t\tshort\t", 150'000);
+    load(eLocalizationLanguages::French);
+    EXPECT_EQ(texts.Get("yes"), "Oui");
+
+    download("1", "yes\t\tfirst\t");
+    download("2", "tip_2\tb\t\t\nyes\t\tsecond\t\ntip_1\ta\t\t");
+    texts.LoadLanguage();
+    EXPECT_EQ(texts.Get("yes"), "second");
+    EXPECT_FALSE(texts.HasKey("no"));
+    EXPECT_EQ(Localization::GetContainsKeys("tip_"), (List<QString>{"tip_2", "tip_1"}));
+    EXPECT_TRUE(Localization::GetContainsKeys("").empty());
+}
+
+TEST_F(LocalizationTest, KeyedLabelsFollowALanguageOnceItIsLoaded)
+{
+    show(R"(Label { objectName: "answer"; key: "yes" })");
+    texts.SelectLanguage(eLocalizationLanguages::Filipino);
+    EXPECT_EQ(text("answer"), "Yes");
+    texts.LoadLanguage();
+    EXPECT_EQ(text("answer"), "Oo");
+}
+
+TEST_F(LocalizationTest, WhatIsMissingShowsUnchangedAndIsADefectOnlyIfItWasMeantAsAKey)
+{
+    EXPECT_EQ(texts.Get(""), "");
+    EXPECT_EQ(texts.Get("The room is full"), "The room is full");
+    EXPECT_EQ(logged("Localization key not found: '"), 1);
+    EXPECT_TRUE(problems().empty());
+
+    EXPECT_EQ(texts.Get("no_such_text"), "no_such_text");
+    show(R"(Label { objectName: "label"; key: "Nonesuch" })");
+    EXPECT_EQ(text("label"), "Nonesuch");
+    EXPECT_EQ(problems().size(), Log::isDevelopmentBuild() ? 2 : 0);
+    expectProblem("The language table has no key");
+}
+
+TEST_F(LocalizationTest, TextsTakeTheirCaseAndSuffix)
+{
+    download("1", "offer\tthe VIP's bIG-win club, VIP\t\t\nunlock_level\tLevel\t\t");
+    load(eLocalizationLanguages::English);
+    QQuickItem* screen = show(R"(Item {
+        Label { objectName: "title"; LocalizedText { m_Key: "offer"; m_IsTitleCase: true; appendText: "!" } }
+        Label { objectName: "caps"; LocalizedText { m_Key: "unlock_level"; m_IsTitleCase: true; m_IsCaps: true } }
+        Label { objectName: "lock"; UnlockLevelTextLocalization {} }
+    })");
+    Scene::findInChildren<UnlockLevelTextLocalization>(screen)->SetLevel(12);
+    frames();
+    EXPECT_EQ(text("title"), "The Vip's Big-Win Club, VIP!");
+    EXPECT_EQ(text("caps"), "LEVEL");
+    EXPECT_EQ(text("lock"), "LEVEL: 12");
+}
+
+TEST_F(LocalizationTest, APictureForBrazilAlsoServesPortugal)
+{
+    const auto pictureIn = [&](eLocalizationLanguages language) {
+        texts.SelectLanguage(language);
+        return Scene::require<Image>(show(R"(Image {
+            id: picture; source: "icons/star"
+            LocalizationImage { id: brazil; m_Language: 0; m_LocalizedImage: "icons/coin" }
+            LocalizeImage { m_ImageToReplace: picture; m_LocalizedImageArray: [brazil] }
+        })"))
+            ->source();
+    };
+    EXPECT_EQ(pictureIn(eLocalizationLanguages::PortuguesePT), "icons/coin");
+    EXPECT_EQ(pictureIn(eLocalizationLanguages::Italian), "icons/star");
+}
+
+} // namespace
