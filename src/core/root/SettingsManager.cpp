@@ -35,6 +35,8 @@ void suitGraphicsToDevice()
 {
     const bool isWeak = Platform::get<Device>().videoMemoryMb() <= k_SmallVideoMemoryMb;
     Application::instance().setTargetFrameRate(isWeak ? 30 : 60);
+    if (isWeak)
+        Application::instance().useLowestQuality();
 }
 
 } // namespace

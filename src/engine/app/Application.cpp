@@ -157,7 +157,13 @@ int Application::run()
 
 void Application::setTargetFrameRate(int framesPerSecond)
 {
-    m_pacer->setInterval(1000 / std::clamp(framesPerSecond, 15, 240));
+    m_targetFrameRate = std::clamp(framesPerSecond, 15, 240);
+    m_pacer->setInterval(1000 / m_targetFrameRate);
+}
+
+void Application::useLowestQuality()
+{
+    m_window->ignoreScreenDensity();
 }
 
 void Application::frame()

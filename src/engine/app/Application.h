@@ -30,6 +30,9 @@ public:
     /// One frame, for whoever runs the loop in place of `run`.
     void frame();
     void setTargetFrameRate(int framesPerSecond);
+    int targetFrameRate() const { return m_targetFrameRate; }
+    /// Saves video memory: pictures and texts no longer make use of a high-density screen.
+    void useLowestQuality();
 
     /// Whether the back key (Escape) was released since the last frame.
     bool backKeyReleased() const { return m_backKeyReleased; }
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<GameWindow> m_window;
     std::unique_ptr<class QTimer> m_pacer;
     double m_fixedTime = 0;
+    int m_targetFrameRate = 0;
     bool m_backKeyPending = false;
     bool m_backKeyReleased = false;
     bool m_inFrame = false;

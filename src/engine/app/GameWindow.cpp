@@ -38,6 +38,12 @@ bool GameWindow::event(QEvent* event)
     return QQuickWindow::event(event);
 }
 
+void GameWindow::ignoreScreenDensity()
+{
+    m_usesScreenDensity = false;
+    fitCanvas();
+}
+
 void GameWindow::fitCanvas()
 {
     const qreal scale = std::min(width() / k_CanvasWidth, height() / k_LeastCanvasHeight);
@@ -50,5 +56,5 @@ void GameWindow::fitCanvas()
     m_canvas->setScale(scale);
     m_canvas->setPosition({std::round(bars.width()), std::round(bars.height())});
     m_canvas->setClip(bars.width() >= 1 || bars.height() >= 1);
-    Drawn::setPixelScale(scale * devicePixelRatio());
+    Drawn::setPixelScale(m_usesScreenDensity ? scale * devicePixelRatio() : scale);
 }

@@ -13,6 +13,7 @@ public:
 
     GameWindow();
     QQuickItem* canvas() const { return m_canvas; }
+    void ignoreScreenDensity();
 
     Callbacks<> onBackKey;
     Callbacks<> onClose;
@@ -25,4 +26,5 @@ private:
     void fitCanvas();
 
     QQuickItem* m_canvas;
+    bool m_usesScreenDensity = true;
 };

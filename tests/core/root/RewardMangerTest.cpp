@@ -9,6 +9,7 @@ constexpr auto k_BackToLobby = RewardManger::ETriggerType::back_to_lobby;
 
 struct ScriptedReward : RewardItem {
     explicit ScriptedReward(Action effect) : effect(std::move(effect)) {}
+    void Apply() override {}
     void ApplyAndEffect() override { effect(); }
     Action effect;
 };
