@@ -3,19 +3,16 @@
 
 #include "engine/app/Config.h"
 #include "engine/base/Error.h"
-
-#include <QFile>
+#include "engine/base/Files.h"
 
 inline void writeDataFile(const QString& name, const QByteArray& content)
 {
-    QFile file(Config::current().dataPath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    if (!Files::write(Config::current().dataPath(name), content))
         throw Error("Cannot write " + name);
 }
 
 /// Empty when there is no such file.
 inline QByteArray readDataFile(const QString& name)
 {
-    QFile file(Config::current().dataPath(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return Files::read(Config::current().dataPath(name)).value_or(QByteArray());
 }

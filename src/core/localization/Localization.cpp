@@ -2,6 +2,7 @@
 
 #include "core/localization/LanguageTable.h"
 #include "engine/app/Config.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/Label.h"
 
@@ -14,12 +15,6 @@ namespace {
 /// Anything shorter is taken for an error page or a broken download.
 constexpr qint64 k_LeastPackageSize = 150'001;
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// The last package in the data folder that is long enough; empty when there is none.
 QByteArray downloadedTable()
 {
@@ -27,7 +22,8 @@ QByteArray downloadedTable()
     const QDir::Filters files = QDir::Files | QDir::CaseSensitive;
     for (const QFileInfo& package :
          folder.entryInfoList({"Download_languages_*"}, files, QDir::Name | QDir::Reversed)) {
-        if (const QByteArray content = contentOf(package.filePath()); content.size() >= k_LeastPackageSize)
+        const QByteArray content = Files::read(package.filePath()).value_or(QByteArray());
+        if (content.size() >= k_LeastPackageSize)
             return content;
     }
     return {};
@@ -35,7 +31,7 @@ QByteArray downloadedTable()
 
 QByteArray builtInTable()
 {
-    const QByteArray content = contentOf(":/strings.tsv");
+    const QByteArray content = Files::read(":/strings.tsv").value_or(QByteArray());
     if (content.isEmpty())
         Log::write({Log::Level::Exception, "#Localization#  LoadLanguagesFile == null"});
     return content;

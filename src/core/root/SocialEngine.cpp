@@ -233,11 +233,6 @@ Task SocialEngine::loadInBackground(QString name, QString templateName)
 
 void SocialEngine::onViewBundleLoaded(const Template& view)
 {
-    // A bundle without the view is of no more use than none, and the loading screen would wait for ever.
-    if (!view) {
-        onViewBundleFailed();
-        return;
-    }
     if (!m_LoadedAssetBundleName.isEmpty() && m_LoadedAssetBundleName != m_CurrentAssetBundleName)
         AssetBundleManager::UnloadAssetBundleDirectly(m_LoadedAssetBundleName.toLower());
     m_LoadRequest = false;

@@ -5,11 +5,11 @@
 #include "core/storage/StoredRecord.h"
 #include "engine/app/Config.h"
 #include "engine/base/Error.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Credentials.h"
 
-#include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QUrl>
 
 namespace {
@@ -68,13 +68,8 @@ void Storage::setGuestAccessToken(const QString& token)
 
 void Storage::SaveLastPurchaseProduct(const QString& key, const std::shared_ptr<ProductVO>& product)
 {
-    if (!product)
-        return;
-    const QByteArray text = Utils::Serialize(*product);
-    QSaveFile file(purchasePath(key));
-    QFileInfo(file.fileName()).dir().mkpath(".");
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        Log::message("The purchase cannot be stored: " + file.errorString());
+    if (product)
+        Files::write(purchasePath(key), Utils::Serialize(*product));
 }
 
 std::shared_ptr<ProductVO> Storage::LoadLastPurchaseProduct(const QString& key)

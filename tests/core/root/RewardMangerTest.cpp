@@ -9,7 +9,7 @@ constexpr auto k_BackToLobby = RewardManger::ETriggerType::back_to_lobby;
 
 struct ScriptedReward : RewardItem {
     explicit ScriptedReward(Action effect) : effect(std::move(effect)) {}
-    void Apply() override {}
+    void Apply() override { ADD_FAILURE() << "applied without its effect"; }
     void ApplyAndEffect() override { effect(); }
     Action effect;
 };
