@@ -2,7 +2,7 @@
 #include "tools/harness/Commands.h"
 #include "tools/harness/Journey.h"
 
-DRIVE_COMMAND(view, "NAME [GAME_ID]", "loads a view and waits for it; with a game id, behind the loading screen")
+DRIVE_COMMAND(view, "NAME [GAME_ID]", "load a view and wait for it; with a game id, behind the loading screen")
 {
     const Ref<SocialEngine> root = SocialEngine::instance;
     // A room's view is named with its game id, which the user may leave off.
