@@ -34,10 +34,8 @@ void BuyCoinsPopup::BuyCoins()
     switch (shop ? shop->GetState() : Shop::eShopState::INIT) {
     case Shop::eShopState::BILLING_NOT_SUPPORT:
         return showPopup("billing_not_support_title", "billing_not_support_text");
-    case Shop::eShopState::INIT:
-        return showPopup("billing_not_init_title", "billing_not_init_text");
-    case Shop::eShopState::BILLING_SUPPORT:
-        return openBank();
+    case Shop::eShopState::INIT: return showPopup("billing_not_init_title", "billing_not_init_text");
+    case Shop::eShopState::BILLING_SUPPORT: return openBank();
     }
 }
 

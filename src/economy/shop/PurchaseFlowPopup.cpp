@@ -40,14 +40,10 @@ void PurchaseFlowPopup::SetPurchaseFlow(ePurchaseStatus page, double purchaseBon
     m_BalanceAfter = balanceAfter;
     isChip = inChips;
     switch (page) {
-    case ePurchaseStatus::Verifying:
-        return setPopupVerifyingState();
-    case ePurchaseStatus::Success:
-        return setupSuccessDialog();
-    case ePurchaseStatus::Error:
-        return setPopupErrorState(errorCount);
-    case ePurchaseStatus::SecretBank:
-        return SetupCollectSecretBankPurchase();
+    case ePurchaseStatus::Verifying: return setPopupVerifyingState();
+    case ePurchaseStatus::Success: return setupSuccessDialog();
+    case ePurchaseStatus::Error: return setPopupErrorState(errorCount);
+    case ePurchaseStatus::SecretBank: return SetupCollectSecretBankPurchase();
     }
 }
 
