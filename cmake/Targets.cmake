@@ -13,8 +13,11 @@ target_precompile_headers(vantry_pch PRIVATE
     <QColor> <QDateTime> <QDir> <QEasingCurve> <QFile> <QHash> <QImage> <QPointer> <QQmlComponent> <QQmlEngine>
     <QQuickItem> <QRegularExpression> <QString> <QUrl> <QVariant> <QVector2D>)
 
+get_target_property(moc_program Qt6::moc LOCATION)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.in moc @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
 function(vantry_prepare target)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/moc)
     target_link_libraries(${target} PUBLIC vantry_common)
     target_precompile_headers(${target} REUSE_FROM vantry_pch)
 endfunction()
