@@ -110,6 +110,16 @@ TEST_F(WidgetTest, ALabelKnowsItsOwnTagsAndNoOthers)
     EXPECT_FALSE(label->isCutShort());
 }
 
+TEST_F(WidgetTest, AWrappedLabelShrinksBeforeItCutsAnything)
+{
+    auto* label =
+        Scene::find<Label>(show(R"(Label { width: 300; wrap: true; text: "Four words on lines of their own" })"));
+    for (int height = 90; height < 150; ++height) {
+        label->setHeight(height);
+        ASSERT_FALSE(label->isCutShort()) << height;
+    }
+}
+
 TEST_F(WidgetTest, AnImageShowsItsFilledPart)
 {
     auto* image = Scene::find<Image>(show("Image { width: 400; height: 400 }"));

@@ -105,7 +105,7 @@ std::unique_ptr<TextBlock> TextBlock::fitted(const Label& label)
         return block.m_size.width() <= label.width() + 1 &&
                (block.m_size.height() <= label.height() + 1 || block.m_layout.lineCount() == 1);
     };
-    if (isInside(*block))
+    if (block->fits(label.size()) || isInside(*block))
         return block;
 
     const int length = largestThat(0, int(text.text.size()) - 1,
