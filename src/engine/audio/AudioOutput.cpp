@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr qint64 k_BufferMicroseconds = 60'000;
+constexpr qint64 k_BufferMicroseconds = 80'000;
 
 QAudioFormat outputFormat()
 {

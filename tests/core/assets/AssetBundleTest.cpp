@@ -7,6 +7,7 @@
 #include "tests/core/assets/ContentTest.h"
 #include "tools/packer/Packer.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 
 namespace {
@@ -84,6 +85,22 @@ TEST_F(AssetBundleTest, ASmallDeviceTakesTheSmallVariant)
     EXPECT_EQ(logged("Ambigious"), 0);
     EXPECT_EQ(AssetBundleManager::RemapVariantName("album8"), "album8.sd");
     EXPECT_EQ(logged("Ambigious"), 1);
+}
+
+TEST_F(AssetBundleTest, AShippedCopyIsUsedOnlyInTheManifestsVersion)
+{
+    signIn();
+    PredefinedAssetBundle shipped;
+    shipped.m_AssetBundleName = "balls";
+    shipped.m_VersionHash = BundleFormat::hashOf(bundles["balls"]);
+    assets().m_PredefinedBundles = {&shipped};
+    load("balls");
+    EXPECT_EQ(logged("bundleBaseDownloadingURL: " + QCoreApplication::applicationDirPath() + "/bundles/balls"), 1);
+    EXPECT_EQ(fetches("balls"), 0);
+
+    shipped.m_VersionHash = BundleFormat::hashOf("an older one");
+    EXPECT_TRUE(load("balls"));
+    EXPECT_EQ(fetches("balls"), 1);
 }
 
 TEST_F(AssetBundleTest, AFailedDownloadIsReportedAndCanBeTriedAgain)
