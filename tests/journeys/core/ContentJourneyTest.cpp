@@ -1,3 +1,5 @@
+#include "core/root/SocialEngine.h"
+#include "core/root/ViewVO.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Traffic.h"
 #include "tests/support/Fixtures.h"
@@ -26,12 +28,34 @@ TEST_F(ContentJourney, ASecondStartFetchesTheManifestAndNoBundleAgain)
     OtherProcess& firstRun = launchAnother(config.dataDir);
     signInAsGuest(*this, firstRun);
     firstRun.quit();
-    EXPECT_THAT(fetched(),
-                testing::IsSupersetOf<QString>({"Android", "btnicon_asset", "game_icon_asset", "ladder_asset"}));
+    EXPECT_THAT(fetched(), testing::IsSupersetOf<QString>(
+                               {"Android", "btnicon_asset", "game_icon_asset", "avatar_asset", "ladder_asset"}));
 
     signInAsGuest(*this);
     EXPECT_THAT(fetched(), testing::ElementsAre("Android"));
     EXPECT_EQ(logged("down load failed"), 0);
+}
+
+TEST_F(ContentJourney, AViewWhoseBundleIsMissingOpensAfterTheRestartOnceTheHostIsMended)
+{
+    ViewVO view;
+    view.name = view.templateName = "game_asset";
+    const auto openView = [&] {
+        signInAsGuest(*this);
+        SocialEngine::instance->views.push_back(&view);
+        SocialEngine::instance->loadView(view.name);
+    };
+
+    fault("file game_asset.* error 404");
+    openView();
+    wait("=Reconnect");
+    EXPECT_EQ(logged("donwnlaod file: game_asset.hd, error: HTTP 404"), 1);
+    fault("clear");
+    tap("=Reconnect");
+    wait("Login");
+
+    openView();
+    wait("game_asset");
 }
 
 } // namespace
