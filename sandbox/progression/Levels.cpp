@@ -1,7 +1,9 @@
 #include "sandbox/progression/Levels.h"
 
+#include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Rewards.h"
 #include "sandbox/http/Login.h"
+#include "sandbox/progression/Missions.h"
 
 namespace sandbox {
 namespace {
@@ -82,6 +84,9 @@ void levelUp(Call& call)
         throw Refusal("not enough experience");
 
     payRewards(call, coinReward(coins));
+    addLoyaltyPoints(call.sandbox, player, rules.at("level_up_loyalty_points").get<qint64>() * std::ssize(bonuses));
+    call.reply.update(loyaltyStanding(call.sandbox, player));
+    advanceMission(call, "level_up");
     call.reply.update(scoreOf(call));
     describeLevel(call);
     call.reply["bonuses"] = bonuses;

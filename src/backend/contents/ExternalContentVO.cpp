@@ -9,6 +9,7 @@
 #include "core/assets/AssetDescription.h"
 #include "core/localization/Languages.h"
 #include "core/storage/Storage.h"
+#include "core/util/DateText.h"
 #include "economy/offers/PigBankVO.h"
 #include "economy/offers/PromotionVO.h"
 #include "economy/offers/RewardAdVO.h"
@@ -65,13 +66,10 @@ std::shared_ptr<ExternalContentVO> ExternalContentVO::FactoryCreate(TypeEnum typ
 
 QDateTime ExternalContentVO::parseTime(const QString& text)
 {
-    QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODate);
-    if (!moment.isValid())
+    const auto moment = DateText::parseUtc(text);
+    if (!moment)
         throw Error("Not a date and time: " + text);
-    // Without a zone of its own, the text is on the server's clock.
-    if (moment.timeSpec() == Qt::LocalTime)
-        moment = QDateTime::fromString(text.trimmed() + (text.contains(':') ? "Z" : "T00:00Z"), Qt::ISODate);
-    return moment.toUTC();
+    return *moment;
 }
 
 bool ExternalContentVO::Init(const Dict& entry)
