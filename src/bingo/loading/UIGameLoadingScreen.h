@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 
-class GameEvent;
 class Image;
 class Slider;
 
@@ -26,8 +25,6 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
-    void onDisable() override;
-    void onDestroy() override;
 
     void listen();
     void showGameIcon();

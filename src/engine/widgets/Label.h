@@ -53,6 +53,10 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor& color) { write_color(color); }
+    bool isPlain() const { return m_plain; }
+    bool hasOutline() const { return m_outlineWidth > 0; }
+    void setOutlineColor(const QColor& color) { write_outlineColor(color); }
+    void setFamily(const QString& family) { write_family(family); }
     qreal fontSize() const { return m_size; }
     void setFontSize(qreal size) { write_size(size); }
 

@@ -61,3 +61,5 @@ using CardList = List<std::shared_ptr<CardVO>>;
 
 /// The position of the card with that id, or -1.
 int indexOfCard(const CardList& cards, const QString& uuid);
+/// Reports that the server named a cell that no card has.
+void logBadCell(int index);
