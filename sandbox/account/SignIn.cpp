@@ -74,7 +74,7 @@ void describeAccount(Call& call)
                        {"is_block", accountOf(player).at("is_block")},
                        {"init_coins", rules.at("starting_coins")},
                        {"init_chips", rules.at("starting_chips")},
-                       {"cdn_host", call.sandbox.httpUrl() + "content/"},
+                       {"cdn_host", call.sandbox.httpUrl() + "players/"},
                        {"external_contents", {{"action_name", "regular"}, {"list", Json::array()}}}});
     call.reply["mobile_data"] = {{"settings", settingsFor(call)},
                                  {"enable_rate_us", rules.at("enable_rate_us")},

@@ -3,6 +3,7 @@
 #include "sandbox/http/Backend.h"
 #include "sandbox/http/ContentHost.h"
 #include "sandbox/http/MediaRoute.h"
+#include "sandbox/http/WebRoute.h"
 
 namespace sandbox {
 namespace {
@@ -50,7 +51,16 @@ void Gateway::onHttpRequest(const HttpRequest& request, const HttpReply& reply)
     auto fault = request.action.isEmpty() ? std::nullopt : faults.take(Fault::Target::Action, request.action);
     if (!fault)
         fault = faults.take(Fault::Target::Script, request.script);
-    serveWith(fault, reply, [=, this] { reply.send(answerBackendRequest(m_sandbox, request)); });
+    serveWith(fault, reply, [=, this] { reply.send(answer(request)); });
+}
+
+HttpResponse Gateway::answer(const HttpRequest& request)
+{
+    for (const WebRoute* route : WebRoute::all()) {
+        if (Faults::matches(route->path, request.script))
+            return route->handler(m_sandbox, request);
+    }
+    return answerBackendRequest(m_sandbox, request);
 }
 
 void Gateway::onMediaRequest(const HttpRequest& request, const HttpReply& reply)

@@ -30,6 +30,7 @@ private:
 
     void onHttpRequest(const HttpRequest& request, const HttpReply& reply);
     void onMediaRequest(const HttpRequest& request, const HttpReply& reply);
+    HttpResponse answer(const HttpRequest& request);
     HttpResponse switchFault(const HttpRequest& request);
     HttpResponse readFile(const HttpRequest& request, const QString& path);
 

@@ -33,7 +33,7 @@ QString InviteRewardVO::PictureURL() const
     if (PlatformType == Platform::facebook)
         return id + "/picture?width=128&height=128";
     if (PlatformType == Platform::google)
-        return Config::current().value("google.pictureHost").text() + "/data/entry/api/user/" + id + "?alt=json";
+        return Config::current().address("google.pictureHost") + "/data/entry/api/user/" + id + "?alt=json";
     return {};
 }
 

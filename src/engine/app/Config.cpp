@@ -50,6 +50,11 @@ void Config::setValue(const QString& path, const Value& value)
     merge(settings, change.asDict());
 }
 
+QString Config::address(const QString& path) const
+{
+    return QUrl(apiUrl).resolved(QUrl(value(path).text())).toString(QUrl::FullyEncoded);
+}
+
 void Config::setApiUrl(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);

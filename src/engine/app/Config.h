@@ -21,6 +21,8 @@ struct Config {
     /// The setting at a dotted path ("facebook.appId"), or null.
     Value value(const QString& path) const;
     void setValue(const QString& path, const Value& value);
+    /// The address that a setting holds. A relative one lies below the backend's.
+    QString address(const QString& path) const;
     QString dataPath(const QString& fileName) const { return dataDir + '/' + fileName; }
 
     /// Throws unless the address is https, or http on this machine.

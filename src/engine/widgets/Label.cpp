@@ -103,6 +103,12 @@ void Label::measure()
     setImplicitHeight(std::ceil(wraps ? TextBlock(*this, text, m_size, width()).size().height() : natural.height()));
 }
 
+void Label::setBend(std::function<float(float)> lift)
+{
+    m_bend = std::move(lift);
+    update();
+}
+
 Drawn::Drawing Label::draw()
 {
     if (m_text.isEmpty() || size().isEmpty())

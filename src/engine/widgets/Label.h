@@ -60,6 +60,10 @@ public:
     qreal fontSize() const { return m_size; }
     void setFontSize(qreal size) { write_size(size); }
 
+    /// Bends the text: `lift` says how far a letter rises, from the left end (0) to the right (1), and each letter
+    /// leans with the slope there.
+    void setBend(std::function<float(float along)> lift);
+
     /// Says how keys become texts, and translates every keyed label again. Call it whenever the language changes.
     static void setTranslator(std::function<QString(const QString& key)> translator);
 
@@ -77,6 +81,7 @@ private:
 
     QString m_text;
     QString m_key;
+    std::function<float(float)> m_bend;
     bool m_plain = false;
     QString m_family = "Quicksand";
     int m_weight = 700;

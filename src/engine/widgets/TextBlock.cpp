@@ -48,7 +48,7 @@ struct TextBlock::Glyphs {
     QPainterPath outline;
     QList<QGlyphRun> pictures;
 
-    void add(const QGlyphRun& run)
+    void add(const QGlyphRun& run, const TextBlock& block)
     {
         const QRawFont font = run.rawFont();
         if (font.familyName().contains("Emoji")) {
@@ -58,7 +58,7 @@ struct TextBlock::Glyphs {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i)
-            outline.addPath(font.pathForGlyph(indexes[i]).translated(positions[i]));
+            outline.addPath(block.bent(font.pathForGlyph(indexes[i]).translated(positions[i]), positions[i].y()));
     }
 };
 
@@ -175,7 +175,24 @@ qreal TextBlock::scaleOfLine(const QTextLine& line) const
 
 qreal TextBlock::overhang() const
 {
-    return m_label.m_outlineWidth + std::abs(m_label.m_shadowOffset) + m_fontSize * 0.25;
+    constexpr int samples = 16;
+    qreal lift = 0;
+    for (int i = 0; m_label.m_bend && i <= samples; ++i)
+        lift = std::max(lift, std::abs(m_label.m_bend(float(i) / samples)) + m_fontSize * 0.25);
+    return m_label.m_outlineWidth + std::abs(m_label.m_shadowOffset) + m_fontSize * 0.25 + lift;
+}
+
+QPainterPath TextBlock::bent(const QPainterPath& letter, qreal baseline) const
+{
+    if (!m_label.m_bend || letter.isEmpty())
+        return letter;
+    const auto liftAt = [this](qreal x) { return m_label.m_bend(static_cast<float>(x / m_size.width())); };
+    const qreal middle = letter.boundingRect().center().x();
+    return QTransform()
+        .translate(middle, baseline - liftAt(middle))
+        .rotateRadians(-std::atan(liftAt(middle + 0.5) - liftAt(middle - 0.5)))
+        .translate(-middle, -baseline)
+        .map(letter);
 }
 
 QBrush TextBlock::brushOf(const RichText::Run& run, const QTextLine& line) const
@@ -203,7 +220,7 @@ void TextBlock::paint(QPainter& painter) const
             Glyphs& piece = pieces.emplace_back(Glyphs{brushOf(run, line)});
             piece.outline.setFillRule(Qt::WindingFill);
             for (const QGlyphRun& glyphs : line.glyphRuns(from, to - from))
-                piece.add(glyphs);
+                piece.add(glyphs, *this);
             letters.addPath(piece.outline);
         }
     }

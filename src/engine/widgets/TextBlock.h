@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 class Label;
+class QPainterPath;
 
 /// A label's text laid out at one size, ready to be measured or painted.
 class TextBlock {
@@ -29,6 +30,7 @@ private:
     void breakLines(qreal width);
     qreal scaleOfLine(const QTextLine& line) const;
     QBrush brushOf(const RichText::Run& run, const QTextLine& line) const;
+    QPainterPath bent(const QPainterPath& letter, qreal baseline) const;
     void paintSprites(QPainter& painter) const;
 
     const Label& m_label;

@@ -5,13 +5,14 @@ import Vantry
 FlightCourse {
     id: course
 
+    pictureSize: 124
     sound: "reward/coins_fly"
 
     WelcomeCoinEffect {
         m_PathList: course.points
         m_ObjectTemplate: course.piece
         m_FindCoinLabel: true
-        m_Amount: 18
+        m_Amount: 16
         m_AnimTime: 0.8
         m_AnimInsertJumpTime: 0.04
     }

@@ -15,7 +15,7 @@ public:
     WIRED(Label*, m_TextProcess);
 
     /// `percent` runs from 0 to 1.
-    void MoveFloat(float percent, float duriation);
+    Q_INVOKABLE void MoveFloat(float percent, float duriation);
 
 private:
     void onDestroy() override { m_Sequence.complete(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
-#include "engine/web/WebRequest.h"
 
 #include <deque>
 
@@ -31,8 +30,6 @@ public:
 
 private:
     void onFixedStep() override;
-    Task fetch(PictureToGet request);
-    Task download(WebRequest request);
 
     std::deque<PictureToGet> m_Queue;
     TaskHandle m_fetch;

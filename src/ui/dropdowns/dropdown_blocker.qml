@@ -1,0 +1,3 @@
+import Vantry
+
+Button { anchors.fill: parent }
