@@ -1,0 +1,74 @@
+#include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/root/SocialEngine.h"
+#include "tests/support/Fixtures.h"
+#include "tools/harness/SignIn.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/generic/SmallPopups.h"
+#include "ui/pictures/SocialUserPictureQueue.h"
+#include "ui/pictures/UIUserImage.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/SimpleAssetList.h"
+
+namespace {
+
+struct PopupJourney : JourneyTest {
+    void SetUp() override
+    {
+        signInAsGuest(*this);
+        step(2);
+        popups().CloseAll();
+    }
+    static PopupManager& popups() { return *PopupManager::GetInstance(); }
+};
+
+} // namespace
+
+TEST_F(PopupJourney, TheBackKeyClosesAPopupButADuplicateAccountCanOnlyLogOut)
+{
+    popups().AddPopup("popup_rate_up", false);
+    back();
+    waitGone("popup_rate_up", 0.1);
+
+    popups().AddPopup("popup_duplicate", false, "popup_duplicate", true);
+    back();
+    tap("popup_duplicate/logout");
+    wait("login_guest");
+    EXPECT_FALSE(popups().HasPopup());
+}
+
+TEST_F(PopupJourney, TheLevelUpWindowShowsThePlayersBets)
+{
+    popups().AddPopup<LevelupPopupWindow>("popup_levelup_window")->setLevel(7, 250);
+    const List<double> bets = SocialEngine::backend().GetUserVO()->BetStepValuesList();
+    EXPECT_EQ(text("popup_levelup_window/level"), "Level 7");
+    EXPECT_EQ(text("popup_levelup_window/prize"), "250$");
+    EXPECT_TRUE(text("maxBet").endsWith(' ' + QString::number(bets.back())));
+}
+
+TEST_F(PopupJourney, ABundledPopupKeepsTheSpinnerAndAMissingBundleTakesItDown)
+{
+    List<BasicPopup*> loaded;
+    const auto onLoad = [&](BasicPopup* popup) { loaded.push_back(popup); };
+    popups().AddPopupAssetBundle("popup_that_no_bundle_holds", onLoad);
+    EXPECT_TRUE(find("effect_wait"));
+    waitGone("effect_wait");
+    EXPECT_TRUE(loaded.empty());
+
+    SimpleAssetList preloaded;
+    preloaded.m_KeyValueList = {Template::find("Popups/popup_info").variant("popup_rules", {})};
+    popups().m_PreloadedPopupList = &preloaded;
+    popups().AddPopup("popup_rate_up");
+    popups().AddPopupAssetBundle("popup_rules", onLoad, true, {}, true);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_TRUE(loaded.front()->isActive());
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 1);
+}
+
+TEST_F(PopupJourney, ARobotsPictureComesFromTheHostThatSignInNames)
+{
+    const QQuickItem* picture = show("PlayerPicture { SocialUserPictureQueue {} }");
+    auto* frame = Scene::require<UIUserImage>(picture);
+    Scene::require<SocialUserPictureQueue>(picture)->Queue({}, "bot", frame->receiver(), "face_4.png");
+    waitUntil("the picture", [&] { return frame->HasPicture(); });
+}
