@@ -13,6 +13,7 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "economy/shop/Shop.h"
 #include "engine/app/Config.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -110,6 +111,16 @@ void SocialImpl::callAPI(const QString& api, const Dict& getParam, const Dict& p
     m_Requests->send({api, getParam, postParam, std::move(callback), std::move(errorCallback), retry});
 }
 
+void SocialImpl::callForVerdict(const Dict& query, const Dict& form, APICallback onReply, APICallback onError)
+{
+    m_Requests->send({.api = "cmd.php",
+                      .query = query,
+                      .form = form,
+                      .callback = std::move(onReply),
+                      .errorCallback = onError,
+                      .onAbandoned = std::bind_front(onError, Dict{{"error", "No readable reply"}})});
+}
+
 void SocialImpl::callForSignIn(const QString& api, const Dict& query, const Dict& form, APICallback onReply,
                                APICallback onError)
 {
@@ -180,6 +191,8 @@ Dict SocialImpl::getPostForType(ePostType type)
 void SocialImpl::Update(float deltaTime)
 {
     Storage::GetInstance().UpdateServerTime(deltaTime);
+    if (Shop)
+        Shop->Update();
     m_Requests->update(deltaTime);
 }
 
@@ -228,6 +241,8 @@ void SocialImpl::Logout(const Dict& /*config*/)
 {
     Events::instance().Raise(ServerStartLogoutEvent());
     Storage::CleanStorage();
+    if (Shop)
+        Shop->Close();
     command({{"action", "logout"}}, {}, handler(&SocialImpl::OnLogout), handler(&SocialImpl::OnLogoutError));
     QA::Log("Logout !");
 }

@@ -102,6 +102,8 @@ public:
     /// that may die before the client must be `guarded`.
     void callAPI(const QString& api, const Dict& getParam, const Dict& postParam, APICallback callback = {},
                  APICallback errorCallback = {}, int retry = -1);
+    /// Posts "cmd.php" for a caller that must hear how it ended: whatever is not a readable reply goes to `onError`.
+    void callForVerdict(const Dict& query, const Dict& form, APICallback onReply, APICallback onError);
     virtual void Update(float deltaTime);
     void Resume(float pausedSeconds);
     void CallStatus();
@@ -273,6 +275,7 @@ private:
     void InitPendingRound(const Dict& reply);
     void InitInviteRewards(const Dict& reply);
     void InitVEVAdezVO(const Dict& reply);
+    void initPaymentGateway();
     void InitPuzzle(const Dict& reply);
 
     void onAPICallGetPOTimer(const Dict& reply);

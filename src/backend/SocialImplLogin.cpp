@@ -18,6 +18,7 @@
 #include "core/storage/Storage.h"
 #include "core/util/DictionaryExtensions.h"
 #include "economy/rewards/FreeGameManager.h"
+#include "economy/shop/ShopIAPImpl.h"
 #include "integrations/analytics/AnalyticsManager.h"
 #include "integrations/links/DeepLinkManager.h"
 #include "lobby/model/LobbyModel.h"
@@ -153,6 +154,7 @@ void SocialImpl::buildModels(const Dict& reply)
     InitInviteRewards(reply);
     InitVEVAdezVO(reply);
     InitRankData(reply);
+    initPaymentGateway();
     TutorialManager::GetInstance().Init(reply);
     TutorialManager::GetInstance().InitLocalTutorials();
     MissionModel = std::make_shared<::MissionModel>(reply);
@@ -160,6 +162,12 @@ void SocialImpl::buildModels(const Dict& reply)
     LobbyModel = std::make_shared<::LobbyModel>();
     InitPuzzle(reply);
     Storage::GetInstance().setDoubleXp(nullptr);
+}
+
+void SocialImpl::initPaymentGateway()
+{
+    Shop = std::make_shared<ShopIAPImpl>();
+    Shop->Init();
 }
 
 void SocialImpl::CheckAge(const Dict& reply)

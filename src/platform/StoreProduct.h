@@ -9,4 +9,11 @@ struct StoreProduct {
     /// The price as it is shown: "$4.99".
     QString localizedPriceString;
     QString isoCurrencyCode;
+    bool availableToPurchase = true;
+    /// Of the purchase of it that is paid and not yet confirmed; empty without one. The receipt is a JSON object with
+    /// "TransactionID" and "Payload".
+    QString transactionID = {};
+    QString receipt = {};
+
+    bool hasReceipt() const { return !receipt.isEmpty(); }
 };

@@ -193,10 +193,10 @@ void PopupManager::RemovePopup(BasicPopup* popup)
         drop(popup);
 }
 
-void PopupManager::CloseAll()
+void PopupManager::CloseAllBut(const List<QString>& instanceNames)
 {
     for (const Ref<BasicPopup>& popup : List<Ref<BasicPopup>>(m_PopupQueue)) {
-        if (popup && !popup->hasClosed())
+        if (popup && !popup->hasClosed() && !instanceNames.contains(popup->name()))
             popup->ClosePopup();
     }
     // A close action may have opened another popup, which keeps the blocker.

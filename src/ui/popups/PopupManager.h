@@ -46,7 +46,9 @@ public:
 
     /// Closes the popup if it is on screen, and drops it without an event if it waits.
     void RemovePopup(BasicPopup* popup);
-    void CloseAll();
+    void CloseAll() { CloseAllBut({}); }
+    /// Leaves the popups with these ids where they are.
+    void CloseAllBut(const List<QString>& instanceNames);
 
     /// Whether a popup is on screen.
     bool HasPopup() const;

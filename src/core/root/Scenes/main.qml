@@ -22,6 +22,7 @@ Item {
         GameAssets {}
         Item { RewardManger {} }
         Item { PopupSocialHandler {} }
+        Item { PopupStoreHandler {} }
         Item { RankManager {} }
         Item { NotificationManager {} }
         Item { AmazonManager { actionFile: ":/data/user_actions.csv" } }
