@@ -1,5 +1,6 @@
 #include "core/localization/Localization.h"
 #include "core/localization/LanguageTable.h"
+#include "core/localization/LocalTextAdapter.h"
 #include "core/localization/LocalizedElements.h"
 #include "engine/widgets/Image.h"
 #include "tests/core/DataFolder.h"
@@ -98,6 +99,18 @@ TEST_F(LocalizationTest, TextsTakeTheirCaseAndSuffix)
     EXPECT_EQ(text("title"), "The Vip's Big-Win Club, VIP!");
     EXPECT_EQ(text("caps"), "LEVEL");
     EXPECT_EQ(text("lock"), "LEVEL: 12");
+}
+
+TEST_F(LocalizationTest, AnAdapterWritesEvenBeforeItsLabelIsShownAndLeavesAnObjectWithoutOne)
+{
+    QQuickItem* label = show(R"(Label { objectName: "caption"; visible: false; LocalTextAdapter {} })");
+    Scene::require<LocalTextAdapter>(label)->setText("Early");
+    Scene::setActive(label, true);
+    EXPECT_EQ(text("caption"), "Early");
+
+    QQuickItem* bare = show("Item { LocalTextAdapter {} }");
+    frames();
+    EXPECT_EQ(Scene::find<LocalTextAdapter>(bare), nullptr);
 }
 
 TEST_F(LocalizationTest, APictureForBrazilAlsoServesPortugal)
