@@ -15,11 +15,20 @@ ScrollViewBase {
     flickable: flickable
     children: Flickable {
         id: flickable
+
+        property rect extent
+
+        // The first reading of childrenRect announces a change, which inside a binding counts as a loop.
+        Component.onCompleted: {
+            extent = contentItem.childrenRect
+            extent = Qt.binding(() => contentItem.childrenRect)
+        }
+
         anchors.fill: parent
         clip: true
         flickableDirection: view.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-        contentWidth: view.horizontal ? contentItem.childrenRect.x + contentItem.childrenRect.width : width
-        contentHeight: view.horizontal ? height : contentItem.childrenRect.y + contentItem.childrenRect.height
+        contentWidth: view.horizontal ? extent.right : width
+        contentHeight: view.horizontal ? height : extent.bottom
         maximumFlickVelocity: view.inertia ? 7000 : 0
         flickDeceleration: 4000
     }
