@@ -32,7 +32,6 @@ void ScrollBarValueController::onPress(Vec2 finger)
     m_drag = Drag::Undecided;
     m_pressedAt = finger;
     m_offsetAtPress = m_ScrollRect->offset();
-    m_DragArea->setKeepMouseGrab(true);
 }
 
 void ScrollBarValueController::OnDrag(Vec2 finger)
@@ -42,7 +41,7 @@ void ScrollBarValueController::OnDrag(Vec2 finger)
     if (m_drag == Drag::Undecided && moved.length() > slop) {
         const float across = std::abs(moved.x()) - std::abs(moved.y());
         m_drag = (scrollOtherHorizontally ? across > 0 : across < 0) ? Drag::Other : Drag::Own;
-        // Once the grab is let go, the outer view takes the touch over.
+        // Unless the grab is kept, the outer view takes the touch over.
         m_DragArea->setKeepMouseGrab(m_drag == Drag::Own);
     }
     if (m_drag == Drag::Own && scrollOtherHorizontally) {
@@ -53,6 +52,8 @@ void ScrollBarValueController::OnDrag(Vec2 finger)
 
 void ScrollBarValueController::OnEndDrag(Vec2 finger)
 {
+    // The outer view looks at this before the next press reaches the area.
+    m_DragArea->setKeepMouseGrab(false);
     if (m_drag != Drag::Own)
         return;
     if (finger.x() < m_pressedAt.x())
