@@ -122,6 +122,8 @@ public:
 
     // Views of the player data. The pointers are never null.
 
+    /// Throws when nobody is signed in.
+    SocialUserVO& user();
     SettingsVO getSettingsVO() const;
     ::LobbyVO* getLobbyVO();
     ::GameVO* GameVO();
@@ -262,8 +264,6 @@ private:
     Dict jsonForm(ePostType type, const Dict& additions = {});
     void logAction(const QString& type, const QString& key, const Value& value);
     void applyMissionProgress(const Dict& reply);
-    /// Throws when nobody is signed in.
-    SocialUserVO& user();
 
     void onAPILoginError(const Dict& error);
     void onLoginRefused(const Dict& reply);

@@ -1,6 +1,8 @@
 #include "tools/harness/Journey.h"
 
+#include "core/storage/Storage.h"
 #include "engine/web/WebRequest.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "sandbox/Sandbox.h"
 #include "tools/harness/OtherProcess.h"
 
@@ -51,6 +53,8 @@ void Journey::launch()
     if (!m_external)
         sandbox();
     start();
+    if (!showsIntroduction)
+        Storage::SetVar(TutorialManager::k_LocalTutorials, true);
     Scene::load("main");
     frames();
 }

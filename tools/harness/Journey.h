@@ -22,6 +22,8 @@ public:
     /// Throws one of the sandbox's fault switches.
     void fault(const QString& line);
 
+    /// Unless this is set, `launch` marks the introductory slides as seen, so that they stand in no journey's way.
+    bool showsIntroduction = false;
     /// Starts the app on its scene "main".
     void launch();
 

@@ -4,8 +4,6 @@
 #include "backend/records/SettingsVO.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ConnectionEvents.h"
-#include "core/events/CoreEvents.h"
-#include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
 #include "core/storage/Storage.h"
@@ -34,8 +32,15 @@ QString supportAddress()
 
 void PopupSocialHandler::onCreate()
 {
+    listenForArrivals();
+    listenForOffers();
+    listenForNews();
+    listenForTrouble();
+}
+
+void PopupSocialHandler::listenForTrouble()
+{
     Events& events = Events::instance();
-    events.AddListener(this, &PopupSocialHandler::OnLoadView);
     events.AddListener<ServerDelayEvent>(this, &PopupSocialHandler::showLoader);
     events.AddListener<SocialDelayEvent>(this, &PopupSocialHandler::showLoader);
     events.AddListener<ServerConnectionRetryEvent>(this, &PopupSocialHandler::showLoader);
@@ -45,16 +50,6 @@ void PopupSocialHandler::onCreate()
     events.AddListener(this, &PopupSocialHandler::onServerConnectionLostEvent);
     events.AddListener<ServerStartLogoutEvent>(this, &PopupSocialHandler::OnLogoutShow);
     events.AddListener<SocialUserBlockedEvent>(this, &PopupSocialHandler::OnUserBlocked);
-}
-
-void PopupSocialHandler::OnLoadView(const UILoadViewEvent& event)
-{
-    const QString view = event.param["view"].text();
-    const bool isFirstArrival =
-        view == SocialEngine::VIEW_LOBBY && event.param.get("last_view").text() == SocialEngine::VIEW_LOGIN;
-    // Signing in may have brought a newer language package.
-    if (view == SocialEngine::VIEW_LOGIN || isFirstArrival)
-        Localization::instance().LoadLanguage();
 }
 
 void PopupSocialHandler::showLoader()

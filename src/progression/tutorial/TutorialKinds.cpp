@@ -3,6 +3,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "progression/tutorial/TutorialPopups.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Tutorial {
@@ -51,7 +52,8 @@ void LevelUp::OnLevelUpEvent(const SocialLevelUpEvent& event)
     if (event.param.get("level").tryInt() != Level)
         return;
     stopListening();
-    PopupManager::GetInstance()->AddPopup("popup_TutorialLevelUp", false);
+    if (auto* popup = PopupManager::GetInstance()->AddPopup<TutorialLevelUpPopup>("popup_TutorialLevelUp", false))
+        popup->Init(shared_from_this(), event.param["coins"].toDouble());
 }
 
 } // namespace Tutorial

@@ -21,7 +21,7 @@ Item {
         GameSound {}
         GameAssets {}
         Item { RewardManger {} }
-        Item { PopupSocialHandler {} }
+        Item { PopupSocialHandler { m_LobbyMusic: "music/lobby" } }
         Item { PopupStoreHandler {} }
         Item { RankManager {} }
         Item { NotificationManager {} }
@@ -46,6 +46,9 @@ Item {
         id: headerLayer
         objectName: "HeaderLayer"
         anchors.fill: parent
+
+        CanvasScaler {}
+        UIManager { m_UserBars: ["lobby_user_bar", "room_user_bar"] }
     }
 
     PopupLayers {}

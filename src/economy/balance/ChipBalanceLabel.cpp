@@ -1,0 +1,49 @@
+#include "economy/balance/ChipBalanceLabel.h"
+
+#include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/events/EconomyEvents.h"
+#include "core/events/LobbyEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/root/SocialEngine.h"
+#include "progression/tutorial/TutorialManager.h"
+
+REGISTER_QML_TYPE(ChipBalanceLabel)
+
+void ChipBalanceLabel::onEnable()
+{
+    show(SocialEngine::backend().user().Chips());
+}
+
+void ChipBalanceLabel::onStart()
+{
+    Events& events = Events::instance();
+    const auto update = [this] { updateBalanceLabel(); };
+    events.AddListener<UIPurchaseCoinsCollect>(this, update);
+    events.AddListener<CoinsOnPopupCloseAnimationStarted>(this, update);
+    events.AddListener<ServerUserUpdateEvent>(this, update);
+    events.AddListener<CommonUpdateChips>(this, update);
+    events.AddListener<UseDollar>(this, [this](const UseDollar& event) { updateBalanceLabel(event.cost); });
+
+    const SocialUserVO& player = SocialEngine::backend().user();
+    const bool hasGift = TutorialManager::GetInstance().IsFinish(TutorialManager::TutorialType::new_user_gift);
+    show(hasGift ? player.Chips() : std::max(0.0, player.Chips() - player.WelcomeChipsAmount()));
+}
+
+void ChipBalanceLabel::updateBalanceLabel(double fakeAmount)
+{
+    constexpr float k_CountTime = 2;
+    const double end = SocialEngine::backend().user().Chips() - fakeAmount;
+    if (mustCountTo(end))
+        countTo(end, k_CountTime, Sound::Always);
+    else
+        show(end);
+}
+
+void ChipBalanceLabel::onUIPurchaseComplete(const UIPurchaseComplete& event)
+{
+    if (event.param["balance"].toDouble() != event.param["balance_before"].toDouble())
+        updateBalanceLabel();
+}
+
+#include "moc_ChipBalanceLabel.cpp"

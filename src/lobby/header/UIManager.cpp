@@ -1,0 +1,61 @@
+#include "lobby/header/UIManager.h"
+
+#include "core/assets/AssetManager.h"
+
+REGISTER_QML_TYPE(UserBarVO)
+REGISTER_QML_TYPE(CanvasScaler)
+REGISTER_QML_TYPE(UIManager)
+
+namespace {
+
+/// In the order of `eUIState`.
+const List<QString> k_BarBundles{"LobbyUserBar", "GameUserBar", "SlotsGameUserBar", "MultiplayerUserBar",
+                                 "VazUdaGameUserBar"};
+
+} // namespace
+
+void UIManager::onCreate()
+{
+    m_Instance = this;
+    m_Scaler = require<CanvasScaler>();
+}
+
+Template UIManager::StateBar(eUIState state) const
+{
+    for (const Template& bar : m_UserBars | std::views::reverse) {
+        const UserBarVO* mark = bar ? bar.prototype<UserBarVO>() : nullptr;
+        if (mark && mark->m_State == state)
+            return bar;
+    }
+    return {};
+}
+
+void UIManager::LoadState(eUIState state)
+{
+    if (m_CurrentBar) {
+        // It would live until the end of the frame, and be found by the tags that the new bar carries too.
+        Scene::setActive(m_CurrentBar, false);
+        Scene::destroy(m_CurrentBar);
+    }
+    CurrentMode = state;
+    if (const Template bar = StateBar(state))
+        m_CurrentBar = bar.instantiate(item());
+    else
+        Log::error("UI State not found");
+    m_Scaler->referenceResolution = state == eUIState::Lobby ? longResolution : normalResolution;
+}
+
+void UIManager::InitUserBar()
+{
+    while (k_BarBundles.hasIndex(index) && StateBar(static_cast<eUIState>(index)))
+        ++index;
+    if (!k_BarBundles.hasIndex(index))
+        return;
+    const QString& name = k_BarBundles[index];
+    startTask(AssetManager::instance->GetAssetBundleByName(name, name, [this](const Template& bar) {
+        if (bar)
+            m_UserBars.push_back(bar);
+    }));
+}
+
+#include "moc_UIManager.cpp"

@@ -1,0 +1,22 @@
+import QtQuick
+import Vantry
+
+// The corners beside it belong to the room's own buttons.
+Item {
+    x: 140
+    width: 845
+    height: 140
+
+    UserBarVO { m_State: 3 }
+
+    LevelUpWindow { id: levelUp; objectName: "levelUp"; y: parent.height }
+    PlayerBadge {
+        id: badge
+        y: 12
+        width: 116
+
+        LevelLabelViewPresentor { id: level; m_Label: badge.levelLabel }
+    }
+    PlayerProgress { id: progress; x: 156; y: 16; width: 310; height: 104 }
+    CoinPill { id: coins; anchors.right: parent.right; y: 28; width: 350 }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Vantry
+
+// One introductory slide: its children make the picture, over a heading and a few words.
+Item {
+    id: slide
+
+    default property alias picture: scenery.data
+    // The texts are "tutorial_ppt_" + topic + "_title" and "_text".
+    property string topic
+
+    objectName: "slide_" + topic
+    anchors.fill: parent
+    data: [
+        Well {
+            width: slide.width
+            height: 700
+            dark: true
+            color: Theme.violet
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.violetDark }
+                GradientStop { position: 1; color: Theme.tones.violet.dark }
+            }
+
+            Image { anchors.centerIn: parent; width: 690; height: 690; source: "fx/rays_gold"; WelcomeBacklightRotation {} }
+            Item { id: scenery; anchors.fill: parent }
+            PopIn { target: scenery }
+        },
+        Caption { y: 724; width: slide.width; height: 90; strong: true; size: 64; key: "tutorial_ppt_" + slide.topic + "_title" },
+        Caption { y: 816; width: slide.width; height: 170; key: "tutorial_ppt_" + slide.topic + "_text" }
+    ]
+}
