@@ -14,6 +14,15 @@ Item {
     }
 
     Backdrop {}
+    // Dims the skyline's windows behind the small print.
+    Rectangle {
+        anchors { fill: controls; leftMargin: -controls.x; rightMargin: -controls.x }
+        gradient: Gradient {
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 0.62; color: Qt.alpha(Theme.night, 0.85) }
+            GradientStop { position: 1; color: Theme.night }
+        }
+    }
     LoginArt {
         anchors { top: parent.top; bottom: controls.top; left: parent.left; right: parent.right }
     }
