@@ -53,7 +53,8 @@ void describeAge(Call& call)
 void describeQuestions(Call& call)
 {
     const Json& rules = call.fixture("profile");
-    call.reply["user_info"].update({{"preferences", rules.at("preferences")}, {"preferences_answer", preferenceAnswers(call)}});
+    call.reply["user_info"].update(
+        {{"preferences", rules.at("preferences")}, {"preferences_answer", preferenceAnswers(call)}});
     listOpenSurveyQuestions(call);
     for (const char* key : {"is_check_age", "age_limit"})
         call.reply[key] = rules.at("age").at(key);

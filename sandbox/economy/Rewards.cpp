@@ -1,5 +1,6 @@
 #include "sandbox/economy/Rewards.h"
 
+#include "sandbox/economy/Loyalty.h"
 #include "sandbox/http/Login.h"
 
 namespace sandbox {
@@ -38,6 +39,11 @@ void grant(Sandbox& sandbox, Player& player, const Json& rewardItems)
             fail("nothing grants a reward of type " + type);
         (*kind)->grant(sandbox, player, item.at("data"));
     }
+}
+
+qint64 loyaltyExtra(Call& call, const char* privilege, qint64 coins)
+{
+    return std::llround(double(coins) * loyaltyPrivileges(call.sandbox, call.player()).at(privilege).get<double>());
 }
 
 void payRewards(Call& call, const Json& rewardItems)

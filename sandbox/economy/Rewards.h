@@ -13,6 +13,9 @@ void grant(Sandbox& sandbox, Player& player, const Json& rewardItems);
 /// Grants them, and lists them in the reply.
 void payRewards(Call& call, const Json& rewardItems);
 
+/// What the player's loyalty privilege of that name adds to so many coins.
+qint64 loyaltyExtra(Call& call, const char* privilege, qint64 coins);
+
 /// Says what a type of reward does to the player, beside the feature that keeps that state:
 ///
 ///     const RewardKind chips("chips", [](Sandbox&, Player& player, const Json& data) { ... });

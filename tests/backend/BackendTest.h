@@ -29,7 +29,10 @@ protected:
     void roundTrip() { frames(4); }
 
     sandbox::Player player() { return sandbox().players().get(playerId); }
-    void changePlayer(const std::function<void(sandbox::Player&)>& change) { sandbox().players().update(playerId, change); }
+    void changePlayer(const std::function<void(sandbox::Player&)>& change)
+    {
+        sandbox().players().update(playerId, change);
+    }
     std::vector<sandbox::HttpRequest> requests(const QString& name) { return sandbox().traffic().requests(name); }
     int posts(const QString& name) { return int(requests(name).size()); }
     /// Merges `patch` into every reply to that script or action; null removes a key.
@@ -42,7 +45,8 @@ protected:
     template <class Event> static std::shared_ptr<List<Event>> heard()
     {
         const auto events = std::make_shared<List<Event>>();
-        Events::instance().AddListener<Event>(Owner::process(), [events](const Event& event) { events->push_back(event); });
+        Events::instance().AddListener<Event>(Owner::process(),
+                                              [events](const Event& event) { events->push_back(event); });
         return events;
     }
 

@@ -38,13 +38,16 @@ protected:
     static std::shared_ptr<ProductVO> productOf(const QByteArray& items)
     {
         return ProductVO::CreateProduct(json(R"({"product_id": 7, "googlePlayID": "pack", "hash": "h", "price": "1.99",
-            "loyalty_base_point": 10, "items": [)" + items + "]}"), eProductType::Promotion, "sale");
+            "loyalty_base_point": 10, "items": [)" +
+                                             items + "]}"),
+                                        eProductType::Promotion, "sale");
     }
 
     /// Null when the content refuses its entry.
     template <class Content> static std::shared_ptr<Content> contentOf(const QByteArray& entry)
     {
-        const auto content = ExternalContentVO::FactoryCreate(*ExternalContentVO::typeNamed(json(entry)["type"].text()));
+        const auto content =
+            ExternalContentVO::FactoryCreate(*ExternalContentVO::typeNamed(json(entry)["type"].text()));
         return content->Init(json(entry)) ? std::dynamic_pointer_cast<Content>(content) : nullptr;
     }
 };
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Records, FirstLanguage,
 TEST_F(Records, TheLobbyReadsTheLastListOfACategoryAndDownloadsOnlyWhatItCanUse)
 {
     EXPECT_THROW(MobileDataVO(), Error);
-    const Dict data = signedIn(R"({"bonus": {"time_next_bonus": 1000}, "mobile_data": {"page_width": 2.5, "page_height": "720",
+    const Dict data =
+        signedIn(R"({"bonus": {"time_next_bonus": 1000}, "mobile_data": {"page_width": 2.5, "page_height": "720",
         "icon_list": [{"category": "multiplayer", "list": [1]}, 5, {"category": "multiplayer", "list": [2, 3]}],
         "lang": {"name": "languages", "url": "u"},
         "asset_list": {"Android": {"assets": [{"referenceID": "a", "onLoad": true, "url": "u"},
@@ -164,27 +168,31 @@ TEST_F(Records, TheLobbyReadsTheLastListOfACategoryAndDownloadsOnlyWhatItCanUse)
 TEST_F(Records, AWheelIsFilledUpToSixteenWedgesAndSkipsWhatItCannotShow)
 {
     const auto wheel = productOf(R"({"type": "wheel", "coins": [50, 10, 40, 20, 30], "max_coin_index": 16,
-        "black_wedge_index": [2, 99, 7, -1]})")->GetItemWheel();
+        "black_wedge_index": [2, 99, 7, -1]})")
+                           ->GetItemWheel();
     EXPECT_THAT(wheel->Coins, ElementsAre(50, 10, 40, 20, 30, 20, 30, 40, 50, 10, 20, 30, 40, 50, 10, 20));
     EXPECT_THAT(wheel->BlackWedgeIndex, ElementsAre(2, 7));
     EXPECT_EQ(wheel->GetBlackWedgeMaxValue(), 40);
     EXPECT_EQ(wheel->GetMaxValue(), 0);
 
-    EXPECT_TRUE(productOf(R"({"type": "wheel", "coins": []}, {"type": "puzzle"}, {"type": "Coins"}, 3)")->Items.empty());
+    EXPECT_TRUE(
+        productOf(R"({"type": "wheel", "coins": []}, {"type": "puzzle"}, {"type": "Coins"}, 3)")->Items.empty());
     EXPECT_FALSE(ProductVO::CreateProduct(json(R"({"googlePlayID": "x", "items": []})"), eProductType::Wheel, ""));
     EXPECT_EQ(ProductVO::ProductList.count(), 2);
 }
 
 TEST_F(Records, AProductSumsItsItemsUpAndComesBackWholeFromItsRecord)
 {
-    const auto product = productOf(R"({"type": "coins", "base_coins": 100000, "coins_discount": 50, "after_discount_coins": 200000},
+    const auto product =
+        productOf(R"({"type": "coins", "base_coins": 100000, "coins_discount": 50, "after_discount_coins": 200000},
         {"type": "chips", "after_discount_chips": 9}, {"type": "wheel", "coins": [5000000000], "black_wedge_index": [1]},
         {"type": "double_xp", "double_xp_duration": 60})");
     const auto copy = ProductVO::fromRecord(json(Value(product->toRecord()).toJson()));
     for (const auto& each : {product, copy}) {
         EXPECT_EQ(each->Name, "sale_7");
         EXPECT_EQ(each->Price, 1.99f);
-        EXPECT_EQ(std::tuple(each->Amount, each->WasAmount, each->Discount, each->ChipsAmount), std::tuple(200000, 100000, 50, 9));
+        EXPECT_EQ(std::tuple(each->Amount, each->WasAmount, each->Discount, each->ChipsAmount),
+                  std::tuple(200000, 100000, 50, 9));
         EXPECT_EQ(each->GetItemWheel()->GetBlackWedgeMaxValue(), 5'000'000'000);
         EXPECT_EQ(each->item<ProductVO::ItemDoubleXp>()->DoubleXpDuration, 60);
     }
@@ -205,7 +213,8 @@ TEST_F(Records, ABankSortsItsPackagesAndMarksTwo)
     List<std::tuple<double, bool, bool>> packages;
     for (const auto& product : bank->ProductList)
         packages.emplace_back(product->Amount, product->IsBest, product->IsPopular);
-    EXPECT_EQ(packages, (decltype(packages){{100, true, false}, {50, false, false}, {20, false, true}, {5, false, false}}));
+    EXPECT_EQ(packages,
+              (decltype(packages){{100, true, false}, {50, false, false}, {20, false, true}, {5, false, false}}));
 }
 
 TEST_F(Records, APopupPicksItsPictureItsTriggersAndItsHours)
@@ -235,12 +244,14 @@ TEST_F(Records, APopupPicksItsPictureItsTriggersAndItsHours)
 
 TEST_F(Records, ContentsRefuseTheEntriesTheyCannotUse)
 {
-    for (const char* entry : {R"({"type": "popup"})", R"({"type": "bank"})", R"({"type": "variables"})",
-                              R"({"type": "bonus", "bonus_id": "a", "bonus_type": "coins"})",
-                              R"({"type": "bonus", "bonus_id": "a", "bonus_type": "coins", "amount": 1, "bonuses_status": ""})"})
+    for (const char* entry :
+         {R"({"type": "popup"})", R"({"type": "bank"})", R"({"type": "variables"})",
+          R"({"type": "bonus", "bonus_id": "a", "bonus_type": "coins"})",
+          R"({"type": "bonus", "bonus_id": "a", "bonus_type": "coins", "amount": 1, "bonuses_status": ""})"})
         EXPECT_FALSE(contentOf<ExternalContentVO>(entry)) << entry;
 
-    const auto switches = contentOf<CustomVO>(R"({"type": "variables", "variables": {"is_multiplayer": 1, "is_video_bingo": "TRUE"}})");
+    const auto switches =
+        contentOf<CustomVO>(R"({"type": "variables", "variables": {"is_multiplayer": 1, "is_video_bingo": "TRUE"}})");
     EXPECT_EQ(std::tuple(switches->IsMultiplayer, switches->IsMultiplayerPopup, switches->IsMultiplayerVideoBingo),
               std::tuple(true, false, true));
 }

@@ -50,7 +50,8 @@ TEST_F(SignIn, FirstStartOffersTheGuestButtonAndFillsTheBarOnTheWayToTheLobby)
     tap("login_guest");
     const Ref<QQuickItem> bar = wait("login_progress");
     EXPECT_EQ(text("login_progress"), "0%");
-    waitUntil("the bar to fill", [&] { return text("login_progress").remove('%').toInt() >= 75; }, 3);
+    waitUntil(
+        "the bar to fill", [&] { return text("login_progress").remove('%').toInt() >= 75; }, 3);
     wait("Lobby");
 
     EXPECT_FALSE(bar);
@@ -235,8 +236,9 @@ TEST_F(SignIn, TheSupportButtonOpensAMailWithoutPlusSigns)
 {
     launch();
     tap("support");
-    EXPECT_THAT(lastOpenedLink(), AllOf(StartsWith("mailto:support@vantry.example?subject=Vantry%20Bingo%20support-&body="),
-                                        HasSubstr("Last%20TransactionID%3A%20No%20ID%20found"), testing::Not(HasSubstr("+"))));
+    EXPECT_THAT(lastOpenedLink(),
+                AllOf(StartsWith("mailto:support@vantry.example?subject=Vantry%20Bingo%20support-&body="),
+                      HasSubstr("Last%20TransactionID%3A%20No%20ID%20found"), testing::Not(HasSubstr("+"))));
 }
 
 /// Whatever goes wrong with a request that the login screen waits for, the player is told.

@@ -1,0 +1,110 @@
+// The hourly bonus, the wheel that ends each of its cycles, and wheels that were bought or won.
+#include "sandbox/economy/Rewards.h"
+#include "sandbox/http/Login.h"
+#include "sandbox/progression/Levels.h"
+#include "sandbox/progression/Missions.h"
+
+namespace sandbox {
+namespace {
+
+const Json& rulesOf(Call& call)
+{
+    return call.fixture("bonuses").at("hourly");
+}
+
+Json& cycleOf(Player& player)
+{
+    return player.state("hourly");
+}
+
+Json& ownedWheelsOf(Player& player)
+{
+    return *player.state("wheels").emplace("owned", Json::array()).first;
+}
+
+Json wheelValues(Call& call)
+{
+    Json values = Json::array();
+    for (const qint64 coins : rulesOf(call).at("wheel"))
+        values.push_back(scaledByLevel(call.sandbox, coins, call.player().level));
+    return values;
+}
+
+void describeBonus(Call& call)
+{
+    Json amounts = Json::object();
+    for (int level = call.player().level; level <= call.fixture("levels").at("highest_level"); ++level)
+        amounts[std::to_string(level)] = scaledByLevel(call.sandbox, rulesOf(call).at("coins"), level);
+    call.reply["bonus"] = cycleOf(call.player());
+    call.reply["bonus"].update({{"hourly_bonus_count_max", rulesOf(call).at("collects_before_wheel")},
+                                {"hourly_bonuses", amounts},
+                                {"random", wheelValues(call)}});
+    for (const Json& wheel : ownedWheelsOf(call.player()))
+        call.reply["external_contents"]["list"].push_back(wheel);
+}
+
+void reportPrize(Call& call, qint64 coins)
+{
+    call.reply["reward"] = {{"value", coins}};
+    call.reply["update"] = {{"bonus", cycleOf(call.player())}, {"score", {{"coins", call.player().coins}}}};
+}
+
+/// A wheel's reply gives the new balance and no reward items.
+void spin(Call& call, const Json& wedges)
+{
+    const qint64 prize = call.sandbox.random().pick(wedges);
+    call.player().coins += prize;
+    reportPrize(call, prize);
+}
+
+void collect(Call& call)
+{
+    Player& player = call.player();
+    Json& cycle = cycleOf(player);
+    if (cycle.at("time_next_bonus") > call.now())
+        throw Refusal("the bonus is not ready");
+
+    const int collects = cycle.at("hourly_bonus_count");
+    const bool isWheelsTurn = collects >= rulesOf(call).at("collects_before_wheel");
+    cycle["hourly_bonus_count"] = isWheelsTurn ? 0 : collects + 1;
+    cycle["time_next_bonus"] = call.now() + rulesOf(call).at("interval_seconds").get<qint64>();
+    if (isWheelsTurn)
+        return spin(call, wheelValues(call));
+
+    qint64 coins = scaledByLevel(call.sandbox, rulesOf(call).at("coins"), player.level);
+    coins += loyaltyExtra(call, "hourly_bonus", coins);
+    payRewards(call, coinReward(coins));
+    reportPrize(call, coins);
+    advanceMission(call, "hourly_bonus");
+}
+
+void spinOwnedWheel(Call& call)
+{
+    Json& owned = ownedWheelsOf(call.player());
+    if (owned.empty())
+        throw Refusal("no wheel to spin");
+    const Json product = owned.front().at("products").front();
+    owned.erase(0);
+    spin(call, product.at("items").front().at("coins"));
+}
+
+/// `wheel` is the content that the client shows. Its first product's first item has the wedges.
+void giveWheel(Sandbox&, Player& player, const Json& wheel)
+{
+    Json& owned = ownedWheelsOf(player).emplace_back(wheel);
+    owned["type"] = "wheel_purchased";
+}
+
+void startCycle(Sandbox& sandbox, Player& player)
+{
+    cycleOf(player) = {{"time_next_bonus", sandbox.now()}, {"hourly_bonus_count", 0}};
+}
+
+const LoginBlock bonus("hourly_bonus", {.newPlayer = startCycle, .reply = describeBonus});
+const Action collectBonus("collect_bonus", collect);
+const Action collectWheel("collect_purchased_wheel", spinOwnedWheel);
+const RewardKind wonWheel("wheel", giveWheel);
+const RewardKind boughtWheel("wheel_purchased", giveWheel);
+
+} // namespace
+} // namespace sandbox
