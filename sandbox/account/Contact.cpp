@@ -92,7 +92,7 @@ void verify(Call& call)
     info[kind == "email" ? "email" : "phone"] = std::exchange(pending, Json::object()).at("value");
     call.reply[kind + "_is_verified"] = info[kind + "_is_verified"] = true;
     Json& bonus = info[kind + "_is_collected"];
-    call.reply[kind + "_is_collected"] = bonus = std::max<int>(bonus, Earned);
+    call.reply[kind + "_is_collected"] = bonus = bonus == Collected ? Collected : Earned;
 }
 
 void collectBonus(Call& call)

@@ -35,7 +35,8 @@ const Json& offerWhere(Call& call, const std::function<bool(const Json&)>& isWan
 
 void answerTimer(Call& call)
 {
-    const Json& offer = offerWhere(call, [&](const Json& each) { return each.value("id", Json()) == call.text("id"); });
+    const Json& offer =
+        offerWhere(call, [&](const Json& each) { return toText(each.value("id", Json())) == call.text("id"); });
     call.reply.update({{"type", offer.at("type")}, {"id", offer.at("id")}});
     if (offer.value("is_timed", false))
         call.reply.update(timesOfToday(call));
@@ -47,7 +48,7 @@ void rewardVideo(Call& call)
     Json& views = call.player().state("videos");
     if (views.value<qint64>("until", 0) <= call.now())
         views = {{"until", endOfDay(call.now())}, {"left", video.at("remainder_times")}};
-    if (video.at("hash") != call.text("hash") || views.at("left") <= 0)
+    if (toText(video.at("hash")) != call.text("hash") || views.at("left") <= 0)
         throw Refusal("no video to reward");
 
     views["left"] = views.at("left").get<int>() - 1;

@@ -17,6 +17,7 @@
 #include "core/localization/Languages.h"
 #include "core/storage/Storage.h"
 #include "core/util/DictionaryExtensions.h"
+#include "core/util/Malformed.h"
 #include "economy/rewards/FreeGameManager.h"
 #include "economy/shop/ShopIAPImpl.h"
 #include "integrations/analytics/AnalyticsManager.h"
@@ -189,8 +190,7 @@ void SocialImpl::InitExternalContents(const Dict& reply)
     for (const Value& entry : entriesOf(CheckGetValue(reply, "external_contents").get("list"))) {
         const auto type = ExternalContentVO::typeNamed(entry.get("type").text());
         const auto content = type ? ExternalContentVO::FactoryCreate(*type) : nullptr;
-        // One malformed offer is no reason to keep the player out.
-        shielded([&] {
+        skipIfMalformed("external content", [&] {
             if (content && content->Init(entry.asDict())) {
                 ExternalContents.push_back(content);
                 Storage::GetInstance().AddAssetToDownload(content->GetAssetDescription());
@@ -204,9 +204,10 @@ void SocialImpl::InitPendingRound(const Dict& reply)
     PendingRoundVOs.clear();
     const Array entries = entriesOf(reply.get("claim_bonuses"));
     for (const Value& entry : entries) {
-        const auto round = std::make_shared<PendingRoundVO>();
-        if (round->Init(entry))
-            PendingRoundVOs.push_back(round);
+        skipIfMalformed("pending round", [&] {
+            if (const auto round = std::make_shared<PendingRoundVO>(); round->Init(entry))
+                PendingRoundVOs.push_back(round);
+        });
     }
     if (!entries.empty())
         QA::Log("Init PendingRound Successfully");
@@ -219,7 +220,7 @@ void SocialImpl::InitInviteRewards(const Dict& reply)
         return;
     InviteRewards.clear();
     for (const Value& entry : *entries)
-        InviteRewards.push_back(std::make_shared<InviteRewardVO>(entry.asDict()));
+        skipIfMalformed("invite", [&] { InviteRewards.push_back(std::make_shared<InviteRewardVO>(entry.asDict())); });
 }
 
 void SocialImpl::InitVEVAdezVO(const Dict& reply)

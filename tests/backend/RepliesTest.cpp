@@ -7,6 +7,7 @@
 #include "backend/records/SocialUserVO.h"
 #include "backend/records/VEVAdezVO.h"
 #include "clubs/model/ClubModel.h"
+#include "clubs/model/ClubSeasonVO.h"
 #include "core/assets/AssetDescription.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ClubEvents.h"

@@ -6,13 +6,13 @@ namespace {
 
 class AccountRules : public SandboxTest {
 protected:
-    AccountRules() : token(post("get_guest_token.php", {{"device_id", "phone"}}).at("token")) {}
+    AccountRules() : token(toText(post("get_guest_token.php", {{"device_id", "phone"}}).at("token"))) {}
 
     Json connect(const Fields& query = {})
     {
         const Json reply = post("guest_connect.php", {{"token", token}}, query);
-        playerId = reply.at("user").at("id");
-        sessionId = reply.at("sid");
+        playerId = toText(reply.at("user").at("id"));
+        sessionId = toText(reply.at("sid"));
         return reply;
     }
 
