@@ -243,7 +243,11 @@ void SocialImpl::Logout(const Dict& /*config*/)
     Storage::CleanStorage();
     if (Shop)
         Shop->Close();
-    command({{"action", "logout"}}, {}, handler(&SocialImpl::OnLogout), handler(&SocialImpl::OnLogoutError));
+    m_Requests->send({.api = "cmd.php",
+                      .query = {{"action", "logout"}},
+                      .callback = handler(&SocialImpl::OnLogout),
+                      .errorCallback = handler(&SocialImpl::OnLogoutError),
+                      .onAbandoned = [this] { OnLogoutError({}); }});
     QA::Log("Logout !");
 }
 

@@ -12,6 +12,9 @@
 #include "tests/support/Fixtures.h"
 #include "tools/harness/SignIn.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 using sandbox::Json;
 
 class BackendTest : public JourneyTest {
@@ -35,6 +38,14 @@ protected:
     }
     std::vector<sandbox::HttpRequest> requests(const QString& name) { return sandbox().traffic().requests(name); }
     int posts(const QString& name) { return int(requests(name).size()); }
+    /// With the clock standing still. A frame does not wait for a request that is posted again after a time-out, since
+    /// the sandbox may still count the aborted one as held.
+    void awaitPosts(const QString& name, int count)
+    {
+        for (const QDeadlineTimer deadline(20'000); posts(name) < count && !deadline.hasExpired();)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(posts(name), count);
+    }
     /// Merges `patch` into every reply to that script or action; null removes a key.
     void patchReplies(const QString& name, const Json& patch)
     {

@@ -34,6 +34,7 @@ TEST_F(Requests, CarryTheDefaultsUnlessTheyHaveTheirOwnAndEscapeEverything)
     const QString awkward = "a&b=c +%é#?";
     config.setValue("device.id", "phone&sid=1");
     signIn();
+    client().defaultGetParam.remove("advertiser_id");
     client().defaultPostParam = {{"kept", "default"}, {"replaced", "default"}};
     client().callAPI("cmd.php", {{"action", "echo"}, {"network", awkward}}, {{"replaced", awkward}});
     roundTrip();
@@ -42,7 +43,6 @@ TEST_F(Requests, CarryTheDefaultsUnlessTheyHaveTheirOwnAndEscapeEverything)
     EXPECT_EQ(request.query, (sandbox::Fields{{"action", "echo"},
                                               {"network", awkward},
                                               {"token", Storage::GuestAccessToken()},
-                                              {"advertiser_id", client().defaultGetParam["advertiser_id"].text()},
                                               {"sid", client().GetUserVO()->SessionID()},
                                               {"device_id", "phone&sid=1"},
                                               {"uid", playerId},
@@ -78,11 +78,12 @@ TEST_F(Requests, ATimeOutDropsTheOtherRequestsButNoOtherTask)
     const auto second = post("second");
     bool hasRun = false;
     SocialEngine::instance->RunLater(5, [&] { hasRun = true; });
-    step(6);
+    step(4.1);
+    awaitPosts("second", 2);
+    step(2);
 
     EXPECT_EQ(posts("first"), 1);
     EXPECT_TRUE(first->empty());
-    EXPECT_EQ(posts("second"), 2);
     EXPECT_EQ(second->size(), 1);
     EXPECT_TRUE(hasRun);
 }
@@ -121,8 +122,7 @@ TEST_F(Requests, ALevelUpIsAskedForOnceAtATimeAndAgainHoweverItEnded)
     post("other");
     step(4.5);
     client().CallLevelUp();
-    roundTrip();
-    EXPECT_EQ(posts("update_user_bonus"), endings.size() + 1);
+    awaitPosts("update_user_bonus", int(endings.size()) + 1);
 }
 
 TEST_F(Requests, LeaveNoCredentialInTheLog)

@@ -219,9 +219,10 @@ void LoginView::onLogin()
 void LoginView::onProgress(const AssetBundleLoadProgressEvent& event)
 {
     const auto entry = m_PreAssetsProcess.find(event.param["name"].text());
-    if (entry == m_PreAssetsProcess.end())
+    const float progress = event.param["progress"].toFloat();
+    // A download reports at every step, and starting the glide over each time would make the bar crawl.
+    if (entry == m_PreAssetsProcess.end() || std::exchange(*entry, progress) == progress)
         return;
-    *entry = event.param["progress"].toFloat();
     const float total = std::accumulate(m_PreAssetsProcess.cbegin(), m_PreAssetsProcess.cend(), 0.0f);
     m_UILoading->MoveFloat(total / static_cast<float>(m_PreAssetsProcess.size()), 1);
 }

@@ -50,14 +50,16 @@ void write(const Entry& entry)
         print(entry);
 
     // What a listener logs is not fed back to the listeners.
-    thread_local bool delivering = false;
-    if (std::exchange(delivering, true))
+    // It must not start as zero: when no thread-local does, mold 1.10 now and then links a program that cannot be
+    // loaded.
+    thread_local bool mayDeliver = true;
+    if (!std::exchange(mayDeliver, false))
         return;
     const std::lock_guard locked(state().lock);
     std::erase_if(state().listeners, [](const Listener& listener) { return !listener.owner.alive(); });
     for (const Listener& listener : std::vector(state().listeners))
         shielded([&] { listener.hear(entry); });
-    delivering = false;
+    mayDeliver = true;
 }
 
 void message(const QString& text)

@@ -2,7 +2,6 @@
 #include "backend/records/SocialUserVO.h"
 #include "core/events/AccountEvents.h"
 #include "core/localization/Localization.h"
-#include "engine/widgets/Controls.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "sandbox/http/Login.h"
 #include "tests/backend/BackendTest.h"
@@ -41,20 +40,25 @@ protected:
 
 TEST_F(SignIn, FirstStartOffersTheGuestButtonAndFillsTheBarOnTheWayToTheLobby)
 {
-    fault("file *ladder_asset* delay 3");
+    fault("file *ladder_asset* delay 2");
     launch();
     wait("login_guest");
     EXPECT_EQ(posts("mobile/status.htm"), 1);
     EXPECT_EQ(posts("get_guest_token.php"), 0);
 
     tap("login_guest");
-    const Ref<QQuickItem> bar = wait("login_progress");
-    EXPECT_EQ(text("login_progress"), "0%");
-    waitUntil(
-        "the bar to fill", [&] { return text("login_progress").remove('%').toInt() >= 75; }, 3);
-    wait("Lobby");
+    wait("login_progress");
+    List<int> shown;
+    waitUntil("the lobby", [&] {
+        if (find("login_progress"))
+            shown.push_back(text("login_progress").remove('%').toInt());
+        return find("Lobby") != nullptr;
+    });
 
-    EXPECT_FALSE(bar);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_EQ(shown.front(), 0);
+    // All but the late bundle's share: the lobby does not wait for the bar to catch up.
+    EXPECT_GE(shown.back(), 75);
     EXPECT_EQ(posts("get_guest_token.php"), 1);
     ASSERT_EQ(posts("guest_connect.php"), 1);
     EXPECT_EQ(requests("guest_connect.php")[0].form["token"], Storage::GuestAccessToken());
@@ -128,11 +132,18 @@ TEST_F(SignIn, AStalledRequestShowsTheLoaderIsPostedAgainAndEndsInTheConnectionD
     step(2.8);
     EXPECT_EQ(posts("collect_bonus"), 1);
     step(0.2);
-    EXPECT_EQ(posts("collect_bonus"), 2);
+    awaitPosts("collect_bonus", 2);
 
     // Each attempt gets three seconds more than the one before.
-    step(33 + 36 + 39 + 42 + 45 - 1);
-    EXPECT_EQ(posts("collect_bonus"), 6);
+    int attempts = 2;
+    for (const int seconds : {33, 36, 39, 42}) {
+        step(seconds - 0.3);
+        EXPECT_EQ(posts("collect_bonus"), attempts);
+        waitUntil(
+            "the time-out", [&] { return logged("Timeout retrying") == attempts; }, 0.5);
+        awaitPosts("collect_bonus", ++attempts);
+    }
+    step(44);
     EXPECT_FALSE(find("message"));
     waitForMessage("connection_error", 2);
     step(0.1);
@@ -174,15 +185,6 @@ TEST_F(SignIn, ARefusedTokenIsForgottenAndTheNextTapStartsANewAccount)
     EXPECT_NE(signInAsGuest(*this), playerId);
 }
 
-TEST_F(SignIn, AForcedLogoutStartsOverAndKeepsTheToken)
-{
-    patchReplies("guest_connect.php", {{"status", "error"}, {"force_logout", "true"}});
-    launchAsKnownGuest();
-    wait("login_guest");
-    EXPECT_EQ(posts("logout"), 1);
-    EXPECT_EQ(Storage::GuestAccessToken(), k_Token);
-}
-
 TEST_F(SignIn, AReplyThatBuildsNoPlayerIsRetriedLikeAFailedTransfer)
 {
     int replies = 0;
@@ -202,7 +204,9 @@ TEST_F(SignIn, AnotherReplyDoesNotLeaveAStalledSignInWithoutItsTimeOut)
     launchAsKnownGuest();
     waitUntil("the sign-in", [&] { return posts("guest_connect.php") == 1; });
     client().CallSendInstallReferrer({{"type", "install"}, {"referrer", "friend"}});
-    wait("Lobby", 35);
+    step(30.5);
+    awaitPosts("guest_connect.php", 2);
+    wait("Lobby");
     EXPECT_EQ(posts("mobile_user_install_update.php"), 1);
 }
 
@@ -225,7 +229,8 @@ TEST_F(SignIn, TheListenersSurviveTheLocalProviderWhichHasNoPlayerData)
     wait("login_guest");
     const Ref<LoginView> view = Scene::findAnywhere<LoginView>();
     const auto logins = heard<SocialLoginEvent>();
-    fault("file * stall");
+    // The asset manager says so in the log, and goes on.
+    expectProblem("There is no player data");
     view->DoLocalLogin();
     frames(2);
     EXPECT_EQ(logins->count(), 1);
@@ -272,6 +277,15 @@ TEST_P(BrokenReply, OfTheSignInIsRetriedAndNeverCostsTheToken)
     launchAsKnownGuest();
     waitForMessage("connection_error", 2);
     EXPECT_EQ(posts("guest_connect.php"), 6);
+    EXPECT_EQ(Storage::GuestAccessToken(), k_Token);
+}
+
+TEST_P(BrokenReply, OfAForcedLogoutBringsTheButtonsBack)
+{
+    patchReplies("guest_connect.php", {{"status", "error"}, {"force_logout", "true"}});
+    breakScript("cmd.php");
+    launchAsKnownGuest();
+    wait("login_guest", 2);
     EXPECT_EQ(Storage::GuestAccessToken(), k_Token);
 }
 
