@@ -138,6 +138,7 @@ void collectChest(Call& call)
 
 const LoginBlock missions("missions", {.reply = describeMissions});
 const Action list("mission", {"type", "task_score"}, describeMissions);
+const Action details("mission", {"type", "get_mission_task_info"}, describeMissions);
 const Action replacement("mission", {"type", "refresh"}, replaceTask);
 const Action taskBonus("mission", {"type", "collect_task_bonus"}, collectTask);
 const Action chestBonus("mission", {"type", "collect_score_bonus"}, collectChest);
