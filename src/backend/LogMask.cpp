@@ -4,8 +4,8 @@ namespace {
 
 bool isCredential(const QString& key)
 {
-    static const QStringList credentials{"sid",           "access_token", "token",    "google_access_token",
-                                         "identityToken", "auth_code",    "apple_id", "receipt"};
+    static const QStringList credentials{"sid",       "access_token", "token",   "google_access_token", "identityToken",
+                                         "auth_code", "apple_id",     "receipt", "advertiser_id"};
     return credentials.contains(key);
 }
 

@@ -268,7 +268,14 @@ void DeepLinkManager::onReferrerUpdate()
     Storage::GetInstance().InstallReferrer = report;
     if (!SocialEngine::hasBackend())
         SocialEngine::instance->server = std::make_shared<SocialImpl>();
-    SocialEngine::backend().CallSendInstallReferrer(report);
+    if (Storage::GetInstance().m_UserDataDictionary) {
+        SocialEngine::backend().CallSendInstallReferrer(report);
+        return;
+    }
+    // The login screen replaces the root object's client, and a request ends with its client.
+    if (!m_EarlyReporter)
+        m_EarlyReporter = std::make_shared<SocialImpl>();
+    m_EarlyReporter->CallSendInstallReferrer(report);
 }
 
 #include "moc_DeepLinkManager.cpp"

@@ -3,6 +3,8 @@
 #include "engine/scene/Behaviour.h"
 #include "platform/Links.h"
 
+class SocialImpl;
+
 /// Reads the links that lead into the app, and keeps what they bring for the whole run: who referred the player, a
 /// free bonus, and a place in the lobby. The first one created stays across scene loads.
 class DeepLinkManager : public Behaviour {
@@ -55,4 +57,6 @@ private:
     /// Of the link read last.
     QString m_query;
     bool m_ColdStart = false;
+    /// Reports the referrers that turn up before the sign-in.
+    std::shared_ptr<SocialImpl> m_EarlyReporter;
 };

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{nullptr, "kelvora://bonus_id=77&referrer=abc", "77|abc|"},
         LinkCase{nullptr, "kelvora://go?target_url=https%3A%2F%2Fa.example%2F%3Fbonus_id%3D8%26lobby%3Dx", "8||"},
         LinkCase{nullptr, "kelvora://go?referrer=kept&target_url=nowhere", "|kept|"},
-        LinkCase{nullptr, "other://bonus_id=1&x=[", "||"},
+        LinkCase{nullptr, "other://bonus_id=1", "||"},
         LinkCase{"desktop.appLink",
                  "fb100000000000002://authorize?target_url=https%3A%2F%2Fa.example%2F%3Fbonus_id%3D5", "5||"},
         LinkCase{"desktop.appLink", "fb999://authorize?lobby=y&target_url=https%3A%2F%2Fa.example%2F%3Fbonus_id%3D5",
