@@ -22,9 +22,11 @@ bool WheelVO::Init(const Dict& entry)
     const Value wheelId = entry.get("wheel_id");
     ID = wheelId.isText() ? wheelId.text() : QString();
 
-    if (const auto single = entry.get("product").tryDict()) {
-        if (const auto product = ProductVO::CreateProduct(*single, eProductType::Promotion, Name))
-            ProductList.push_back(product);
+    if (const Value single = entry.get("product"); !single.isNull()) {
+        const auto product = ProductVO::CreateProduct(single.tryDict().value_or(Dict()), eProductType::Promotion, Name);
+        if (!product)
+            return false;
+        ProductList.push_back(product);
     }
     return entry.get("products").isNull() ? !ProductList.empty() : addOfferProducts(*this, entry);
 }
