@@ -281,7 +281,7 @@ const List<MobileDataVO::MultiBingoData>& Storage::MultiBingoDatas()
 
 std::optional<List<QString>> Storage::ShopIDs() const
 {
-    const Value listed = GetDictionaryByString("external_contents").value_or(Dict()).get("shop_ids");
+    const Value listed = m_UserDataDictionary.value_or(Dict()).get("external_contents").get("shop_ids");
     if (listed.isNull())
         return std::nullopt;
     List<QString> ids;
