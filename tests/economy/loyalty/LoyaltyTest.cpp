@@ -14,7 +14,7 @@ protected:
     {
         return Scene::require<LobbyLoyaltyController>(show(R"(Item {
             width: 400; height: 400
-            Image { id: button; objectName: "badge"; Tag { tag: "ImageLoyaltyIcon" } }
+            Image { id: button; objectName: "loyalty_badge"; Tag { tag: "ImageLoyaltyIcon" } }
             Item { id: open; objectName: "vip_open" }
             Item { id: lock; objectName: "vip_lock" }
             Item { id: hint; objectName: "vip_hint"; visible: false }
@@ -60,11 +60,11 @@ TEST_F(LoyaltyTest, TheEndOfARaiseLowersTheLevelOnceHoweverManyWatch)
 
     step(1.5);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(Scene::require<Image>(find("badge"))->source(), "leagues/platinum");
+    EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/platinum");
     step(1);
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(falls.count(), 1);
-    EXPECT_EQ(Scene::require<Image>(find("badge"))->source(), "leagues/gold");
+    EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/gold");
 }
 
 TEST_F(LoyaltyTest, ARaiseThatWasRenewedLastsUntilItsNewEnd)
