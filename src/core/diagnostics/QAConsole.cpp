@@ -25,12 +25,12 @@ QColor colorOf(Log::Level level)
 
 int QAConsole::environment() const
 {
-    return QAManager::instance->Env;
+    return QAManager::instance ? QAManager::instance->Env : 0;
 }
 
 QString QAConsole::fps() const
 {
-    return QAManager::instance->GetFPS();
+    return QAManager::instance ? QAManager::instance->GetFPS() : QString();
 }
 
 void QAConsole::switchEnvironment(int environment)

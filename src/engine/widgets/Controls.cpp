@@ -102,7 +102,7 @@ void Toggle::setOn(bool on)
         return;
     setOnWithoutNotify(on);
     emit toggled(on);
-    onValueChanged(on);
+    shielded([&] { onValueChanged(on); });
 }
 
 void Toggle::setOnWithoutNotify(bool on)
@@ -150,7 +150,7 @@ void Slider::setValue(float wanted)
     if (value() == before)
         return;
     emit valueChanged();
-    onValueChange(value());
+    shielded([this] { onValueChange(value()); });
 }
 
 void Slider::setMinimum(float minimum)

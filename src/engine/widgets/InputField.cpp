@@ -14,7 +14,7 @@ void InputField::setText(const QString& text)
     if (changed || limited != text)
         emit textChanged();
     if (changed)
-        onValueChanged(m_text);
+        shielded([this] { onValueChanged(m_text); });
 }
 
 void InputField::finishEditing(bool submitted)
