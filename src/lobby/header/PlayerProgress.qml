@@ -8,6 +8,7 @@ Tappable {
     readonly property alias nameLabel: name
     readonly property alias userBar: userBar
 
+    objectName: "progress"
     implicitWidth: 380
     implicitHeight: 110
     onClicked: experience.OnClick()

@@ -8,6 +8,7 @@ Item {
     property alias source: picture.source
     // For prizes and good news.
     property bool radiant: false
+    readonly property alias image: picture
 
     implicitWidth: 340
     implicitHeight: width

@@ -23,7 +23,7 @@ PopupWindow {
             FloatingBall { x: 50; y: 130; width: 240; number: 57 }
             Image {
                 id: hand
-                x: 560; y: 372; width: 170; height: 170
+                x: 575; y: 405; width: 170; height: 170
                 source: "icons/hand"
                 transform: Bob { target: hand; period: 1000 }
             }
@@ -32,8 +32,8 @@ PopupWindow {
             id: bingo
             topic: "bingo"
 
-            SampleCard { x: 196; y: 36; width: 460; rotation: -4; daub: "marks/daub_gold"; daubed: [0, 6, 18, 24] }
-            Ribbon { x: 110; y: 520; width: 640; height: 130; tone: "go"; key: "tutorial_ppt_bingo_call" }
+            SampleCard { x: 216; y: 26; width: 420; rotation: -4; daub: "marks/daub_gold"; daubed: [0, 6, 18, 24] }
+            Ribbon { x: 110; y: 536; width: 640; height: 130; tone: "go"; key: "tutorial_ppt_bingo_call" }
         }
         IntroSlide {
             id: powerups

@@ -1,0 +1,32 @@
+#include "tests/lobby/LobbyTest.h"
+
+#include "core/root/SocialEngine.h"
+#include "core/scene/SceneUtils.h"
+#include "tools/harness/SignIn.h"
+
+void LobbyTest::arrive()
+{
+    m_player = signInAsGuest(*this);
+    step(1.2);
+}
+
+void LobbyTest::arriveAs(const std::function<void(sandbox::Player&)>& change)
+{
+    sandbox().players().update(signInAsGuest(*this), change);
+    arriveAgain();
+}
+
+void LobbyTest::arriveAgain()
+{
+    SceneUtils::LoadScene(0);
+    wait("Login");
+    arrive();
+}
+
+void LobbyTest::returnToLobby()
+{
+    const Ref<QQuickItem> before = wait("Lobby");
+    SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY);
+    waitUntil("a new lobby", [&] { return !before && find("Lobby"); });
+    frames(2);
+}
