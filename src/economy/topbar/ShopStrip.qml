@@ -44,7 +44,7 @@ Item {
         width: strip.hasDeal ? 256 : 320
         height: strip.height
         tone: "gold"
-        icon: "icons/coins_2"
+        icon: "icons/shop"
         iconSize: 84
         key: "topbar_buy"
         shining: true

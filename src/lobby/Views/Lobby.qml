@@ -24,7 +24,7 @@ Item {
         LobbyBackgroundSetter {}
     }
     BallHeap {
-        y: lobby.height - height * (0.55 + 0.45 * Math.min(1, (lobby.height - 2000) / 400))
+        y: lobby.height - height * (0.62 + 0.38 * Math.min(1, lobby.spare / 200))
         width: parent.width
     }
 
@@ -52,12 +52,18 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 370 + lobby.spare * 0.45
         }
+        Well {
+            anchors { fill: news; leftMargin: -Theme.radius; rightMargin: -Theme.radius }
+            visible: news.text !== ""
+            dark: true
+        }
         Title {
             id: news
             objectName: "news"
-            anchors { top: ladder.bottom; topMargin: Theme.space; horizontalCenter: parent.horizontalCenter }
-            width: 900
-            size: Theme.textBody
+            anchors { top: ladder.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
+            width: Math.min(implicitWidth, 900)
+            height: 64
+            size: Theme.textSmall
         }
     }
 }

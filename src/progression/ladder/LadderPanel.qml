@@ -89,7 +89,7 @@ Item {
             width: 440
             height: 110
             visible: false
-            tone: "gold"
+            tone: "blue"
             key: "collect"
 
             Image { id: waitingIcon; x: -40; y: -18; width: 136; height: 136 }

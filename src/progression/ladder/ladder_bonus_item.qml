@@ -18,7 +18,7 @@ LadderEntry {
     Glow { anchors.centerIn: reward; width: 260; visible: collect.visible }
     Image { id: path; objectName: "path"; x: 20; y: 108; width: 200; height: 86 }
     Image { id: reward; x: 45; y: 6; width: 150; height: 150; transformOrigin: Item.Bottom }
-    Title { id: count; objectName: "amount"; x: 220; width: 180; height: parent.height - 10; size: Theme.textLarge; golden: true }
+    Title { id: count; objectName: "amount"; x: 222; width: 176; height: parent.height - 10; size: Theme.textLarge; golden: true }
     Image {
         anchors.centerIn: collect
         width: 100

@@ -72,9 +72,9 @@ Item {
                 tone: "gold"
 
                 Image {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -14 }
-                    width: 104
-                    height: 104
+                    anchors { verticalCenter: parent.verticalCenter; right: parent.left; rightMargin: -34 }
+                    width: 88
+                    height: 88
                     source: "icons/trophy"
                 }
             }

@@ -1,0 +1,25 @@
+#include "core/storage/Storage.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/frame/Players.h"
+#include "tools/harness/Commands.h"
+#include "tools/harness/Journey.h"
+
+DRIVE_COMMAND(standing, "FIELD=NUMBER...", "set coins, chips, trophies, xp or level for the player's next sign-in")
+{
+    using sandbox::Player;
+    const std::map<QString, qint64 Player::*> amounts{
+        {"coins", &Player::coins}, {"chips", &Player::chips}, {"trophies", &Player::trophies}, {"xp", &Player::xp}};
+    journey.sandbox().players().update(Storage::GetInstance().UserID(), [&](Player& player) {
+        for (const QString& word : words) {
+            const QString field = word.section('=', 0, 0);
+            const Value number = word.section('=', 1);
+            if (field == "level")
+                player.level = number.toInt();
+            else if (amounts.contains(field))
+                player.*amounts.at(field) = number.toLong();
+            else
+                throw Error("no such field: " + field);
+        }
+    });
+    return {};
+}
