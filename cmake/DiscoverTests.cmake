@@ -4,7 +4,10 @@ set(listing ${program}.xml)
 execute_process(COMMAND ${program} --gtest_list_tests --gtest_output=xml:${listing}
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
-file(STRINGS ${listing} lines REGEX "<test(suite|case) ")
+# Brackets and semicolons, which a parameter's printed value may hold, would upset CMake's lists.
+file(READ ${listing} xml)
+string(REGEX REPLACE "[][;]" "" xml "${xml}")
+string(REGEX MATCHALL "<test(suite|case) [^>]*" lines "${xml}")
 foreach(line IN LISTS lines)
     if(line MATCHES "<testsuite name=\"([^\"]+)\"")
         set(suite ${CMAKE_MATCH_1})
