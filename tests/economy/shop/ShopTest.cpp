@@ -149,7 +149,8 @@ TEST_F(ShopTest, NothingButAVerdictFinishesATransaction)
             buy("101");
         else
             Events::instance().Raise(UIPurchaseRetry());
-        wait(popup);
+        step(0.3);
+        EXPECT_TRUE(popups().HasPopup(popup));
         EXPECT_EQ(DesktopStore::pendingPurchases().count(), 1);
         EXPECT_EQ(Storage::GetInstance().Coins(), 1000);
     }

@@ -49,12 +49,13 @@ TEST_F(VerificationRulesTest, AForgeryEarnsNothingAndDoesNotUseTheOrderUp)
     signIn();
     const qint64 start = player().coins;
     const QString dearest = sha256("106 vantry.tier6");
-    for (const Fields& forgery : {Fields{{"receipt", ""}},
-                                  {{"transaction_id", "A2"}},
-                                  {{"hash", "0"}},
-                                  {{"id", "106"}},
-                                  {{"id", "106"}, {"hash", dearest}},
-                                  {{"id", "106"}, {"hash", dearest}, {"receipt", receipt("vantry.tier6", "vantry.tier1")}}})
+    for (const Fields& forgery :
+         {Fields{{"receipt", ""}},
+          {{"transaction_id", "A2"}},
+          {{"hash", "0"}},
+          {{"id", "106"}},
+          {{"id", "106"}, {"hash", dearest}},
+          {{"id", "106"}, {"hash", dearest}, {"receipt", receipt("vantry.tier6", "vantry.tier1")}}})
         EXPECT_EQ(verify(forgery)["status"], "error") << forgery.keys().join(' ').toStdString();
     EXPECT_EQ(command("save_free_purchased", {{"hash", dearest}})["status"], "error");
     EXPECT_EQ(verify()["coins"], start + 10000);
