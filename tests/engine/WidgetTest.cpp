@@ -29,6 +29,7 @@ TEST_F(WidgetTest, AButtonAnswersOnlyATapThatReachesIt)
         Group {}
         Button { objectName: "button"; width: 200; height: 200 }
         PointerArea { objectName: "cover"; width: 200; height: 200 }
+        PointerArea { objectName: "shrunk to nothing"; width: 200; height: 200; scale: 0 }
     })");
     int clicks = 0;
     auto* button = widget<Button>("button");

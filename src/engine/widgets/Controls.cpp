@@ -32,6 +32,9 @@ bool PointerArea::responds() const
 
 void PointerArea::mousePressEvent(QMouseEvent* event)
 {
+    // Qt cannot map a touch into an item of scale 0, and takes the item to lie unscaled in the window's corner.
+    if (!itemTransform(nullptr, nullptr).isInvertible())
+        return event->ignore();
     m_touching = responds();
     follow(event->position(), onPointerDown);
 }
