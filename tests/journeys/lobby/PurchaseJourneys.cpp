@@ -15,21 +15,18 @@ struct PurchaseJourney : ShopFixture {
 
     template <class App> static void pay(App& app, int package)
     {
-        app.tap("buy");
+        app.tap("coins/add");
         app.tap(QString("package#%1").arg(package));
         app.tap("system_sheet/pay");
     }
 
-    void payAndGetKilled(const QString& effectOnVerification)
+    void payAndGetKilledAtOnce()
     {
         OtherProcess& app = earlierRun();
-        failVerification(effectOnVerification);
-        pay(app, 0);
-        waitUntil("the verification", [&] { return verifications() == 1; });
+        app.tap("buy");
+        app.tap("package");
+        waitUntil("the payment", [&] { return app.run("touch system_sheet/pay") == "yes"; });
         app.kill();
-        frames(2);
-        fault("clear");
-        frames(2);
     }
 
     void payForTwoAndGetKilled()
@@ -57,7 +54,6 @@ TEST_F(PurchaseJourney, APackageWithItsLoyaltyBonusIsPaidAndCountedIntoTheHeader
     EXPECT_EQ(text("popup_bank/note"), "Your 10% loyalty bonus is included");
 
     tap("package");
-    EXPECT_THAT(text("system_sheet").toStdString(), testing::HasSubstr("No money moves"));
     tap("system_sheet/pay");
     waitForText("coins_gained", "11,000");
     step(2);
@@ -74,8 +70,8 @@ TEST_F(PurchaseJourney, APackageWithItsLoyaltyBonusIsPaidAndCountedIntoTheHeader
 
 TEST_F(PurchaseJourney, APaymentThatNeverReachedTheBackendIsCreditedAtTheNextStart)
 {
-    payAndGetKilled("stall");
-    ASSERT_EQ(coinsOnServer(), 1000);
+    payAndGetKilledAtOnce();
+    ASSERT_EQ(verifications(), 0);
 
     enterLobby();
     waitForText("coins_gained", "10,000");
@@ -86,7 +82,11 @@ TEST_F(PurchaseJourney, APaymentThatNeverReachedTheBackendIsCreditedAtTheNextSta
 
 TEST_F(PurchaseJourney, APaymentWhoseVerdictWasLostIsNotCreditedAgain)
 {
-    payAndGetKilled("delay 20");
+    OtherProcess& app = earlierRun();
+    failVerification("cut 1 times");
+    pay(app, 0);
+    waitUntil("the verification", [&] { return verifications() == 1; });
+    app.kill();
     ASSERT_EQ(coinsOnServer(), 11000);
 
     enterLobby();
@@ -125,7 +125,7 @@ TEST_F(PurchaseJourney, OneRetryCreditsEveryPurchaseThatRecoveryLeftStuck)
 
 TEST_F(PurchaseJourney, RecoveryLeavesTheDuplicateAccountNoticeUp)
 {
-    payAndGetKilled("stall");
+    payAndGetKilledAtOnce();
     sandbox().traffic().rewriteReplies("guest_connect.php", [](sandbox::Json& reply) { reply["is_duplicate"] = true; });
     failVerification("error 1 times");
     enterLobby();

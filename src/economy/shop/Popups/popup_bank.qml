@@ -55,13 +55,13 @@ Item {
             }
         }
     }
-    Tappable {
+    GameButton {
         objectName: "later"
-        anchors { horizontalCenter: frame.horizontalCenter; top: frame.bottom }
-        width: 520
-        height: Theme.tapSize
+        anchors { horizontalCenter: frame.horizontalCenter; top: frame.bottom; topMargin: -Theme.radius }
+        width: 420
+        height: 100
+        tone: "violet"
+        key: "shop_later"
         onClicked: shop.OnClick()
-
-        Caption { anchors.fill: parent; light: true; soft: true; key: "shop_later" }
     }
 }
