@@ -6,6 +6,7 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/events/RoomEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/util/Malformed.h"
 #include "rooms/connection/VariableConfig.h"
 #include "smartfox/Client.h"
 #include "ui/popups/PopupManager.h"
@@ -43,15 +44,6 @@ smartfox::Client& SFSMultiplayerServer::client() const
     if (!m_SmartFox)
         throw Error("the room connection is closed");
     return *m_SmartFox;
-}
-
-void SFSMultiplayerServer::skipIfMalformed(const QString& what, const std::function<void()>& handle)
-{
-    try {
-        handle();
-    } catch (const smartfox::DataError& failure) {
-        QA::LogError("Skipped a malformed " + what + ": " + failure.what());
-    }
 }
 
 void SFSMultiplayerServer::Connect(const Dict& configuration)

@@ -110,8 +110,6 @@ private:
     using Event = smartfox::Event;
     using Object = smartfox::Object;
 
-    /// Runs a handler; a message that lacks what the handler needs is logged and skipped.
-    static void skipIfMalformed(const QString& what, const std::function<void()>& handle);
     smartfox::Client& client() const;
     void sendToRoom(const QString& command, const Object& parameters = {});
     Object roomVariables() const;

@@ -5,6 +5,7 @@
 #include "core/diagnostics/QA.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/RoomEvents.h"
+#include "core/util/Malformed.h"
 #include "economy/rewards/FreeGameManager.h"
 #include "rooms/connection/VariableConfig.h"
 #include "smartfox/Client.h"

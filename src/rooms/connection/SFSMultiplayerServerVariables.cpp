@@ -8,6 +8,7 @@
 #include "core/root/RewardManger.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "core/util/Malformed.h"
 #include "core/util/Utils.h"
 #include "economy/rewards/RewardKinds.h"
 #include "progression/ladder/RankManager.h"

@@ -1,0 +1,171 @@
+#include "rooms/blackout/BlackoutCard.h"
+
+#include "bingo/sound/BingoMachineSoundManager.h"
+#include "core/audio/VOSource.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/RoomEvents.h"
+#include "engine/widgets/Animator.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "rooms/cards/CardVO.h"
+
+REGISTER_QML_TYPE(BlackoutCardTile)
+REGISTER_QML_TYPE(BlackoutCard)
+
+namespace {
+
+const QColor k_DaubColor(64, 192, 48);
+
+} // namespace
+
+void BlackoutCardTile::OnClick()
+{
+    if (IsSelected)
+        return;
+    BlinkAnimation();
+    Events::instance().Raise(UIClickGrid{{"uuid", m_UUID}, {"index", m_Index}});
+}
+
+void BlackoutCardTile::FistTipsNumber()
+{
+    if (!IsSelected)
+        m_Animator->setFlag(k_FirstHint, true);
+}
+
+void BlackoutCardTile::CommonTipsNumber()
+{
+    if (!IsSelected)
+        m_Animator->setFlag(k_CommonHint, true);
+}
+
+void BlackoutCardTile::OnSelect()
+{
+    IsSelected = true;
+    showMark({});
+    m_Mask->setColor(k_DaubColor);
+    ClearEffect();
+    m_Blink.complete();
+    emit marked();
+}
+
+void BlackoutCardTile::SetPatternMark(const Sprite& picture)
+{
+    showMark(picture);
+    m_Mask->setColor(Qt::white);
+    Scene::setActive(m_Number, false);
+    emit marked();
+}
+
+void BlackoutCardTile::SetFreeMark(const Sprite& picture)
+{
+    SetPatternMark(picture);
+    m_Image->setColor(Qt::white);
+    IsSpined = IsSelected = true;
+    clearHints();
+}
+
+List<BlackoutCardTile*> BlackoutCard::tiles() const
+{
+    return Scene::findAllInChildren<BlackoutCardTile>(item(), Scene::Search::WithInactive);
+}
+
+BlackoutCardTile* BlackoutCard::tileAt(int index) const
+{
+    if (const List<BlackoutCardTile*> all = tiles(); all.hasIndex(index))
+        return all[index];
+    logBadCell(index);
+    return nullptr;
+}
+
+void BlackoutCard::Reset()
+{
+    int index = 0;
+    for (BlackoutCardTile* tile : tiles())
+        tile->Init(0, {}, index++);
+}
+
+void BlackoutCard::Init(const std::shared_ptr<CardVO>& card)
+{
+    UUID = card->uuid;
+    const List<BlackoutCardTile*> all = tiles();
+    for (int i = 0; i < std::min(all.count(), card->CardNumbers.count()); ++i)
+        all[i]->Init(card->CardNumbers[i], UUID, i);
+    for (int index : card->SelectedBallsIndex) {
+        if (all.hasIndex(index))
+            all[index]->SetFree(m_FreeIcon, {});
+    }
+}
+
+void BlackoutCard::SetSpinBall(int index)
+{
+    if (BlackoutCardTile* tile = tileAt(index))
+        tile->SetSpined();
+}
+
+void BlackoutCard::ClickTile(int index)
+{
+    if (BlackoutCardTile* tile = tileAt(index))
+        tile->OnClick();
+}
+
+void BlackoutCard::Tips(int index, bool isFirstHint)
+{
+    if (BlackoutCardTile* tile = tileAt(index))
+        isFirstHint ? tile->FistTipsNumber() : tile->CommonTipsNumber();
+}
+
+void BlackoutCard::OnSelectTile(int index, bool isValid, const BingoMachineSoundManager& sounds)
+{
+    BlackoutCardTile* tile = tileAt(index);
+    if (!tile)
+        return;
+    if (isValid)
+        tile->OnSelect();
+    else
+        emit tile->refused();
+    require<VOSource>()->PlayVO(sounds.GetSoundByKey(isValid ? CardTile::RIGHT_CLICK : CardTile::WRONG_CLIK), false);
+}
+
+void BlackoutCard::SetFree(int index, const Sprite& picture)
+{
+    if (BlackoutCardTile* tile = tileAt(index))
+        tile->SetFreeMark(picture);
+}
+
+void BlackoutCard::SetMark(const List<int>& indexes, const Sprite& picture, Vec2 start, float delay)
+{
+    for (int index : indexes) {
+        if (BlackoutCardTile* tile = tileAt(index))
+            tile->SetMark(picture, start, delay);
+    }
+}
+
+Vec2 BlackoutCard::GetTilePos(int index) const
+{
+    if (const List<BlackoutCardTile*> all = tiles(); all.hasIndex(index))
+        return all[index]->transform().position();
+    QA::LogError("error index: " + QString::number(index));
+    return transform().position();
+}
+
+void BlackoutCard::OnBingo(const QStringList& patterns)
+{
+    const List<BlackoutCardTile*> all = tiles();
+    for (int i = 0; i < all.count(); ++i) {
+        if (std::ranges::any_of(patterns, [i](const QString& cells) { return i < cells.size() && cells[i] == '1'; }))
+            all[i]->SetPatternMark(m_BingoIcon);
+    }
+}
+
+void BlackoutCard::GetNoMarkTiles(List<Vec2>& positions, List<int>& indexes) const
+{
+    const List<BlackoutCardTile*> all = tiles();
+    for (int i = 0; i < all.count(); ++i) {
+        if (!all[i]->IsSelected) {
+            positions.push_back(all[i]->transform().position());
+            indexes.push_back(i);
+        }
+    }
+}
+
+#include "moc_BlackoutCard.cpp"
