@@ -36,10 +36,11 @@ Item {
         anchors.fill: parent
 
         VantryBingo {
-            views: [loginView, lobbyView]
+            views: [loginView, lobbyView, blackoutView]
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
         ViewVO { id: lobbyView; name: "Lobby"; templateName: "Lobby" }
+        ViewVO { id: blackoutView; name: "Blackout50"; templateName: "Blackout50"; gameId: 50 }
     }
 
     Item {

@@ -1,0 +1,89 @@
+import QtQuick
+import Vantry
+
+// One seat of the round.
+Item {
+    id: panel
+
+    readonly property alias partner: behaviour
+
+    objectName: "partner"
+    width: 258
+    height: 256
+
+    PartnerUI {
+        id: behaviour
+        m_PlayerInfoObj: info
+        m_UserName: name
+        m_Score: score
+        m_Countdown: clock.label
+        m_TimeObj: clock
+        m_UserImage: userImage
+        m_PowerUpPanel: powerups
+        onScored: jump.restart()
+        onCalledBingo: { cheer.restart(); stars.play(); Theme.sounds.play("room/bingo_other") }
+        onTakenChanged: if (taken && panel.visible) arrive.restart()
+    }
+    Well {
+        anchors.fill: parent
+        dark: true
+        border { color: behaviour.own ? Theme.gold : Theme.glassEdge; width: behaviour.own ? 6 : 3 }
+    }
+    Spinner {
+        anchors.centerIn: parent
+        width: 130
+        visible: !behaviour.taken
+    }
+    // The player's face: the portrait, or a camera picture over it.
+    Item {
+        id: face
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 156
+        height: width
+        opacity: behaviour.taken ? 1 : 0
+
+        Portrait {
+            id: portrait
+            anchors.fill: parent
+
+            UIUserImage { id: userImage; m_UserIcon: portrait.image }
+        }
+        NumberAnimation { id: arrive; target: face; property: "scale"; from: 0.3; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
+    }
+    Item {
+        id: info
+        x: 12
+        y: 162
+        width: parent.width - 2 * x
+
+        Caption { id: name; objectName: "name"; width: parent.width; height: 38; light: true; wrap: false; plain: true; size: Theme.textTiny }
+        Title { id: score; objectName: "points"; y: 34; width: parent.width; height: 54; golden: true; size: Theme.textBody }
+        NumberAnimation { id: jump; target: score; property: "scale"; from: 1.4; to: 1; duration: Theme.smooth }
+    }
+    Badge {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 176
+        visible: behaviour.own && !info.visible
+        tone: "gold"
+        key: "ingame_end_rank_me_msg"
+    }
+    Badge { id: clock; x: -6; y: -10; width: 112; height: 46; tone: "violet" }
+    Item { id: powerups; x: parent.width - 74; y: -10; width: 80; height: width }
+    Burst { id: stars; anchors.centerIn: parent; count: 10; reach: 200 }
+    Badge {
+        id: shout
+        anchors.centerIn: face
+        height: 84
+        visible: cheer.running
+        rotation: -10
+        tone: "pink"
+        key: "blackout_bingo"
+
+        SequentialAnimation {
+            id: cheer
+            NumberAnimation { target: shout; property: "scale"; from: 0.2; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
+            PauseAnimation { duration: 1300 }
+        }
+    }
+}

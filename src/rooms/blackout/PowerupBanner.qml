@@ -1,0 +1,32 @@
+import QtQuick
+import Vantry
+
+// Says for a moment what a power-up that has just started does. It keeps clear of the balls and the card.
+Panel {
+    id: banner
+
+    function announce(type) {
+        icon.source = "powerups/" + type
+        title.key = "powerup_" + type
+        description.key = "powerup_" + type + "_text"
+        showing.restart()
+    }
+
+    objectName: "powerupBanner"
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: 1085
+    height: 224
+    rim: 12
+    visible: showing.running
+
+    Image { id: icon; x: 26; y: 18; width: 180; height: width }
+    Title { id: title; x: 220; y: 22; width: 820; height: 80; size: 66; golden: true }
+    Caption { id: description; x: 220; y: 100; width: 820; height: 96; size: 40; lineHeight: 1 }
+
+    SequentialAnimation {
+        id: showing
+        NumberAnimation { target: banner; property: "scale"; from: 0.4; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
+        PauseAnimation { duration: 2200 }
+        NumberAnimation { target: banner; property: "scale"; to: 0; duration: Theme.quick }
+    }
+}
