@@ -1,0 +1,156 @@
+#include "core/events/ConnectionEvents.h"
+#include "core/storage/Storage.h"
+#include "progression/ladder/RankManager.h"
+#include "tests/journeys/blackout/BlackoutJourney.h"
+#include "tools/harness/OtherProcess.h"
+
+namespace {
+
+TEST_F(BlackoutJourney, TwoRoundsAndTheLobbyAgreeWithTheServer)
+{
+    rules(R"({"matching": {"tableSizes": [2, 4]}, "robots": {"missPercent": 60}})");
+    enter();
+    const qint64 coinsAtFirst = player().coins;
+    waitForText("waited", "00:01");
+    waitGone("waiting");
+    waitForText("countdown", "2");
+    EXPECT_EQ(count("partner"), 2);
+    EXPECT_EQ(player().coins, coinsAtFirst - 100);
+    awaitStart();
+
+    const QString called = awaitCalledCell();
+    EXPECT_EQ(scoreOf(called), 200);
+    EXPECT_TRUE(find(called + "/mark"));
+    const QString uncalled = cellName(uncalledCell());
+    EXPECT_EQ(scoreOf(uncalled), -50);
+    EXPECT_TRUE(find(uncalled + "/wrong"));
+    EXPECT_FALSE(find(uncalled + "/mark"));
+
+    playBlackoutUntil(*this, [] { return nextBlackoutTap() == "bingo"; });
+    EXPECT_GE(scoreOf("bingo"), 500);
+    EXPECT_TRUE(find("celebration"));
+
+    playBlackoutRound(*this);
+    EXPECT_EQ(count("rank"), 2);
+    EXPECT_EQ(text("rank#0/name"), "You");
+    EXPECT_EQ(text("rank#0/points"), Utils::FormatBalance(score()));
+    EXPECT_EQ(text("coinAward"), "180");
+    EXPECT_EQ(text("trophyAward"), "+15");
+    EXPECT_EQ(player().coins, coinsAtFirst + 80);
+
+    // This one is lost, by playing no ball at all.
+    rules(R"({"robots": {"missPercent": 0}})");
+    tap("again");
+    awaitStart();
+    EXPECT_EQ(count("partner"), 4);
+    EXPECT_EQ(score(), 0);
+    step(2.5);
+    EXPECT_EQ(text("clock"), "00:28");
+    wait("result", 60);
+    EXPECT_EQ(count("rank"), 4);
+    EXPECT_EQ(text("rank#3/name"), "You");
+
+    tap("result/lobby");
+    wait("Lobby");
+    waitUntil("the trophies", [] { return RankManager::Instance()->GetRankTrophyCount() > 0; });
+    EXPECT_EQ(RankManager::Instance()->GetRankTrophyCount(), player().trophies);
+    EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
+    waitForText("coins", Utils::FormatBalance(double(player().coins)));
+    waitForText("trophies", QString::number(player().trophies));
+    EXPECT_GT(player().xp, 0);
+}
+
+TEST_F(BlackoutJourney, TwoProcessesMeetAndAgreeOnTheResult)
+{
+    rules(R"({"roundSeconds": 12, "matching": {"tableSizes": [3], "firstRobotMs": 8000}})");
+    OtherProcess& other = launchAnother();
+    const QString otherId = signInAsGuest(*this, other);
+    enter();
+    enterBlackout(*this, &other);
+    awaitStart();
+    scoreOf(cellName(uncalledCell()));
+    playBlackoutRound(*this, {&other});
+    other.wait("result");
+
+    ASSERT_EQ(count("rank"), 3);
+    QStringList here, there;
+    for (const QString row : {"rank#0", "rank#1", "rank#2"}) {
+        here.append(text(row).replace("You", player().name));
+        there.append(other.text(row).replace("You", sandbox().players().get(otherId).name));
+    }
+    EXPECT_EQ(here, there);
+    EXPECT_THAT(here.join(' ').toStdString(), testing::HasSubstr(sandbox().players().get(otherId).name.toStdString()));
+}
+
+TEST_F(BlackoutJourney, APowerUpThatStillWaitsDoesNotSwallowTheNextRound)
+{
+    rules(R"({"roundSeconds": 8, "energy": {"fastDaub": 1}, "powerUps": {"deck": ["manualMark"]}})");
+    enter();
+    tap(awaitCalledCell());
+    tap("powerups/manualMark");
+    wait("TipsClick");
+
+    tap("again", 60);
+    awaitStart();
+    EXPECT_FALSE(find("TipsClick"));
+    EXPECT_GT(scoreOf(awaitCalledCell()), 0);
+    EXPECT_EQ(sent("triggerPowerUp"), 0u);
+}
+
+TEST_F(BlackoutJourney, RepliesThatMakeNoSenseAreSkipped)
+{
+    enter();
+    sandbox().traffic().rewriteResponses(
+        "numberSelect", [](smartfox::Object& reply) { reply.put("numberIdx", 99).put("energy", 7.0); });
+    EXPECT_GT(scoreOf(awaitCalledCell()), 0);
+    EXPECT_GT(logged("server send error index: 99"), 0);
+    EXPECT_EQ(room().CardVOs.front()->SelectedBallsIndex, List<int>{12});
+
+    sandbox().traffic().rewriteResponses("numberSelect", [](smartfox::Object& reply) { reply.remove("uuid"); });
+    tap(cellName(uncalledCell()));
+    waitUntil("the warning", [this] { return logged("Skipped a malformed reply numberSelect") > 0; });
+}
+
+TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
+{
+    enter();
+    awaitStart();
+    tap("info");
+    for (int page = 0; page < 3; ++page)
+        tap("pages");
+    waitGone("popup_info_blackout");
+
+    back();
+    tap("no");
+    tap("home");
+    tap("yes");
+    wait("Lobby");
+    step(60);
+    EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
+    EXPECT_EQ(player().trophies, 0);
+}
+
+class LostConnection : public BlackoutJourney, public Tracked, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LostConnection, BringsOneDialogAndTheLobby)
+{
+    int losses = 0;
+    Events::instance().AddListener<ServerConnectionLostEvent>(this, [&] { ++losses; });
+    enter();
+    awaitCalledCell();
+    fault(QString("connection * ") + GetParam());
+
+    step(14.5);
+    EXPECT_EQ(losses, GetParam() == QString("drop") ? 1 : 0);
+    step(20);
+    EXPECT_EQ(losses, 1);
+    fault("clear");
+    tap("=Reconnect");
+    wait("Lobby");
+    Events::instance().RemoveListeners(this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blackout, LostConnection, testing::Values("silence", "drop"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "bingo/powerups/PowerupVO.h"
+#include "core/events/ConnectionEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/RoomEvents.h"
+#include "core/storage/Storage.h"
+#include "rooms/connection/SFSMultiplayerServer.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/frame/Traffic.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
+#include "tests/support/Fixtures.h"
+#include "tools/harness/SignIn.h"
+
+namespace {
+
+using smartfox::Object;
+
+/// A connection in the room of a zone without rules, whose server side the test plays.
+class RoomConnection : public JourneyTest, public Tracked {
+protected:
+    void SetUp() override
+    {
+        id = signInAsGuest(*this);
+        zone = sandbox().game().zone("Practice");
+        room = &zone->createRoom({.name = "Multi7", .variables = {{"gameState", "idle"}}});
+        server.emplace(id, 7);
+        Timer::every(this, k_Frame, [this] { server->Update(); });
+        server->ConnectToZone("Practice");
+        waitUntil("the room", [this] { return server->GetRoom() != nullptr; });
+        user = zone->findUser(id);
+    }
+
+    /// The events of one class that `act` causes.
+    template <class Event> List<Event> heard(const Action& act)
+    {
+        struct Ear : Tracked {
+            List<Event> events;
+        } ear;
+        Events::instance().AddListener<Event>(&ear, [&](const Event& event) { ear.events.push_back(event); });
+        act();
+        step(0.2);
+        return ear.events;
+    }
+    template <class Event> List<Event> replied(const QString& command, const Object& reply)
+    {
+        return heard<Event>([&] { user->send(command, reply); });
+    }
+
+    QString id;
+    sandbox::Zone* zone = nullptr;
+    sandbox::Room* room = nullptr;
+    sandbox::User* user = nullptr;
+    std::optional<SFSMultiplayerServer> server;
+};
+
+TEST_F(RoomConnection, PricesAreNumberedByGroupAndMatchedWithAwards)
+{
+    const auto prices = replied<CardPricesUpdateEvent>("afterJoinZone", Object::fromJson(R"({
+        "card_price_by_group": [[{"coinsType": 1, "cardPrice": 100}], [{"coinsType": 1, "cardPrice": 200}, {"coinsType": 2, "cardPrice": 5}]],
+        "award_by_group": [[{"coinsType": 1, "award": 300}, {"coinsType": 1, "award": 9}], [{"coinsType": 1, "award": 600}]]})"));
+    QStringList lines;
+    for (const CardPrice& price : prices.front().param["cardPrices"].as<List<CardPrice>>())
+        lines.append(QString("%1/%2 %3>%4").arg(price.Level).arg(price.CardAmount).arg(price.Price).arg(price.Award));
+    EXPECT_EQ(lines.join(", "), "1/1 100>300, 2/1 200>600, 2/2 5>0");
+
+    EXPECT_TRUE(replied<CardPricesUpdateEvent>("afterJoinZone", {{"award_by_group", smartfox::Array()}}).empty());
+}
+
+TEST_F(RoomConnection, ABingoNamesItsWinnerAsTheRoomKnowsThem)
+{
+    const smartfox::Array cards{Object{{"uuid", "c1"}, {"patterns", QStringList{"11111"}}}};
+    const Object reply{{"userId", id}, {"patternsByUUID", cards}, {"points", 900}, {"current_points", 500}};
+    const auto bingos = replied<MultiplayerResponseBingo>("bingo", reply);
+    EXPECT_TRUE(bingos.front().m_UserInfo.m_ItIsMe);
+    EXPECT_EQ(bingos.front().m_UserInfo.m_Id, user->id());
+    EXPECT_EQ(bingos.front().param["c1"].as<QStringList>(), QStringList{"11111"});
+    EXPECT_EQ(bingos.front().param["currentPoints"], 500);
+
+    EXPECT_TRUE(replied<MultiplayerResponseBingo>("bingo", {{"userId", id}}).empty());
+}
+
+TEST_F(RoomConnection, OnlyKnownPowerUpsReachTheRoom)
+{
+    Object daub{{"uuid", "c1"}, {"numberIdx", 3}, {"energy", 0.5}, {"type", "coinsBox"}, {"statusCode", 0}};
+    EXPECT_EQ(replied<MultiplayerResponseSelectNumber>("numberSelect", daub).front().param["powerupType"],
+              Value(PowerupType::coinsBox));
+    daub.put("statusCode", 1);
+    EXPECT_FALSE(replied<MultiplayerResponseSelectNumber>("numberSelect", daub).front().param.contains("powerupType"));
+
+    for (const auto& [type, makesRecord] :
+         {std::pair{"manualMark", true}, {"ManualMark", false}, {"coinsBox", false}}) {
+        const auto uses =
+            replied<MultiplayerResponsePowerUp>("usePowerUp", {{"powerUpType", type}, {"powerup_id", "p"}});
+        EXPECT_EQ(uses.front().param["result"], true);
+        EXPECT_EQ(uses.front().param.contains("powerup"), makesRecord) << type;
+    }
+}
+
+TEST_F(RoomConnection, VariablesDriveTheRoundAndTheBalances)
+{
+    EXPECT_EQ(heard<MultiplayerRoundStart>([&] { room->setVariables({{"gameState", "PLAYING"}}); }).count(), 1);
+    EXPECT_TRUE(heard<MultiplayerRoundOver>([&] { room->setVariables({{"gameState", "paused"}}); }).empty());
+    EXPECT_TRUE(server->IsPlaying());
+
+    EXPECT_EQ(heard<ServerUserUpdateEvent>([&] {
+                  user->setVariables({{"soft_money", 77.0}, {"xp", 5.0}});
+              }).count(),
+              1);
+    EXPECT_EQ(server->GetUserVO().Coins(), 77);
+    EXPECT_FALSE(server->GetUserVO().LowBalance(77));
+    EXPECT_TRUE(server->GetUserVO().LowBalance(77.5));
+
+    const Object plan{{"isLocked", true}, {"currentTime", "1"}, {"startTime", "2"}, {"endTime", "3"}};
+    const auto closings = heard<MultiplayerLocked>([&] {
+        room->setVariables({{"timePlan", plan}});
+        user->send("timeOver");
+    });
+    EXPECT_EQ(closings.count(), 1);
+}
+
+TEST_F(RoomConnection, PlayersAreHeardOnceAndNamedIfNameless)
+{
+    sandbox::User& robot = zone->addRobot("1234567", {{"external_uid", "987654321"}});
+    zone->join(robot, *room);
+    const auto lines = heard<ReceiveChatMessage>([&] {
+        server->SendMessage("mine");
+        room->say(robot, "theirs");
+    });
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_FALSE(lines[0].m_UserInfo.m_IsRobotUser);
+    EXPECT_TRUE(lines[1].m_UserInfo.m_IsRobotUser);
+    EXPECT_EQ(lines[1].m_UserInfo.m_Name, "Guest4321");
+
+    EXPECT_EQ(replied<MultiplayerUserEnterGame>("onJoinRoom", {{"user_id", robot.name()}}).count(), 1);
+    EXPECT_TRUE(replied<MultiplayerUserEnterGame>("onJoinRoom", {{"user_id", id}}).empty());
+}
+
+TEST_F(RoomConnection, AFailedConnectionLeadsToTheLobbyWithoutALoss)
+{
+    const Ref<QQuickItem> lobby = find("Lobby");
+    fault("down");
+    const auto losses = heard<ServerConnectionLostEvent>([&] {
+        server.emplace(id, 7);
+        server->ConnectToZone("Practice");
+        waitUntil("a new lobby", [&] { return !lobby; });
+    });
+    EXPECT_THAT(losses, testing::Each(testing::Truly([](auto& loss) { return !loss.param.contains("machine_type"); })));
+}
+
+} // namespace
