@@ -49,7 +49,7 @@ QString nextBlackoutTap()
 void playBlackoutUntil(Journey& journey, const std::function<bool()>& isDone, const std::vector<OtherProcess*>& others)
 {
     for (const double end = journey.clock.uptime() + k_LongestRound; !isDone(); journey.step(k_Pace)) {
-        if (journey.clock.uptime() >= end)
+        if (journey.clock.uptime() >= end || !Scene::findAnywhere<Blackout>())
             throw Error("The round did not get there. On the screen:\n" + journey.tree());
         Commands::run(journey, "daub");
         for (OtherProcess* other : others)

@@ -1,12 +1,19 @@
 import QtQuick
 import Vantry
 
-// A sound table written as a map from keys to clips.
-BingoMachineSounds {
+// A sound table written as a map from keys to clips. Wire `sounds` to the room.
+Item {
     id: table
 
     property var clips: ({})
-    readonly property Component entry: Component { AudioValues {} }
+    readonly property alias sounds: behaviour
 
-    m_KeyValueList: Object.keys(clips).map(key => entry.createObject(table, { m_Key: key, m_Sound: clips[key] }))
+    BingoMachineSounds {
+        id: behaviour
+        m_KeyValueList: Object.keys(table.clips).map(key => entry.createObject(table, { m_Key: key, m_Sound: table.clips[key] }))
+    }
+    Component {
+        id: entry
+        AudioValues {}
+    }
 }

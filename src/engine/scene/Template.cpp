@@ -36,15 +36,20 @@ namespace {
 
 const QString k_Module = ":/qml/Vantry";
 
-/// "Popups/popup_x" for ".../dialogs/Popups/popup_x.qml"; empty for a file that is a type.
+/// "Popups/popup_x" for ".../dialogs/Popups/popup_x.qml".
 QString templateNameOf(const QString& path)
 {
     QStringList steps = path.mid(k_Module.size() + 1).chopped(4).split('/');
     QString name = steps.takeLast();
-    const bool looksLikeType = name.front().isUpper();
     while (!steps.empty() && steps.last().front().isUpper())
         name.prepend(steps.takeLast() + '/');
-    return looksLikeType && !name.contains('/') ? QString() : name;
+    return name;
+}
+
+/// A type of the module can be made by its name, as a pool does, but may need a template around it to be complete.
+bool isType(const QString& name)
+{
+    return name.front().isUpper() && !name.contains('/');
 }
 
 const std::map<QString, std::shared_ptr<Template::Data>>& builtIn()
@@ -54,8 +59,6 @@ const std::map<QString, std::shared_ptr<Template::Data>>& builtIn()
         for (QDirIterator files(k_Module, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
             const QString path = files.next();
             const QString name = templateNameOf(path);
-            if (name.isEmpty())
-                continue;
             const auto data = std::make_shared<Template::Data>();
             data->name = files.fileInfo().completeBaseName();
             data->url = "qrc" + path;
@@ -146,8 +149,10 @@ bool Template::exists(const QString& name)
 
 List<QString> Template::builtInNames()
 {
-    const auto names = builtIn() | std::views::keys;
-    return {names.begin(), names.end()};
+    const auto keys = builtIn() | std::views::keys;
+    List<QString> names(keys.begin(), keys.end());
+    names.removeIf(isType);
+    return names;
 }
 
 Template Template::fromSource(const QByteArray& qml, const QString& name)

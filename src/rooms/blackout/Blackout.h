@@ -64,7 +64,7 @@ public:
     /// Has an animator with the state "CountDown".
     WIRED(Label*, m_Timer);
     WIRED(Label*, m_TextScore);
-    /// A label with an animator, whose state "AddScore" ends by removing it.
+    /// A label with an animator, which has the state "AddScore". The label goes when a state ends.
     WIRED(Template, m_DeltaScoreTemplate);
     WIRED(QQuickItem*, m_WaitEndView);
     WIRED(BlackoutEndView*, m_EndScreen);

@@ -129,10 +129,12 @@ void Blackout::ShowChangeScoreAni(int change, Vec2 from)
     auto* label = m_DeltaScoreTemplate.instantiate<Label>(m_TextScore->parentItem());
     label->setText(QString::number(change));
     Transform(label).setPosition(from + k_AboveFinger);
+    auto* animator = Scene::require<Animator>(label);
+    animator->onStateFinished.add(label, [label](const QString&) { Scene::destroy(label); });
     if (change == 0)
         return;
     label->setColor(change > 0 ? k_GainColor : QColor(Qt::red));
-    Scene::require<Animator>(label)->play("AddScore");
+    animator->play("AddScore");
     Tween::move(label, Transform(m_TextScore).position(), k_ScoreFlight).delay(k_ScoreRest).ease(Ease::InCubic);
 }
 

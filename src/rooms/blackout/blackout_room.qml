@@ -54,10 +54,10 @@ Item {
         m_BingoBtn: bingo
         m_BingoTipsAnim: bingoGlow
         m_InfoPopup: "Popups/popup_info_blackout"
-        m_ENSounds: english
-        m_PTSounds: portuguese
-        m_ESSounds: spanish
-        m_CommonSounds: commonSounds
+        m_ENSounds: english.sounds
+        m_PTSounds: portuguese.sounds
+        m_ESSounds: spanish.sounds
+        m_CommonSounds: commonSounds.sounds
         m_PowerUpsData: room.powerupTypes.map(type => powerupData.createObject(game, {
             type: type,
             m_Title: "powerup_" + type,
@@ -106,19 +106,16 @@ Item {
 
             Animator {
                 initial: "Still"
-                onCurrentChanged: if (current === "Gone") change.destroy()
 
-                AnimatorState { name: "Still"; next: "Gone"; PauseAnimation { duration: 600 } }
+                AnimatorState { name: "Still"; PauseAnimation { duration: 600 } }
                 AnimatorState {
                     name: "AddScore"
-                    next: "Gone"
                     SequentialAnimation {
                         NumberAnimation { target: change; property: "scale"; from: 0.3; to: 1; duration: 260; easing { type: Easing.OutBack; overshoot: 4 } }
                         NumberAnimation { target: change; property: "scale"; to: 0.5; duration: 540; easing.type: Easing.InQuart }
                         ScriptAction { script: score.bump() }
                     }
                 }
-                AnimatorState { name: "Gone" }
             }
         }
     }
@@ -203,8 +200,8 @@ Item {
         Well {
             objectName: "countdown"
             x: (parent.width - width) / 2
-            y: strip.y + (strip.height - height) / 2 - 20
-            width: 300
+            y: strip.y + (strip.height - height) / 2 - 4
+            width: 260
             height: width
             radius: width / 2
             dark: true
@@ -212,7 +209,7 @@ Item {
             gradient: null
 
             Image { id: countdownRing; anchors { fill: parent; margins: -8 } source: "kit/ring"; fill: Image.CounterClockwise; color: Theme.gold }
-            Title { id: countdownText; anchors { fill: parent; margins: 40 } size: 170; golden: true; onTextChanged: beat.restart() }
+            Title { id: countdownText; anchors { fill: parent; margins: 40 } size: 150; golden: true; onTextChanged: beat.restart() }
             NumberAnimation { id: beat; target: countdownText; property: "scale"; from: 1.8; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
         }
         Panel {

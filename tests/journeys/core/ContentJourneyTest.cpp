@@ -1,5 +1,3 @@
-#include "core/root/SocialEngine.h"
-#include "core/root/ViewVO.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Traffic.h"
 #include "tests/support/Fixtures.h"
@@ -36,26 +34,23 @@ TEST_F(ContentJourney, ASecondStartFetchesTheManifestAndNoBundleAgain)
     EXPECT_EQ(logged("down load failed"), 0);
 }
 
-TEST_F(ContentJourney, AViewWhoseBundleIsMissingOpensAfterTheRestartOnceTheHostIsMended)
+TEST_F(ContentJourney, ARoomWhoseBundleIsMissingOpensAfterTheRestartOnceTheHostIsMended)
 {
-    ViewVO view;
-    view.name = view.templateName = "game_asset";
     const auto openView = [&] {
         signInAsGuest(*this);
-        SocialEngine::instance->views.push_back(&view);
-        SocialEngine::instance->loadView(view.name);
+        tap("play");
     };
 
-    fault("file game_asset.* error 404");
+    fault("file blackout50 error 404");
     openView();
     wait("=Reconnect");
-    EXPECT_EQ(logged("donwnlaod file: game_asset.hd, error: HTTP 404"), 1);
+    EXPECT_EQ(logged("donwnlaod file: blackout50, error: HTTP 404"), 1);
     fault("clear");
     tap("=Reconnect");
     wait("Login");
 
     openView();
-    wait("game_asset");
+    wait("waiting");
 }
 
 } // namespace

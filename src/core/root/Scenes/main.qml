@@ -40,7 +40,7 @@ Item {
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
         ViewVO { id: lobbyView; name: "Lobby"; templateName: "Lobby" }
-        ViewVO { id: blackoutView; name: "Blackout50"; templateName: "Blackout50"; gameId: 50 }
+        ViewVO { id: blackoutView; name: "Blackout"; templateName: "Blackout"; gameId: 50 }
     }
 
     Item {
