@@ -1,9 +1,12 @@
 #include "bingo/balls/BingoBall.h"
 
 #include "bingo/balls/BallColorRange.h"
+#include "bingo/tray/BingoBallsManager.h"
 #include "core/events/MachineEvents.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "progression/tutorial/TutorialKinds.h"
+#include "progression/tutorial/TutorialManager.h"
 
 REGISTER_QML_TYPE(BingoBall)
 
@@ -33,9 +36,15 @@ void BingoBall::onCreate()
 
 void BingoBall::onDestroy()
 {
+    abandonFlight();
+}
+
+void BingoBall::abandonFlight()
+{
     m_BallTween.kill();
     m_BallSpin.kill();
-    if (isHideSibilings)
+    transform().setRotation(0);
+    if (std::exchange(isHideSibilings, false))
         setSiblingsActive(true);
 }
 
@@ -114,19 +123,25 @@ void BingoBall::onFlightStart()
     if (isHideSibilings)
         setSiblingsActive(false);
     if (!isMissed)
-        Events::instance().Raise(GPBallMoveEvent{{"bingoBall", Value::record(Ref(this))}});
+        Events::instance().Raise(GPBallMoveEvent(tableOf(this)));
 }
 
 void BingoBall::onComplete()
 {
     if (isMissed)
         return;
-    const Dict table{{"bingoBall", Value::record(Ref(this))}};
+    const Dict table = tableOf(this);
     Events::instance().Raise(GPBallArrivedEvent(table));
     if (isExtra)
         Events::instance().Raise(GPEBArrivedEvent(table));
-    if (isLastBall)
+    if (!isLastBall)
+        return;
+    if (dynamic_cast<const Tutorial::GameSpin*>(TutorialManager::GetInstance().CurrentStep.get())) {
+        const Ref<BingoBallsManager> tray = BingoBallsManager::GetInstance();
+        tray->startTask(tray->WillFlyBalls());
+    } else {
         Events::instance().Raise(GPLastBallArrivedEvent(table));
+    }
 }
 
 void BingoBall::setSiblingsActive(bool active)

@@ -18,6 +18,9 @@ public:
     WIRED(float, m_BallSpeedModifier) = 2;
     WIRED(bool, m_IsBallRotate) = true;
 
+    /// The table of an event about a ball.
+    static Dict tableOf(BingoBall* ball) { return {{"bingoBall", Value::record(Ref(ball))}}; }
+
     virtual void setNumber(int number, bool extra, bool free);
     int getNumber() const { return m_BallNumber; }
     bool getFree() const { return isFree; }
@@ -30,6 +33,8 @@ public:
                       bool extra, const Template& effect, bool hideSiblings);
     /// Jumps to the end of the flight.
     virtual void Stop();
+    /// Ends the flight where it is, without an arrival, so that the ball can be used again.
+    void abandonFlight();
     virtual void SpeedUp();
     void pause(float seconds);
     void pause();

@@ -3,6 +3,7 @@
 #include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "bingo/loading/UIGameLoadingScreen.h"
+#include "bingo/machine/IMachine.h"
 #include "clubs/model/ClubModel.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AssetManager.h"
@@ -46,6 +47,14 @@ void leaveGame()
         Application::instance().moveToBackground();
     else
         Application::instance().quit();
+}
+
+void warnMachinesOf(const QQuickItem* view)
+{
+    for (Behaviour* behaviour : Scene::findAllInChildren<Behaviour>(view)) {
+        if (auto* machine = dynamic_cast<IMachine*>(behaviour))
+            machine->FlagDestroy();
+    }
 }
 
 Task callAfterRealSeconds(float seconds, Action callback)
@@ -266,6 +275,7 @@ void SocialEngine::showView(const Template& view, const QString& name)
     const Dict parameters;
     if (currentView) {
         parameters.set("last_view", currentView->objectName());
+        warnMachinesOf(currentView);
         Scene::destroy(currentView);
     }
     currentView = TransformUtils::Instantiate(view, item());

@@ -215,9 +215,9 @@ std::optional<QString> Storage::ShareID() const
     return textOf(UserData()["share_id"]);
 }
 
-int Storage::GetCurrentBet(int gameRoomID) const
+int Storage::GetCurrentBet(const Value& gameRoomID) const
 {
-    const QString room = QString::number(gameRoomID);
+    const QString room = gameRoomID.text();
     const Value bet = entryOr("last_bet_" + room, 1);
     if (!bet.isNull())
         return bet.toInt();

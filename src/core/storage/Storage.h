@@ -89,7 +89,8 @@ public:
     double ShareBaseCoins() const;
     double GuestLinkBaseCoins() const;
     bool isDuplicate() const;
-    int GetCurrentBet(int gameRoomID) const;
+    /// The room is given by its number or its name.
+    int GetCurrentBet(const Value& gameRoomID) const;
 
     /// What can be downloaded, in the server's order. It is built at the first use with player data, and then kept.
     const List<AssetDescription>& DowloadAssets();

@@ -45,6 +45,12 @@ private:
     void OnLevelUpEvent(const SocialLevelUpEvent& event);
 };
 
+/// A guided spin of a single-player machine. While it is the current step, the tray hands its balls to the tutorial.
+class GameSpin : public TutorialStep {
+public:
+    using TutorialStep::TutorialStep;
+};
+
 class SelectLobby : public TutorialStep {
 public:
     using TutorialStep::TutorialStep;

@@ -2,6 +2,7 @@
 #include "rooms/connection/SFSMultiplayerServer.h"
 
 #include "backend/records/SettingsVO.h"
+#include "bingo/connection/ServerMessages.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/RoomEvents.h"
@@ -31,7 +32,7 @@ SFSMultiplayerServer::SFSMultiplayerServer(QString userID, int gameID)
         {UserCountChange, &Self::OnUserCountChange},
         {UserExitRoom, &Self::OnUserExitRoom},
     };
-    m_SmartFox->addLogListener(smartfox::LogLevel::Debug, &Self::OnDebugMessage);
+    m_SmartFox->addLogListener(smartfox::LogLevel::Debug, ServerMessages::OnDebugMessage);
     for (const auto& [type, listener] : listeners)
         m_SmartFox->addEventListener(type, std::bind_front(listener, this));
     QA::Log("--SFSMULTIPLAYER INIT--");
@@ -98,10 +99,7 @@ void SFSMultiplayerServer::OnConnectionLost(const Event& event)
 {
     // Or the room, waiting for a ball, would report the same loss again.
     m_IsPlaying = false;
-    QA::Log("Connection lost; reason: " + event.reason);
-    Events::instance().Raise(
-        ServerConnectionLostEvent{{"error", event.reason}, {"is_game_play", true}, {"machine_type", "Multiplayer"}});
-    QA::Log("--SFS OnConnectionLost (" + event.reason + ")--");
+    ServerMessages::reportLoss(event.reason, {{"machine_type", "Multiplayer"}});
 }
 
 void SFSMultiplayerServer::OnLogin(const Event&)
@@ -125,7 +123,7 @@ void SFSMultiplayerServer::OnRoomJoin(const Event& event)
     m_LastJoinedRoom = event.room;
     if (!event.room)
         return;
-    skipIfMalformed("room", [this, &variables = event.room->variables] {
+    ServerMessages::skipIfMalformed("room", [this, &variables = event.room->variables] {
         Events::instance().Raise(
             MultiplayerCountBingo{{"bingo_count", variables.getInt(VariableConfig::TOTAL_BINGO, 0)}});
         m_IsPlaying = variables.getString(VariableConfig::GAME_STATE_VARIABLE, {}) == VariableConfig::GAME_PLAYING;
@@ -167,9 +165,4 @@ void SFSMultiplayerServer::OnPublicMessage(const Event& event)
         return QA::Log("I said " + event.message);
     QA::Log("User " + event.user->name + " said: " + event.message);
     Events::instance().Raise(ReceiveChatMessage(UserInfoVo(*event.user), event.message));
-}
-
-void SFSMultiplayerServer::OnDebugMessage(const QString& message)
-{
-    QA::Log("[SFS DEBUG] " + message);
 }

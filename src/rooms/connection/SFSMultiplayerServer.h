@@ -125,7 +125,6 @@ private:
     void OnPublicMessage(const Event& event);
     void OnUserCountChange(const Event& event);
     void OnUserExitRoom(const Event& event);
-    static void OnDebugMessage(const QString& message);
 
     void OnExtnResponse(const Event& event);
     void onAfterJoinZone(const Object& reply);

@@ -1,6 +1,7 @@
 // What the rooms read of the joined room and of the player's own user.
 #include "rooms/connection/SFSMultiplayerServer.h"
 
+#include "bingo/connection/BetSteps.h"
 #include "bingo/patterns/Pattern.h"
 #include "core/diagnostics/QA.h"
 #include "core/storage/Storage.h"
@@ -98,15 +99,7 @@ List<RankUser> SFSMultiplayerServer::GetRankUsers() const
 
 std::optional<BetVO> SFSMultiplayerServer::GetCurrentBetVO(int bet) const
 {
-    if (m_BetVOs.empty())
-        return std::nullopt;
-    const auto above = std::ranges::find_if(m_BetVOs, [bet](const BetVO& step) { return step.Value >= bet; });
-    if (above == m_BetVOs.end())
-        return m_BetVOs.back();
-    if (above == m_BetVOs.begin())
-        return *above;
-    const auto below = std::prev(above);
-    return qint64(bet) - below->Value < qint64(above->Value) - bet ? *below : *above;
+    return BetSteps::nearest(m_BetVOs, bet);
 }
 
 bool SFSMultiplayerServer::GetUserCameraIsOpen(int userNumber) const

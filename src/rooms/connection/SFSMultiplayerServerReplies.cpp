@@ -1,6 +1,8 @@
 // The server's extension replies, each of which becomes one or more bus events.
 #include "rooms/connection/SFSMultiplayerServer.h"
 
+#include "bingo/connection/BetSteps.h"
+#include "bingo/connection/ServerMessages.h"
 #include "bingo/powerups/PowerupVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ConnectionEvents.h"
@@ -178,7 +180,7 @@ void SFSMultiplayerServer::OnExtnResponse(const Event& event)
 
     QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
     if (const Handler handler = handlers.value(event.command))
-        skipIfMalformed("reply " + event.command, [&] { handler(this, event.params); });
+        ServerMessages::skipIfMalformed("reply " + event.command, [&] { handler(this, event.params); });
 }
 
 void SFSMultiplayerServer::onAfterJoinZone(const Object& reply)
@@ -217,10 +219,7 @@ void SFSMultiplayerServer::onAfterJoinRoom(const Object& reply)
 
 void SFSMultiplayerServer::InitBetVO(const Object& reply)
 {
-    List<BetVO> steps;
-    for (const smartfox::Data& step : reply.getArray("betConfig"))
-        steps.push_back({step.asObject().getInt("bet"), step.asObject().getDouble("jackpotRate")});
-    m_BetVOs = steps;
+    m_BetVOs = BetSteps::read(reply);
 }
 
 void SFSMultiplayerServer::OnAvailablePowerUps(const Object& reply)

@@ -1,6 +1,7 @@
 // The changes of the room's variables and of its users', through which the server drives a round.
 #include "rooms/connection/SFSMultiplayerServer.h"
 
+#include "bingo/connection/ServerMessages.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/MachineEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -111,7 +112,7 @@ void SFSMultiplayerServer::OnRoomVarsUpdate(const Event& event)
 {
     for (const QString& name : event.changedVariables) {
         QA::Log("OnRoomVarsUpdate: " + name);
-        skipIfMalformed("room variable " + name, [&] { onRoomVariable(name, event.room->variables); });
+        ServerMessages::skipIfMalformed("room variable " + name, [&] { onRoomVariable(name, event.room->variables); });
     }
 }
 
@@ -203,7 +204,7 @@ void SFSMultiplayerServer::OnUserVarUpdate(const Event& event)
     const smartfox::User& user = *event.user;
     bool hasNewBalance = false;
     for (const QString& name : event.changedVariables) {
-        skipIfMalformed("user variable " + name, [&] {
+        ServerMessages::skipIfMalformed("user variable " + name, [&] {
             if (!user.isMe)
                 return onCameraVariable(name, user);
             QA::Log("user changed var: " + name);
