@@ -6,6 +6,8 @@ namespace {
 
 /// Lets the round's jingle end before the caller speaks.
 constexpr int k_FirstBallMs = 800;
+/// For a tap that was on its way when the clock reached zero.
+constexpr int k_GraceMs = 400;
 
 std::optional<PowerUp> take(std::vector<PowerUp>& powerUps, const QString& id)
 {
@@ -63,14 +65,14 @@ void Seat::advance(int milliseconds)
     m_frozenMs -= frozen;
     const int played = milliseconds - frozen;
     m_playedMs += played;
-    m_leftMs = std::max(0, m_leftMs - played);
+    m_leftMs -= played;
     m_untilBallMs -= played;
 
     // The client gives the connection up after a long silence, however many freezes are the cause.
     const bool isBallDue = m_untilBallMs <= 0 || m_sinceBallMs >= m_rules.at("longestGapMs").get<int>();
-    if (m_leftMs == 0)
+    if (m_leftMs <= -k_GraceMs)
         finish();
-    else if (isBallDue)
+    else if (isBallDue && m_leftMs > 0)
         callNext();
 }
 

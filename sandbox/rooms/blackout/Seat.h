@@ -57,7 +57,7 @@ public:
     const std::vector<int>& called() const { return m_called; }
     const std::vector<PowerUp>& held() const { return m_held; }
     const Score& score() const { return m_score; }
-    int secondsLeft() const { return (m_leftMs + 999) / 1000; }
+    int secondsLeft() const { return std::max(0, (m_leftMs + 999) / 1000); }
     bool isOver() const { return m_isOver; }
     /// The unmarked cells, from the one that helps most towards a bingo.
     std::vector<int> openCells() const;

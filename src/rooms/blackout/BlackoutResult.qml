@@ -25,7 +25,7 @@ Item {
         Image { id: medal; x: 14; y: 8; width: 132; height: width }
         Portrait { id: portrait; x: 156; y: 12; width: 124 }
         Caption { id: name; objectName: "name"; x: 300; width: 330; height: 146; wrap: false; plain: true; horizontalAlignment: Qt.AlignLeft }
-        Title { id: points; objectName: "points"; x: 640; width: 230; height: 146; size: 64; horizontalAlignment: Qt.AlignRight }
+        Caption { id: points; objectName: "points"; x: 640; width: 230; height: 146; strong: true; wrap: false; size: 64; horizontalAlignment: Qt.AlignRight }
     }
     component Award: Well {
         readonly property alias label: amount

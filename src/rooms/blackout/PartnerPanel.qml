@@ -68,8 +68,8 @@ Item {
         tone: "gold"
         key: "ingame_end_rank_me_msg"
     }
-    Badge { id: clock; x: -6; y: -10; width: 112; height: 46; tone: "violet" }
-    Item { id: powerups; x: parent.width - 74; y: -10; width: 80; height: width }
+    Badge { id: clock; x: -2; y: -10; width: 112; height: 46; tone: "violet" }
+    Item { id: powerups; x: parent.width - 82; y: -6; width: 80; height: width }
     Burst { id: stars; anchors.centerIn: parent; count: 10; reach: 200 }
     Badge {
         id: shout

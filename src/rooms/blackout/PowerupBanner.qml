@@ -14,14 +14,14 @@ Panel {
 
     objectName: "powerupBanner"
     anchors.horizontalCenter: parent.horizontalCenter
-    width: 1085
-    height: 224
+    width: 1105
+    height: 268
     rim: 12
     visible: showing.running
 
-    Image { id: icon; x: 26; y: 18; width: 180; height: width }
-    Title { id: title; x: 220; y: 22; width: 820; height: 80; size: 66; golden: true }
-    Caption { id: description; x: 220; y: 100; width: 820; height: 96; size: 40; lineHeight: 1 }
+    Image { id: icon; x: 30; y: 26; width: 208; height: width }
+    Title { id: title; x: 250; y: 28; width: 810; height: 92; size: 76; golden: true }
+    Caption { id: description; x: 250; y: 120; width: 810; height: 112; lineHeight: 1 }
 
     SequentialAnimation {
         id: showing

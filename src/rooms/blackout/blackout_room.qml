@@ -243,7 +243,7 @@ Item {
         PartnerPanel { id: third }
         PartnerPanel { id: fourth }
     }
-    PowerupBanner { id: banner; y: 190 }
+    PowerupBanner { id: banner; y: 146 }
     BlackoutResult { id: result }
 
     IconButton {

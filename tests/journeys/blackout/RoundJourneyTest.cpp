@@ -1,5 +1,6 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/storage/Storage.h"
+#include "engine/widgets/Image.h"
 #include "progression/ladder/RankManager.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 #include "tools/harness/OtherProcess.h"
@@ -128,6 +129,43 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     step(60);
     EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
     EXPECT_EQ(player().trophies, 0);
+}
+
+TEST_F(BlackoutJourney, AutoPlayFillsTheCardAndEndsTheRoundEarly)
+{
+    rules(R"({"roundSeconds": 90, "hitsInTenBalls": 10})");
+    enter();
+    room().m_AutoPlay = true;
+    wait("waitEnd", 45);
+    EXPECT_EQ(count("card/mark"), 25);
+    EXPECT_GT(text("clock"), "01:00");
+    wait("result", 15);
+    EXPECT_EQ(text("rank#0/name"), "You");
+}
+
+TEST_F(BlackoutJourney, TooFewCoinsForTheNextRoundOpenTheShop)
+{
+    rules(R"({"roundSeconds": 6})");
+    enter();
+    sandbox().players().update(playerId, [](sandbox::Player& poor) { poor.coins = 100; });
+    awaitStart();
+    scoreOf(cellName(uncalledCell()));
+    tap("again");
+    wait("popup_bank");
+    EXPECT_EQ(sent("preBuyCard"), 1u);
+}
+
+TEST_F(BlackoutJourney, TheLeaguesDownloadedBackgroundIsTheFirstRealPicture)
+{
+    playerId = signInAsGuest(*this);
+    RankManager::Instance()->GetCurrentLadderConfig()->m_InGameBgFileName = "hall";
+    for (const auto& [name, height] : {std::pair{"Download_hall_a.png", 8}, {"Download_hall_b.png", 40}}) {
+        QImage picture(20, height, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(config.dataPath(name)));
+    }
+    enterBlackout(*this);
+    EXPECT_EQ(room().m_Bg->sprite().size(), QSize(20, 40));
 }
 
 class LostConnection : public BlackoutJourney, public Tracked, public testing::WithParamInterface<const char*> {};
