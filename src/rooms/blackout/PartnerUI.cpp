@@ -101,6 +101,7 @@ void PartnerUI::UpdateInfo(const Dict& reply)
 void PartnerUI::AddAction(QQuickItem* icon)
 {
     Scene::setParent(icon, m_PowerUpPanel, Scene::Keep::LocalPlace);
+    Transform(icon).setLocalPosition({});
     m_actions.emplace_back(icon);
     if (m_actions.count() > m_MaxPowerUpCount)
         Scene::destroy(m_actions.takeAt(0).get());
