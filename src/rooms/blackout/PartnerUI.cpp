@@ -40,8 +40,9 @@ void PartnerUI::SetWaitStatus()
 
 void PartnerUI::SetUserId(const QString& userID)
 {
-    if (std::exchange(m_UserID, userID) != userID)
-        m_UserImage->ResetUserImage();
+    if (std::exchange(m_UserID, userID) == userID)
+        return;
+    m_UserImage->ResetUserImage();
     m_IsSelf = shows(Storage::GetInstance().UserID());
     note("SetUserId UserId : {0} IsSelf : {1}", m_UserID, m_IsSelf);
     emit userChanged();
