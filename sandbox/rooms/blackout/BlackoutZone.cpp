@@ -52,7 +52,7 @@ private:
     void afterLogin(User& user) override
     {
         const qint64 trophies = isPlayer(user) ? sandbox().players().get(user.name()).trophies : 0;
-        m_atStake[user.name()] = trophies;
+        m_atStake[user.name()] = m_trophiesAtLogin[user.name()] = trophies;
 
         const League league = leagueOf(sandbox(), trophies);
         Array prices, awards;
@@ -90,16 +90,21 @@ private:
     void onDisconnect(User& user) override
     {
         m_atStake.erase(user.name());
+        m_trophiesAtLogin.remove(user.name());
         leaveTable(user);
     }
 
     /// A round may move the player to another league, whose tickets differ, and the next is bought at the old price.
+    /// Those of a league that the player has not reached are not for sale.
     /// A client that has not chosen one gets the cheapest.
     std::optional<Ticket> ticketFor(const Player& player, qint64 bet)
     {
         std::vector<League> leagues{leagueOf(sandbox(), player.trophies)};
-        for (const Json& league : sandbox().fixtures().get("ladder").at("leagues"))
-            leagues.push_back(leagueOf(sandbox(), league.at("trophy")));
+        const qint64 reached = std::max(player.trophies, m_trophiesAtLogin.value(player.id));
+        for (const Json& league : sandbox().fixtures().get("ladder").at("leagues")) {
+            if (league.at("trophy").get<qint64>() <= reached)
+                leagues.push_back(leagueOf(sandbox(), league.at("trophy")));
+        }
         for (const League& league : leagues) {
             for (size_t i = 0; i < league.tickets.size(); ++i) {
                 if (bet == 0 || bet == league.tickets[i])
@@ -210,6 +215,7 @@ private:
     std::map<qint64, Table> m_tables;
     size_t m_tablesOpened = 0;
     TrophiesAtStake m_atStake;
+    QHash<QString, qint64> m_trophiesAtLogin;
     std::list<Round> m_rounds;
     QHash<QString, QStringList> m_robotsOf;
 };

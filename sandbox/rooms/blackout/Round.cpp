@@ -275,23 +275,35 @@ void Round::settle()
     m_entrants.sort([&](const Entrant& one, const Entrant& other) { return standing(one) > standing(other); });
     Array lines;
     for (const Entrant& each : m_entrants) {
-        // Equal scores share the better place's award.
         const auto place =
             std::ranges::count_if(m_entrants, [&](const Entrant& other) { return standing(other) > standing(each); });
-        lines.push_back(lineOf(each, each.isRobot || each.hasLeft ? Award() : pay(each, int(place))));
+        const auto sharers = std::ranges::count(m_entrants, standing(each), standing);
+        const bool isPaid = !each.isRobot && !each.hasLeft;
+        lines.push_back(lineOf(each, isPaid ? pay(each, awardFor(int(place), int(sharers))) : Award()));
     }
     m_room.setVariables({{"pointsByPlayer", lines}, {"gameState", "idle"}});
 }
 
-Round::Award Round::pay(const Entrant& entrant, int place)
+/// Equal scores split the awards of their places. All have the same card, so friends could otherwise all win.
+Round::Award Round::awardFor(int place, int sharers) const
 {
     const Json& awards = m_rules.at("awards").at(std::to_string(std::max<size_t>(2, m_entrants.size())));
+    const auto sum = [&](const char* kind) {
+        int total = 0;
+        for (int each = place; each < place + sharers; ++each)
+            total += awards.at(kind).at(each).get<int>();
+        return total;
+    };
+    return {m_ticket.prize * sum("prizePercent") / (100 * sharers), sum("trophies") / sharers};
+}
+
+Round::Award Round::pay(const Entrant& entrant, Award award)
+{
     const Json& worth = m_rules.at("experience");
     const Score& score = entrant.seat.score();
     const qint64 experience = worth.at("round").get<int>() + worth.at("daub").get<int>() * score.marks +
                               worth.at("bingo").get<int>() * score.bingos;
 
-    Award award{m_ticket.prize * awards.at("prizePercent").at(place).get<int>() / 100, awards.at("trophies").at(place)};
     qint64& atStake = m_atStake[entrant.name];
     award.trophies = int(std::max<qint64>(award.trophies, -atStake));
     atStake += std::min(award.trophies, 0);

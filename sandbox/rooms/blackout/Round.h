@@ -69,7 +69,8 @@ private:
     void sendBalls(Entrant& entrant);
     void announceFinishers();
     void settle();
-    Award pay(const Entrant& entrant, int place);
+    Award awardFor(int place, int sharers) const;
+    Award pay(const Entrant& entrant, Award award);
     Object lineOf(const Entrant& entrant, Award award) const;
 
     // RoundRobots.cpp

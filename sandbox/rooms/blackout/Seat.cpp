@@ -9,16 +9,6 @@ constexpr int k_FirstBallMs = 800;
 /// For a tap that was on its way when the clock reached zero.
 constexpr int k_GraceMs = 400;
 
-std::optional<PowerUp> take(std::vector<PowerUp>& powerUps, const QString& id)
-{
-    const auto found = std::ranges::find(powerUps, id, &PowerUp::id);
-    if (found == powerUps.end())
-        return std::nullopt;
-    const PowerUp taken = *found;
-    powerUps.erase(found);
-    return taken;
-}
-
 } // namespace
 
 Deal Deal::shuffle(const Json& rules, Random& random)
@@ -60,6 +50,7 @@ void Seat::advance(int milliseconds)
         return;
     m_sinceBallMs += milliseconds;
     m_doubledMs = std::max(0, m_doubledMs - milliseconds);
+    m_goldBallMs = std::max(0, m_goldBallMs - milliseconds);
 
     const int frozen = std::min(m_frozenMs, milliseconds);
     m_frozenMs -= frozen;
@@ -184,11 +175,12 @@ std::optional<Object> Seat::claim()
 
 std::optional<Object> Seat::use(const QString& powerUpId)
 {
-    const std::optional<PowerUp> powerUp = m_isOver ? std::nullopt : take(m_held, powerUpId);
-    if (!powerUp)
+    const auto held = std::ranges::find(m_held, powerUpId, &PowerUp::id);
+    if (m_isOver || held == m_held.end())
         return std::nullopt;
-    Object reply{{"state", true}, {"powerUpType", powerUp->type}, {"powerup_id", powerUp->id}};
-    start(*powerUp, reply);
+    Object reply{{"state", true}, {"powerUpType", held->type}, {"powerup_id", held->id}};
+    start(*held, reply);
+    m_held.erase(held);
     return reply.put("time_left", secondsLeft());
 }
 
@@ -214,7 +206,7 @@ void Seat::start(const PowerUp& powerUp, Object& reply)
         if (type == "autoMark") {
             reply.put("auto_mark_pos_by_uuid", smartfox::Array{Object{{"uuid", m_card.uuid}, {"pos", markSome()}}});
         } else if (type == "chooseOneFromMulti") {
-            grant("choose_one_from_multi_effetive_time", "goldBallSeconds");
+            m_goldBallMs = 1000 * grant("choose_one_from_multi_effetive_time", "goldBallSeconds") + k_GraceMs;
             reply.put("luck_nums", m_called);
         }
     }
@@ -234,21 +226,30 @@ std::vector<int> Seat::markSome()
     return cells;
 }
 
+bool Seat::allowsChoice(const QString& type, const Object& request) const
+{
+    if (type == "manualMark") {
+        const int cell = request.getInt("index", -1);
+        return cell >= 0 && cell < k_CardCells;
+    }
+    if (type == "chooseOneFromMulti")
+        return m_goldBallMs > 0 && m_calledAtMs.contains(request.getInt("choose_num", 0));
+    return true;
+}
+
 std::optional<Object> Seat::trigger(const Object& request)
 {
-    const int cell = request.getInt("index", 0);
-    const int ball = request.getInt("choose_num", 1);
-    if (m_isOver || cell < 0 || cell >= k_CardCells || ball < 1 || ball > k_Balls)
+    const auto waiting = std::ranges::find(m_waiting, request.getString("powerup_id", {}), &PowerUp::id);
+    if (m_isOver || waiting == m_waiting.end() || !allowsChoice(waiting->type, request))
         return std::nullopt;
-    const std::optional<PowerUp> powerUp = take(m_waiting, request.getString("powerup_id", {}));
-    if (!powerUp)
-        return std::nullopt;
+    const PowerUp powerUp = *waiting;
+    m_waiting.erase(waiting);
 
-    if (powerUp->type == "manualMark")
-        m_card.marks.set(cell);
-    else if (powerUp->type == "chooseOneFromMulti")
-        callFromColumnOf(ball);
-    return Object{{"powerUpType", powerUp->type}, {"powerup_id", powerUp->id}, {"uuid", m_card.uuid}};
+    if (powerUp.type == "manualMark")
+        m_card.marks.set(request.getInt("index"));
+    else if (powerUp.type == "chooseOneFromMulti")
+        callFromColumnOf(request.getInt("choose_num"));
+    return Object{{"powerUpType", powerUp.type}, {"powerup_id", powerUp.id}, {"uuid", m_card.uuid}};
 }
 
 void Seat::callFromColumnOf(int ball)

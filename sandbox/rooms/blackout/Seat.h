@@ -71,6 +71,7 @@ private:
     int speedBonus(int cell) const;
     void charge(bool isFast, Object& reply);
     void start(const PowerUp& powerUp, Object& reply);
+    bool allowsChoice(const QString& type, const Object& request) const;
     std::vector<int> markSome();
     void callFromColumnOf(int ball);
 
@@ -96,6 +97,8 @@ private:
     std::vector<PowerUp> m_held;
     /// Used, and waiting for their trigger.
     std::vector<PowerUp> m_waiting;
+    /// How long a ball can still be chosen.
+    int m_goldBallMs = 0;
     int m_frozenMs = 0;
     int m_doubledMs = 0;
     int m_doubledDaubs = 0;

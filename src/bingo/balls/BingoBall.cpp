@@ -84,17 +84,36 @@ void BingoBall::move(float flightSpeed, const List<Vec2>& points, float delay, b
     m_FinalDuration = 1 / (speed / k_SpeedOfOneSecond);
 
     setVisible(false);
-    m_flown.reset();
-    m_isSpedUp = false;
-    m_BallTween = fly(m_FinalDuration).delay(delay).onStart(this, [this] { onFlightStart(); });
+    m_flightTime = -delay;
+    m_pace = 1;
+    m_hasLeft = false;
+    fly();
 }
 
-Tween BingoBall::fly(float duration)
+// The wait is a part of the tween, so that balls which are sped up still leave one after the other.
+void BingoBall::fly()
 {
-    const auto advance = [this](double part) { placeAlongPath(m_flown.emplace(part)); };
-    return Tween::value(this, m_flown.value_or(0), 1, duration, advance).ease(Ease::Linear).onComplete(this, [this] {
-        onComplete();
-    });
+    m_BallTween.kill();
+    const float duration = (m_FinalDuration - m_flightTime) / m_pace;
+    const auto advance = [this](double time) { flyTo(static_cast<float>(time)); };
+    m_BallTween = Tween::value(this, m_flightTime, m_FinalDuration, duration, advance).ease(Ease::Linear);
+    m_BallTween.onComplete(this, [this] { onComplete(); });
+}
+
+void BingoBall::flyTo(float time)
+{
+    m_flightTime = time;
+    if (time < 0)
+        return;
+    if (!std::exchange(m_hasLeft, true))
+        onFlightStart();
+    placeAlongPath(time / m_FinalDuration);
+}
+
+void BingoBall::spin()
+{
+    m_BallSpin.kill();
+    m_BallSpin = Tween::rotate(item(), k_SpinDegrees, (m_FinalDuration - m_flightTime) / m_pace);
 }
 
 void BingoBall::placeAlongPath(float fraction)
@@ -116,7 +135,7 @@ void BingoBall::placeAlongPath(float fraction)
 void BingoBall::onFlightStart()
 {
     if (m_IsBallRotate)
-        m_BallSpin = Tween::rotate(item(), k_SpinDegrees, m_FinalDuration);
+        spin();
     if (spawnEffect)
         spawnEffect.instantiate(item());
     setVisible(true);
@@ -160,17 +179,12 @@ void BingoBall::Stop()
 
 void BingoBall::SpeedUp()
 {
-    if (!m_BallTween.isPlaying() || std::exchange(m_isSpedUp, true))
+    if (!m_BallTween.isPlaying())
         return;
-    if (!m_flown)
-        onFlightStart();
-    const float rest = (1 - m_flown.value_or(0)) * m_FinalDuration / m_BallSpeedModifier;
-    m_BallTween.kill();
-    m_BallTween = fly(rest);
-    if (m_BallSpin.isActive()) {
-        m_BallSpin.kill();
-        m_BallSpin = Tween::rotate(item(), k_SpinDegrees, rest);
-    }
+    m_pace = m_BallSpeedModifier;
+    fly();
+    if (m_BallSpin.isActive())
+        spin();
 }
 
 void BingoBall::pause(float seconds)

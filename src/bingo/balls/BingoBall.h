@@ -53,7 +53,9 @@ protected:
     virtual void onComplete();
 
 private:
-    Tween fly(float duration);
+    void fly();
+    void flyTo(float time);
+    void spin();
     void placeAlongPath(float fraction);
     void setSiblingsActive(bool active);
     Task resumeAfter(float seconds);
@@ -68,9 +70,10 @@ private:
     float speed = 0;
     float m_FinalDuration = 0;
     bool isHideSibilings = false;
-    /// The part of the path that lies behind it; nothing before the flight starts.
-    std::optional<float> m_flown;
-    bool m_isSpedUp = false;
+    /// Seconds since the flight's start at the usual pace; negative while the ball waits for its turn.
+    float m_flightTime = 0;
+    float m_pace = 1;
+    bool m_hasLeft = false;
     Tween m_BallTween;
     Tween m_BallSpin;
 };

@@ -45,11 +45,17 @@ private:
     void style(Label& label, const BallColorRange& look, int number) const override;
 };
 
+class IAbstractSetNumberBridge {
+public:
+    virtual ~IAbstractSetNumberBridge() = default;
+    virtual void DrawNumber(int number, Image* backing, const List<Ref<Label>>& labels) const = 0;
+};
+
 /// Calls a drawer, and logs its failure instead of passing it on.
-class AbstractSetNumberBridge {
+class AbstractSetNumberBridge : public IAbstractSetNumberBridge {
 public:
     explicit AbstractSetNumberBridge(std::unique_ptr<IDrawNumber> drawer) : m_DrawNumberBridge(std::move(drawer)) {}
-    void DrawNumber(int number, Image* backing, const List<Ref<Label>>& labels) const;
+    void DrawNumber(int number, Image* backing, const List<Ref<Label>>& labels) const override;
 
 private:
     std::unique_ptr<IDrawNumber> m_DrawNumberBridge;

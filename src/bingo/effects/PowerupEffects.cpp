@@ -10,6 +10,8 @@ REGISTER_QML_TYPE(PowerupAddTime)
 REGISTER_QML_TYPE(PowerupAppointNumber)
 REGISTER_QML_TYPE(PowerupHitDouble)
 REGISTER_QML_TYPE(PowerupRandomNumber)
+REGISTER_QML_TYPE(PowerupCommonTips)
+REGISTER_QML_TYPE(PowerupFastTips)
 
 using namespace SkillConstant;
 

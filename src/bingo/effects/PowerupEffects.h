@@ -99,3 +99,12 @@ private:
     AudioClip m_ActiveAudio;
     AudioClip m_triggerSound;
 };
+
+/// The effects of the two kinds of hint. The cells show the hints themselves, so these add nothing to their base.
+class PowerupCommonTips : public PowerupEffectBase {
+    Q_OBJECT
+};
+
+class PowerupFastTips : public PowerupEffectBase {
+    Q_OBJECT
+};

@@ -63,6 +63,7 @@ void Blackout::onCreate()
     Sounds = BingoMachineSoundManager(isPortuguese ? m_PTSounds : language == Spanish ? m_ESSounds : m_ENSounds);
 
     m_VOSource = require<VOSource>();
+    m_PowerupVOSource = Scene::require<VOSource>(m_PowerupPanel);
     m_Queue = require<SocialUserPictureQueue>();
     m_BingoBtn->onClick.add(this, &Blackout::OnClickCallBingo);
 }
@@ -90,20 +91,11 @@ void Blackout::listen()
     events.AddListener(this, &Blackout::OnUserEnterGame);
     events.AddListener<UIClickGrid>(this, table(&Blackout::OnUIClickTile));
     events.AddListener<UICollectReward>(this, table(&Blackout::OnUICollectReward));
+    events.AddListener<MultiplayerUserExitGame>(this, table(&Blackout::OnUserExitGame));
+    events.AddListener<CardPricesUpdateEvent>(this, table(&Blackout::OnCardPricesUpdate));
+    events.AddListener<UIEnterGame>(this, table(&Blackout::OnUIEnterGame));
+    events.AddListener<UIInfoButtonClickedEvent>(this, &Blackout::OnInfoButton);
 
-    events.AddListener<MultiplayerUserExitGame>(
-        this, [](const GameEvent& exit) { QA::Log("#Blackout# Exit room! userID: " + exit.param["userID"].text()); });
-    events.AddListener<CardPricesUpdateEvent>(this, [this](const GameEvent& update) {
-        m_CardPricesGroups = update.param["cardPrices"].as<List<CardPrice>>();
-    });
-    events.AddListener<UIEnterGame>(this, [this](const GameEvent& entry) {
-        if (m_Server && entry.param["game_id"].toInt() == m_GameID)
-            m_Server->CheckTimePlan();
-    });
-    events.AddListener<UIInfoButtonClickedEvent>(this, [this] {
-        if (m_InfoPopup)
-            PopupManager::GetInstance()->AddClosablePopup(m_InfoPopup);
-    });
     events.AddListener<UIClickBuyCard>(this, [this](const GameEvent& choice) {
         OnClickBuyCard(choice.param["cardAmount"].toInt(), choice.param["priceLevel"].toInt());
     });
@@ -222,6 +214,23 @@ void Blackout::enterEnd()
     playMusic();
     m_HitDoubleEffect->ReSet();
     m_EndScreen->setActive(true);
+}
+
+void Blackout::OnUIEnterGame(const Dict& entry)
+{
+    if (m_Server && entry["game_id"].toInt() == m_GameID)
+        m_Server->CheckTimePlan();
+}
+
+void Blackout::OnInfoButton()
+{
+    if (m_InfoPopup)
+        PopupManager::GetInstance()->AddClosablePopup(m_InfoPopup);
+}
+
+void Blackout::OnCardPricesUpdate(const Dict& update)
+{
+    m_CardPricesGroups = update["cardPrices"].as<List<CardPrice>>();
 }
 
 void Blackout::OnServerZoneJoin()

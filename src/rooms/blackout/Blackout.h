@@ -154,6 +154,9 @@ private:
     void OnServerPersonalRoundOver(const Dict& result);
     void OnServerRoundOver();
     void OnUICollectReward(const Dict& request);
+    void OnCardPricesUpdate(const Dict& update);
+    void OnUIEnterGame(const Dict& entry);
+    void OnInfoButton();
     void watchForLostBall();
     void runClock();
     void setLeftTime(float seconds);
@@ -168,6 +171,7 @@ private:
     void startPartner(PartnerUI& panel, const UserInfoVo& user);
     void SetRobotAvatar(Ref<PartnerUI> panel);
     void OnUserEnterGame(const MultiplayerUserEnterGame& event);
+    void OnUserExitGame(const Dict& exit);
     void OnUserClickVideoSwitch(bool isOpen);
     List<RankUser> namedResults() const;
 
@@ -184,6 +188,7 @@ private:
     List<quint32> GetWinPatterns(int cardIndex) const;
     void SetBingoState(bool canClaim);
     void OnClickCallBingo();
+    void CallBingo();
     void OnServerBingo(const MultiplayerResponseBingo& reply);
 
     // BlackoutPowerupPanel.cpp
@@ -195,10 +200,12 @@ private:
     void endAllPowerups();
     void runPowerupTimers();
     bool isMarkingByHand() const;
+    bool isOutOfTime(PowerupType type) const;
 
     std::unique_ptr<SFSMultiplayerServer> m_Server;
     GameUser m_User;
     Ref<VOSource> m_VOSource;
+    Ref<VOSource> m_PowerupVOSource;
     Ref<SocialUserPictureQueue> m_Queue;
     List<CardPrice> m_CardPricesGroups;
     /// Holds the table of robot portraits, as its prototype.

@@ -64,15 +64,17 @@ void BlackoutCardTile::SetFreeMark(const Sprite& picture)
     clearHints();
 }
 
-List<BlackoutCardTile*> BlackoutCard::tiles() const
+void BlackoutCard::onCreate()
 {
-    return Scene::findAllInChildren<BlackoutCardTile>(item(), Scene::Search::WithInactive);
+    for (auto* tile : Scene::findAllInChildren<BlackoutCardTile>(item(), Scene::Search::WithInactive))
+        m_Tiles.emplace_back(tile);
+    m_VOSource = require<VOSource>();
 }
 
 BlackoutCardTile* BlackoutCard::tileAt(int index) const
 {
-    if (const List<BlackoutCardTile*> all = tiles(); all.hasIndex(index))
-        return all[index];
+    if (m_Tiles.hasIndex(index))
+        return m_Tiles[index];
     logBadCell(index);
     return nullptr;
 }
@@ -80,19 +82,19 @@ BlackoutCardTile* BlackoutCard::tileAt(int index) const
 void BlackoutCard::Reset()
 {
     int index = 0;
-    for (BlackoutCardTile* tile : tiles())
+    for (BlackoutCardTile* tile : m_Tiles)
         tile->Init(0, {}, index++);
 }
 
 void BlackoutCard::Init(const std::shared_ptr<CardVO>& card)
 {
+    m_CardVO = card;
     UUID = card->uuid;
-    const List<BlackoutCardTile*> all = tiles();
-    for (int i = 0; i < std::min(all.count(), card->CardNumbers.count()); ++i)
-        all[i]->Init(card->CardNumbers[i], UUID, i);
+    for (int i = 0; i < std::min(m_Tiles.count(), card->CardNumbers.count()); ++i)
+        m_Tiles[i]->Init(card->CardNumbers[i], UUID, i);
     for (int index : card->SelectedBallsIndex) {
-        if (all.hasIndex(index))
-            all[index]->SetFree(m_FreeIcon, {});
+        if (m_Tiles.hasIndex(index))
+            m_Tiles[index]->SetFree(m_FreeIcon, {});
     }
 }
 
@@ -123,7 +125,7 @@ void BlackoutCard::OnSelectTile(int index, bool isValid, const BingoMachineSound
         tile->OnSelect();
     else
         emit tile->refused();
-    require<VOSource>()->PlayVO(sounds.GetSoundByKey(isValid ? CardTile::RIGHT_CLICK : CardTile::WRONG_CLIK), false);
+    m_VOSource->PlayVO(sounds.GetSoundByKey(isValid ? CardTile::RIGHT_CLICK : CardTile::WRONG_CLIK), false);
 }
 
 void BlackoutCard::SetFree(int index, const Sprite& picture)
@@ -142,27 +144,25 @@ void BlackoutCard::SetMark(const List<int>& indexes, const Sprite& picture, Vec2
 
 Vec2 BlackoutCard::GetTilePos(int index) const
 {
-    if (const List<BlackoutCardTile*> all = tiles(); all.hasIndex(index))
-        return all[index]->transform().position();
+    if (m_Tiles.hasIndex(index))
+        return m_Tiles[index]->transform().position();
     QA::LogError("error index: " + QString::number(index));
     return transform().position();
 }
 
 void BlackoutCard::OnBingo(const QStringList& patterns)
 {
-    const List<BlackoutCardTile*> all = tiles();
-    for (int i = 0; i < all.count(); ++i) {
+    for (int i = 0; i < m_Tiles.count(); ++i) {
         if (std::ranges::any_of(patterns, [i](const QString& cells) { return i < cells.size() && cells[i] == '1'; }))
-            all[i]->SetPatternMark(m_BingoIcon);
+            m_Tiles[i]->SetPatternMark(m_BingoIcon);
     }
 }
 
 void BlackoutCard::GetNoMarkTiles(List<Vec2>& positions, List<int>& indexes) const
 {
-    const List<BlackoutCardTile*> all = tiles();
-    for (int i = 0; i < all.count(); ++i) {
-        if (!all[i]->IsSelected) {
-            positions.push_back(all[i]->transform().position());
+    for (int i = 0; i < m_Tiles.count(); ++i) {
+        if (!m_Tiles[i]->IsSelected) {
+            positions.push_back(m_Tiles[i]->transform().position());
             indexes.push_back(i);
         }
     }

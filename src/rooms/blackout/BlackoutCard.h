@@ -4,6 +4,7 @@
 
 class BingoMachineSoundManager;
 class CardVO;
+class VOSource;
 
 /// A cell that sends every tap to the server, and is marked by its answer.
 class BlackoutCardTile : public CardTile {
@@ -51,6 +52,10 @@ public:
     void GetNoMarkTiles(List<Vec2>& positions, List<int>& indexes) const;
 
 private:
-    List<BlackoutCardTile*> tiles() const;
+    void onCreate() override;
     BlackoutCardTile* tileAt(int index) const;
+
+    List<Ref<BlackoutCardTile>> m_Tiles;
+    std::shared_ptr<CardVO> m_CardVO;
+    Ref<VOSource> m_VOSource;
 };

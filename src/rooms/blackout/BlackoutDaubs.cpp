@@ -172,6 +172,11 @@ void Blackout::OnClickCallBingo()
         return;
     SetBingoState(false);
     QA::Log("call bingo!");
+    CallBingo();
+}
+
+void Blackout::CallBingo()
+{
     m_Server->Bingo();
 }
 

@@ -92,6 +92,12 @@ void Blackout::OnUserEnterGame(const MultiplayerUserEnterGame& event)
     panel->StartRefreshTime();
 }
 
+void Blackout::OnUserExitGame(const Dict& exit)
+{
+    // The panel stays, since the result still lists who has left.
+    QA::Log("#Blackout# Exit room! userID: " + exit["userID"].text());
+}
+
 void Blackout::OnUserClickVideoSwitch(bool isOpen)
 {
     SettingsVO settings;

@@ -60,9 +60,11 @@ void Blackout::OnUsePowerup(const Dict& reply)
         powerup = std::dynamic_pointer_cast<BlackoutPowerup>(reply["powerup"].as<std::shared_ptr<PowerupVO>>());
 
     if (reply.contains("userID") && reply["userID"].text() != Storage::GetInstance().UserID()) {
-        if (PartnerUI* panel = partnerShowing(reply["userID"].text()); panel && reply.contains("time_left")) {
-            QA::Log("after use powerup: " + reply["time_left"].text());
-            panel->SetTime(reply["time_left"].toFloat());
+        if (PartnerUI* panel = partnerShowing(reply["userID"].text())) {
+            if (reply.contains("time_left")) {
+                QA::Log("after use powerup: " + reply["time_left"].text());
+                panel->SetTime(reply["time_left"].toFloat());
+            }
             panel->PauseTimer(powerup.get());
         }
         return;
@@ -132,11 +134,24 @@ bool Blackout::isMarkingByHand() const
     return powerup && powerup->IsActive;
 }
 
+bool Blackout::isOutOfTime(PowerupType type) const
+{
+    switch (type) {
+    case PowerupType::chooseOneFromMulti: return GoldBallTime <= 0;
+    case PowerupType::doublePoints: return DoubleScoreTime <= 0;
+    case PowerupType::freezeTime: return FreezeTime <= 0;
+    default: return false;
+    }
+}
+
 QStringList Blackout::runningPowerups() const
 {
     QStringList types;
-    for (const auto& powerup : m_Powerups)
-        types.append(nameOf(powerup->Type));
+    for (const auto& powerup : m_Powerups) {
+        // Two of a kind share one timer, which ends only the first; the second stays listed until the round is over.
+        if (!isOutOfTime(powerup->Type))
+            types.append(nameOf(powerup->Type));
+    }
     return types;
 }
 
@@ -169,7 +184,7 @@ Task Blackout::DelayMarkNumber(int cardIndex, int gridIndex, Sprite icon)
 
 void Blackout::PlayPowerupSound(const AudioClip& clip)
 {
-    Scene::require<VOSource>(m_PowerupPanel)->PlayVO(clip, true);
+    m_PowerupVOSource->PlayVO(clip, true);
 }
 
 void Blackout::SetMaxCharger()

@@ -51,6 +51,8 @@ public:
 
     /// Takes "userID", "name", "platform", "platformId" and "pic".
     void SetWaitUserInfo(const Dict& user, SocialUserPictureQueue& pictures);
+    /// An empty seat keeps the template's look.
+    void SetWait() {}
 
 private:
     QString m_UserID;

@@ -12,21 +12,29 @@ using namespace SkillConstant;
 
 void PowerupBar::onCreate()
 {
-    Events::instance().AddListener<MultiplayerResponsePowerUp>(this, [this](const GameEvent& reply) {
-        if (reply.param.contains("userID") && reply.param["userID"].text() == Storage::GetInstance().UserID())
-            PlayPowerUpBegin();
-    });
+    Events::instance().AddListener(this, &PowerupBar::OnServerSkillBegin);
+}
+
+void PowerupBar::OnServerSkillBegin(const MultiplayerResponsePowerUp& reply)
+{
+    if (reply.param.contains("userID") && reply.param["userID"].text() == Storage::GetInstance().UserID())
+        SkillBegin();
 }
 
 void PowerupBar::ReSet()
+{
+    ClearPointFast();
+    m_Value = 0;
+    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerIdle);
+}
+
+void PowerupBar::ClearPointFast()
 {
     sequence.kill();
     for (ChargerItem* point : m_PointItems) {
         Tween::killAll(point->item());
         point->transform().setScale(0);
     }
-    m_Value = 0;
-    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerIdle);
 }
 
 void PowerupBar::SetValue(double fraction)
@@ -66,22 +74,42 @@ void PowerupBar::ClearPoint()
 void PowerupBar::UpdateSkillStatus(ESkillStatus status)
 {
     switch (status) {
-    case ESkillStatus::Get: return m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerGet);
+    case ESkillStatus::Get: return SkillGet();
     case ESkillStatus::WaitUse: return;
-    case ESkillStatus::Begin:
-        QA::Log("#Skill# SkillBegin");
-        m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerBegin);
-        [[fallthrough]];
-    case ESkillStatus::Ing: return m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerIng);
-    case ESkillStatus::Over: m_SkillIsOver = true; return m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerOver);
+    case ESkillStatus::Begin: return SkillBegin();
+    case ESkillStatus::Ing: return SkillIng();
+    case ESkillStatus::Over: return SkillOver();
     }
+}
+
+void PowerupBar::SkillGet()
+{
+    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerGet);
+}
+
+void PowerupBar::SkillBegin()
+{
+    QA::Log("#Skill# SkillBegin");
+    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerBegin);
+    SkillIng();
+}
+
+void PowerupBar::SkillIng()
+{
+    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerIng);
+}
+
+void PowerupBar::SkillOver()
+{
+    m_SkillIsOver = true;
+    m_PowerUpBoxAnimator->setTrigger(m_AnimatorTriggerOver);
 }
 
 void PowerupBar::SetPowerUp(const QString& id)
 {
     m_PowerUpId = id;
     m_PowerUpData = m_SkillConf ? m_SkillConf->GetSkillDataForID(id) : nullptr;
-    PlayPowerUpGet();
+    SkillGet();
 }
 
 void PowerupBar::StartWaitTime(double time)
@@ -93,7 +121,7 @@ Task PowerupBar::WaitTime(double time)
 {
     co_await Wait::seconds(time * 0.0001);
     if (!m_SkillIsOver)
-        PlayPowerUpOver();
+        UpdateSkillStatus(ESkillStatus::Over);
 }
 
 void PowerupBar::StartWaitCount(int count)

@@ -4,6 +4,9 @@
 
 class Animator;
 class ChargerItem;
+class MultiplayerResponsePowerUp;
+class PowerUpData;
+class PowerupButton;
 class SkillConf;
 class SkillData;
 
@@ -35,10 +38,10 @@ public:
     int value() const { return m_Value; }
 
     void UpdateSkillStatus(ESkillStatus status);
-    void PlayPowerUpGet() { UpdateSkillStatus(ESkillStatus::Get); }
-    void PlayPowerUpBegin() { UpdateSkillStatus(ESkillStatus::Begin); }
-    void PlayPowerUpIng() { UpdateSkillStatus(ESkillStatus::Ing); }
-    void PlayPowerUpOver() { UpdateSkillStatus(ESkillStatus::Over); }
+    void PlayPowerUpGet() { SkillGet(); }
+    void PlayPowerUpBegin() { SkillBegin(); }
+    void PlayPowerUpIng() { SkillIng(); }
+    void PlayPowerUpOver() { SkillOver(); }
 
     // For a power-up that the bar runs by itself.
     void SetPowerUp(const QString& id);
@@ -47,10 +50,24 @@ public:
     void StartWaitCount(int count);
     void OnUseSkill();
 
+    // The room makes the buttons and the server grants and applies, so these leave the bar as it is.
+    void SetPowerUp(const PowerUpData&, const std::function<void(const PowerupButton&)>&, const QString&) {}
+    Q_INVOKABLE void OnUISkillApply() {}
+    Q_INVOKABLE void GetSkill() {}
+    Q_INVOKABLE void TestAdd() {}
+    Q_INVOKABLE void TestAll() {}
+    Q_INVOKABLE void TestUse() {}
+
 private:
     void onCreate() override;
     void AddPoint(ChargerItem& point);
     void ClearPoint();
+    void ClearPointFast();
+    void OnServerSkillBegin(const MultiplayerResponsePowerUp& reply);
+    void SkillGet();
+    void SkillBegin();
+    void SkillIng();
+    void SkillOver();
     Task WaitTime(double time);
 
     int m_Value = 0;

@@ -57,6 +57,29 @@ TEST_F(PowerupJourney, DoubleScoreLastsItsTime)
     EXPECT_EQ(scoreOf(awaitCalledCell()), 200);
 }
 
+TEST_F(PowerupJourney, TwoDoubleScoresAddUpAndThenTheGlowEnds)
+{
+    rules(R"({"energy": {"fastDaub": 1, "mostHeld": 2}, "powerUps": {"deck": ["doublePoints"], "doubleSeconds": 3}})");
+    enter();
+    scoreOf(awaitCalledCell());
+    scoreOf(awaitCalledCell());
+    tap("powerups/doublePoints#0");
+    tap("powerups/doublePoints#1");
+    step(4);
+    EXPECT_TRUE(find("doubling"));
+    waitGone("doubling", 3);
+}
+
+TEST_F(PowerupJourney, TheRoomCanBeLeftWhileOneWaitsForItsCell)
+{
+    use("manualMark");
+    tap("home");
+    tap("yes");
+    wait("Lobby");
+    step(1);
+    EXPECT_FALSE(find("TipsClick"));
+}
+
 TEST_F(PowerupJourney, AFreezeHoldsTheClockAndTheBalls)
 {
     use("freezeTime");

@@ -62,6 +62,19 @@ TEST_F(RoomWidgets, ABallFliesFasterWhenSpedUpAndSilentlyWhenMissed)
     EXPECT_EQ(events.size(), 2);
 }
 
+TEST_F(RoomWidgets, ABallThatIsSpedUpStillWaitsForItsTurn)
+{
+    auto& ball = make<BingoBall>("StripBingoBall {}");
+    note<GPBallMoveEvent>("moves");
+    note<GPBallArrivedEvent>("arrives");
+    ball.move(10, {{0, 0}, {300, 0}}, 2, false, false, false, {}, false);
+    ball.SpeedUp();
+    step(0.9);
+    EXPECT_TRUE(events.empty());
+    step(0.7);
+    EXPECT_EQ(events.join(' '), "moves arrives");
+}
+
 TEST_F(RoomWidgets, ACellTakesOneDaubOnceItsNumberIsDrawn)
 {
     auto& tile = make<CardTile>(R"(CardCell { id: cell; width: 200; height: 200
@@ -109,6 +122,24 @@ TEST_F(RoomWidgets, RobotPortraitsRepeatOnlyWhenAllAreUsed)
     EXPECT_EQ(faces.size(), 3);
     EXPECT_EQ(faces.removeDuplicates(), 0);
     EXPECT_EQ(events.size(), 1);
+}
+
+TEST_F(RoomWidgets, APriceButtonOffersItsGroupOnceItHasOne)
+{
+    auto& button = make<BlackoutBuyCardButton>(R"(Button { objectName: "buy"; width: 400; height: 200
+        BlackoutBuyCardButton { m_Price: price; m_Win: win; m_ImageCoin: coin; m_ImageChip: chip; m_FreeCardIcon: free; m_FreeCardText: free }
+        Label { id: price } Label { id: win } Label { id: free }
+        Label { id: coin; text: "coins" } Label { id: chip; text: "chips" } })");
+    note<UIClickBuyCard>("level ", "priceLevel");
+    tap("buy");
+    CardPrice price(2, 1, CardPrice::CurrencyType::chip, 1500);
+    price.Award = 4500;
+    button.Init(price);
+    tap("buy");
+    EXPECT_EQ(events, QStringList{"level 2"});
+    EXPECT_EQ(text("buy"), "1,500 4,500 chips");
+    button.InitFreeStates(2);
+    EXPECT_EQ(text("buy"), "FREE 4,500 X2");
 }
 
 TEST_F(RoomWidgets, TheHistoryKeepsFiveRoundsAndCollectsAWinOnce)

@@ -68,6 +68,59 @@ TEST_F(BlackoutRules, NoFreezeOutlastsTheClientsPatience)
     EXPECT_GT(seat.called().size(), balls);
 }
 
+TEST_F(BlackoutRules, AGoldenBallTakesOneCalledNumberAndOnlyInTime)
+{
+    Seat seat = newSeat(R"({"energy": {"fastDaub": 1}, "powerUps": {"deck": ["chooseOneFromMulti"]}})");
+    const auto useOne = [&] { return seat.use(seat.daub(nextHit(seat))->getString("powerup_id")).value(); };
+    const auto choose = [&](Object used, int ball) { return seat.trigger(used.put("choose_num", ball)).has_value(); };
+
+    const Object prompt = useOne();
+    const int uncalled = seat.card().numbers[seat.openCells().front()];
+    EXPECT_FALSE(choose(prompt, uncalled));
+    EXPECT_TRUE(choose(prompt, seat.called().back()));
+    EXPECT_FALSE(choose(prompt, seat.called().back()));
+
+    const Object late = useOne();
+    seat.advance(7000);
+    EXPECT_FALSE(choose(late, seat.called().back()));
+}
+
+TEST_F(BlackoutRules, FriendsWhoTieSplitThePrize)
+{
+    server->fixtures().patch("blackout", R"({"roundSeconds": 2, "matching": {"tableSizes": [2]}})");
+    std::map<QString, std::unique_ptr<smartfox::WatchedClient>> friends;
+    for (int i = 0; i < 2; ++i) {
+        signIn();
+        server->players().update(playerId, [](Player& buyer) { buyer.coins = 100; });
+        preBuy(*(friends[playerId] = enter("BlackoutZone", playerId)), 100);
+    }
+    advance(2500);
+    for (const auto& [id, client] : friends) {
+        client->joinRoom(client->response("matching").getString("roomName"));
+        client->response("afterJoinRoom");
+        client->sendExtension("buyCard", {}, client->lastJoinedRoom());
+        client->catchUp();
+    }
+    advance(20'000);
+    for (const auto& [id, client] : friends) {
+        EXPECT_EQ(server->players().get(id).coins, 90);
+        EXPECT_EQ(server->players().get(id).trophies, 5);
+    }
+}
+
+TEST_F(BlackoutRules, ATicketIsSoldInItsLeagueAndUntilTheEndOfTheVisit)
+{
+    signIn();
+    server->players().update(playerId, [](Player& silver) {
+        silver.coins = 10'000;
+        silver.trophies = 100;
+    });
+    const auto client = enter("BlackoutZone", playerId);
+    EXPECT_FALSE(preBuy(*client, 2500).getBool("result"));
+    server->players().update(playerId, [](Player& bronze) { bronze.trophies = 90; });
+    EXPECT_TRUE(preBuy(*client, 1000).getBool("result"));
+}
+
 TEST_F(BlackoutRules, OnlyARealAffordableTicketOpensARoomAndOnlyToItsHolder)
 {
     signIn();

@@ -51,13 +51,19 @@ void BlackoutBuyCardButton::InitFreeStates(int count)
     m_Price->setText("FREE");
 }
 
+void BlackoutBuyView::onCreate()
+{
+    for (auto* button : Scene::findAllInChildren<BlackoutBuyCardButton>(item(), Scene::Search::WithInactive))
+        m_BuyCardButtons.emplace_back(button);
+}
+
 void BlackoutBuyView::Init(const List<CardPrice>& prices)
 {
     const FreeGameVO::SpinStatus freeCards = FreeGameManager::Instance().FreeCardData()->GetGameSpinStatus(
         eUIState::MultiplayerGame, SocialEngine::backend().MachineID, 1);
 
     int level = 0;
-    for (auto* button : Scene::findAllInChildren<BlackoutBuyCardButton>(item(), Scene::Search::WithInactive)) {
+    for (BlackoutBuyCardButton* button : m_BuyCardButtons) {
         ++level;
         const auto price = std::ranges::find_if(
             prices, [level](const CardPrice& each) { return each.CardAmount == 1 && each.Level == level; });

@@ -45,9 +45,11 @@ public:
     void AddSpecialRound(const RoundVO& round, const Template& message);
 
 private:
+    void onCreate() override;
     MessageUI* addMessage(const RoundVO& round, const Template& message);
     const Template& resultTemplate(const RoundVO& round) const;
 
+    List<Ref<BlackoutBuyCardButton>> m_BuyCardButtons;
     /// In the order they were added.
     List<Ref<MessageUI>> m_MessageUIs;
 };
