@@ -8,3 +8,5 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(LibZip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(GStreamer REQUIRED IMPORTED_TARGET
     gstreamer-1.0 gstreamer-app-1.0 gstreamer-video-1.0 gstreamer-sdp-1.0 gstreamer-webrtc-1.0)
+# Its -pthread adds nothing on this C library, and would keep the precompiled header from being used.
+set_target_properties(PkgConfig::GStreamer PROPERTIES INTERFACE_COMPILE_OPTIONS "")

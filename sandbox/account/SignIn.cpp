@@ -44,7 +44,7 @@ void openAccount(Sandbox& sandbox, Player& player)
     player.name = "Guest " + player.id;
     player.coins += rules.at("starting_coins").get<qint64>();
     player.chips += rules.at("starting_chips").get<qint64>();
-    accountOf(player) = {{"is_block", false}, {"camera_call", 1}};
+    accountOf(player) = {{"is_block", false}, {"camera_call", rules.at("starting_camera_call")}};
 }
 
 Json settingsFor(Call& call)

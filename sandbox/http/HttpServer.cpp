@@ -101,8 +101,10 @@ void HttpReply::write(const HttpResponse& response, qsizetype bodyBytes) const
         return;
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + (response.status < 400 ? " OK" : " Error") +
                        "\r\nContent-Type: " + response.contentType +
-                       "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
-                       "\r\nConnection: close\r\n\r\n";
+                       "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n";
+    for (const auto& [name, value] : response.headers.asKeyValueRange())
+        bytes += name + ": " + value + "\r\n";
+    bytes += "\r\n";
     if (!m_state->isHeadOnly)
         bytes += response.body.first(bodyBytes);
     m_state->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);

@@ -13,6 +13,7 @@ struct HttpResponse {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    QMap<QByteArray, QByteArray> headers;
 };
 
 /// The way back to one client. Copies share it and may be kept for as long as needed: only the first answer counts,

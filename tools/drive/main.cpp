@@ -23,6 +23,7 @@ void describeOptions(QCommandLineParser& parser)
         {"size", "The window's size in pixels.", "WxH", "540x1080"},
         {"seed", "Seeds the app's and the sandbox's chance.", "number"},
         {"set", "Changes a setting, as in device.locale=fr_FR.", "path=value"},
+        {"video", "New players have video calls on, and the camera shows a moving test picture."},
         {"bare", "Starts with an empty scene, for `show`."},
         {"follow", "For journeys: start the clock here, leave stepping to the caller, answer in JSON.", "utc-ms"},
     });
@@ -51,6 +52,8 @@ void configure(Journey& journey, const QCommandLineParser& parser)
         journey.config.dataDir = temporaryFolder;
     if (parser.isSet("api-url"))
         journey.useSandboxAt(journey.config.apiUrl, parser.isSet("follow"));
+    if (parser.isSet("video"))
+        journey.useVideoCalls();
 }
 
 QString runLine(Journey& journey, const QString& line)

@@ -4,6 +4,7 @@
 #include "engine/web/WebRequest.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/frame/Fixtures.h"
 #include "tools/harness/OtherProcess.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ sandbox::Sandbox& Journey::sandbox()
     if (!m_sandbox) {
         m_sandbox = std::make_shared<sandbox::Sandbox>(
             sandbox::Options{.dataDir = sandboxDir, .seed = seed, .nowUtcMs = [this] { return clock.utcMs(); }});
+        m_sandbox->fixtures().patch("account", R"({"starting_camera_call": 0})");
         config.setApiUrl(m_sandbox->httpUrl());
     }
     return *m_sandbox;
@@ -48,6 +50,13 @@ void Journey::fault(const QString& line)
         throw Error("The sandbox refused the fault: " + request.error());
 }
 
+void Journey::useVideoCalls()
+{
+    config.setValue("camera.source", "test");
+    if (!m_external)
+        sandbox().fixtures().patch("account", R"({"starting_camera_call": 1})");
+}
+
 void Journey::launch()
 {
     if (!m_external)
@@ -67,6 +76,15 @@ OtherProcess& Journey::launchAnother(const QString& dataDir, const QStringList& 
                              "--seed",    QString::number(seed + m_others.size() + 1)};
     return *m_others.emplace_back(
         std::make_shared<OtherProcess>(*this, dataDir, common + arguments, [this] { serveSandbox(); }));
+}
+
+void Journey::idle()
+{
+    for (const auto& other : m_others) {
+        if (other->isRunning())
+            other->run("idle");
+    }
+    Stage::idle();
 }
 
 void Journey::settle()

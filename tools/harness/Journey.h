@@ -24,12 +24,19 @@ public:
 
     /// Unless this is set, `launch` marks the introductory slides as seen, so that they stand in no journey's way.
     bool showsIntroduction = false;
+
+    /// Before signing in. A journey's players begin with video calls off, so that it meets no camera check; after this
+    /// they begin with them on, as real players do, and this phone's camera shows the test picture.
+    void useVideoCalls();
+
     /// Starts the app on its scene "main".
     void launch();
 
     /// Starts the app in a process of its own, on this journey's clock and sandbox: a second player, or, with this
     /// journey's `config.dataDir`, an earlier run on the same phone. `arguments` go to its command line.
     OtherProcess& launchAnother(const QString& dataDir = {}, const QStringList& arguments = {});
+
+    void idle() override;
 
 protected:
     void settle() override;

@@ -34,6 +34,7 @@ using AtOnce = Input::SynchronousDelivery;
 
 constexpr int k_FramesPerDrawing = 5;
 constexpr std::chrono::seconds k_LongestTransfer{10};
+constexpr std::chrono::seconds k_LongestRealWait{90};
 
 } // namespace
 
@@ -60,6 +61,8 @@ void Stage::isolate(Config& config)
     config.setValue("audio.output", false);
     config.setValue("credentials.useKeychain", false);
     config.setValue("desktop.openLinks", false);
+    if (config.value("camera.source").text() != "test")
+        config.setValue("camera.source", "none");
     if (config.value("device.locale").text().isEmpty())
         config.setValue("device.locale", "en_US");
     if (config.value("device.memoryMb").tryInt().value_or(0) == 0)
@@ -115,15 +118,25 @@ void Stage::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
         clock.advance(k_Frame);
-        settle();
-        if (!hasStarted())
-            continue;
-        m_application->frame();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QQuickWindowPrivate::get(&m_application->window())->polishItems();
-        if (m_inner->drawing && Time::frameCount() % k_FramesPerDrawing == 0)
-            m_inner->draw(m_application->window());
+        runFrame();
     }
+}
+
+void Stage::idle()
+{
+    runFrame();
+}
+
+void Stage::runFrame()
+{
+    settle();
+    if (!hasStarted())
+        return;
+    m_application->frame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QQuickWindowPrivate::get(&m_application->window())->polishItems();
+    if (m_inner->drawing && Time::frameCount() % k_FramesPerDrawing == 0)
+        m_inner->draw(m_application->window());
 }
 
 void Stage::step(double seconds)
@@ -136,6 +149,15 @@ void Stage::waitUntil(const QString& what, const std::function<bool()>& conditio
     for (const double end = clock.uptime() + patience; !condition(); frames()) {
         if (clock.uptime() >= end)
             throw Error(QString("Waited %1 s for %2. On the screen:\n%3").arg(patience).arg(what, tree()));
+    }
+}
+
+void Stage::waitInRealTime(const QString& what, const std::function<bool()>& condition)
+{
+    for (const QDeadlineTimer deadline(k_LongestRealWait); !condition(); idle()) {
+        if (deadline.hasExpired())
+            throw Error(QString("Waited in vain for %1. On the screen:\n%2").arg(what, tree()));
+        QThread::msleep(5);
     }
 }
 

@@ -28,7 +28,7 @@ public:
     QSize windowSize{540, 1080};
     quint32 seed = 1;
 
-    /// Keeps the app away from this machine's speakers, keychain, browser and language.
+    /// Keeps the app away from this machine's speakers, camera, keychain, browser and language.
     static void isolate(Config& config);
     /// Starts the engine, with an empty scene.
     void start();
@@ -40,6 +40,11 @@ public:
     void step(double seconds);
     /// Steps until `condition` holds; throws with `what` after `patience` seconds of game time.
     void waitUntil(const QString& what, const std::function<bool()>& condition, double patience = k_Patience);
+    /// For cameras and video, which run in real time: runs frames while the clock stands still, until `condition`
+    /// holds.
+    void waitInRealTime(const QString& what, const std::function<bool()>& condition);
+    /// One such frame.
+    virtual void idle();
     QQuickItem* wait(const QString& name, double patience = k_Patience);
     void waitGone(const QString& name, double patience = k_Patience);
     void waitForText(const QString& name, const QString& text, double patience = k_Patience);
@@ -91,6 +96,7 @@ protected:
 
 private:
     struct Inner;
+    void runFrame();
     void sendPointer(QEvent::Type type, QPointF point);
 
     QTemporaryDir m_folder;
