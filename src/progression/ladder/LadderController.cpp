@@ -1,5 +1,6 @@
 #include "progression/ladder/LadderController.h"
 
+#include "backend/records/SettingsVO.h"
 #include "core/Consts.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/CoreEvents.h"
@@ -14,6 +15,7 @@
 #include "progression/ladder/LadderAssetConfig.h"
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
+#include "rooms/video/PopupVideoCheck.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_QML_TYPE(LadderController)
@@ -113,7 +115,13 @@ void LadderController::OnClickPlayBtn()
     const Action enterRoom = [view = league.m_ReferenceId + QString::number(league.m_GameId), id = league.m_GameId] {
         SocialEngine::instance->LoadGameView(view, id);
     };
-    enterRoom();
+    PopupVideoCheck* cameraCheck = nullptr;
+    if (SettingsVO().CameraCall())
+        cameraCheck = PopupManager::GetInstance()->AddPopup<PopupVideoCheck>("popup_video_check");
+    if (cameraCheck)
+        cameraCheck->OnPlay(enterRoom);
+    else
+        enterRoom();
 }
 
 void LadderController::restartStageBar()

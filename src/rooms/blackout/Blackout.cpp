@@ -30,6 +30,7 @@
 #include "rooms/blackout/PowerupBar.h"
 #include "rooms/blackout/PowerupButton.h"
 #include "rooms/connection/SFSMultiplayerServer.h"
+#include "rooms/video/VideoManager.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pictures/SocialUserPictureQueue.h"
 #include "ui/popups/PopupManager.h"
@@ -66,6 +67,7 @@ void Blackout::onCreate()
     m_PowerupVOSource = Scene::require<VOSource>(m_PowerupPanel);
     m_Queue = require<SocialUserPictureQueue>();
     m_BingoBtn->onClick.add(this, &Blackout::OnClickCallBingo);
+    VideoManager::Instance()->InitWebRTC();
 }
 
 void Blackout::listen()
@@ -125,6 +127,8 @@ void Blackout::onDestroy()
     if (m_Server)
         m_Server->Disconnect();
     endAllPowerups();
+    if (VideoManager* video = VideoManager::Instance())
+        video->DisposeWebRTC();
 }
 
 void Blackout::LoadBackground()
@@ -406,6 +410,8 @@ void Blackout::OnServerRoundOver()
 {
     try {
         SetState(GameState::End);
+        for (PartnerUI* panel : m_Partners)
+            panel->DisableCamera();
         m_EndScreen->Init(namedResults(), guarded(this, [this] { QuickBackToLobby(); }),
                           guarded(this, [this] { ReadyNextRound(); }));
         AnalyticsManager::SingularEvent(AnalyticsConst::FinishGame);

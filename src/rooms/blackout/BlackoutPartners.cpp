@@ -47,11 +47,16 @@ void Blackout::connectPartner(PartnerUI& panel, const UserInfoVo& user)
 {
     panel.SSetCameraIsOpen(user.m_CameraIsOpen);
     panel.SSetVideoRotationAngle(user.m_VideoRotationAngle);
+    panel.InitCameraVideo(m_Server->GetRoom()->id);
 }
 
 void Blackout::startPartner(PartnerUI& panel, const UserInfoVo& user)
 {
+    // Somebody left between the join and the deal, and the others move up.
+    const bool hasMoved = !panel.shows(user.m_UserID);
     panel.Init(user, *m_Queue);
+    if (hasMoved)
+        connectPartner(panel, user);
     panel.SetTime(m_LeftTime);
     panel.StartRefreshTime();
     if (user.m_IsRobotUser) {

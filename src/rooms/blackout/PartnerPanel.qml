@@ -19,6 +19,9 @@ Item {
         m_Countdown: clock.label
         m_TimeObj: clock
         m_UserImage: userImage
+        m_PublisherObj: video.publisher
+        m_PlayerObj: video.player
+        m_VideoSwitchBtn: videoSwitch
         m_PowerUpPanel: powerups
         onScored: jump.restart()
         onCalledBingo: { cheer.restart(); stars.play(); Theme.sounds.play("room/bingo_other") }
@@ -45,10 +48,12 @@ Item {
 
         Portrait {
             id: portrait
+            objectName: "avatar"
             anchors.fill: parent
 
             UIUserImage { id: userImage; m_UserIcon: portrait.image }
         }
+        VideoWindow { id: video; anchors.centerIn: parent; width: 204; height: parent.height }
         NumberAnimation { id: arrive; target: face; property: "scale"; from: 0.3; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
     }
     Item {
@@ -69,6 +74,16 @@ Item {
         key: "ingame_end_rank_me_msg"
     }
     Badge { id: clock; x: -2; y: -10; width: 112; height: 46; tone: "violet" }
+    IconButton {
+        id: videoSwitch
+        objectName: "videoSwitch"
+        x: -2
+        y: 104
+        width: 66
+        visible: false
+        tone: video.isOn ? "blue" : "danger"
+        icon: video.isOn ? "icons/camera_on" : "icons/camera_off"
+    }
     Item { id: powerups; x: parent.width - 82; y: -6; width: 80; height: width }
     Burst { id: stars; anchors.centerIn: parent; count: 10; reach: 200 }
     Badge {

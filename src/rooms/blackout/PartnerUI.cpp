@@ -1,11 +1,16 @@
 #include "rooms/blackout/PartnerUI.h"
 
 #include "bingo/powerups/BlackoutPowerups.h"
+#include "core/events/RoomEvents.h"
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "rooms/players/UserInfoVo.h"
+#include "rooms/video/PlayerVideoObject.h"
+#include "rooms/video/PublisherVideoObject.h"
+#include "rooms/video/VideoManager.h"
 #include "ui/pictures/SocialUserPictureQueue.h"
 #include "ui/pictures/UIUserImage.h"
 
@@ -13,12 +18,25 @@ REGISTER_QML_TYPE(PartnerUI)
 
 namespace {
 
+constexpr double k_SwitchRestSeconds = 2;
+
 template <class... Arguments> void note(const QString& format, const Arguments&... arguments)
 {
     Log::message("#PartnerUI# " + Utils::Format(format, arguments...));
 }
 
 } // namespace
+
+void PartnerUI::onCreate()
+{
+    m_VideoSwitchBtn->onClick.add(this, &PartnerUI::OnClickSwitchVideo);
+    Events::instance().AddListener(this, &PartnerUI::OnUserCameraUpdate);
+    Events::instance().AddListener<OnUserVideoRotationAngleUpdate>(
+        this, [this](const OnUserVideoRotationAngleUpdate& update) {
+            if (shows(update.m_UserNameId))
+                SSetVideoRotationAngle(update.m_VideoRotationAngle);
+        });
+}
 
 void PartnerUI::Init(const UserInfoVo& user, SocialUserPictureQueue& pictures)
 {
@@ -43,6 +61,7 @@ void PartnerUI::SetUserId(const QString& userID)
     if (std::exchange(m_UserID, userID) == userID)
         return;
     m_UserImage->ResetUserImage();
+    DisableCamera();
     m_IsSelf = shows(Storage::GetInstance().UserID());
     note("SetUserId UserId : {0} IsSelf : {1}", m_UserID, m_IsSelf);
     emit userChanged();
@@ -51,6 +70,7 @@ void PartnerUI::SetUserId(const QString& userID)
 void PartnerUI::SetIsRobot()
 {
     SSetCameraIsOpen(false);
+    DisableCamera();
 }
 
 void PartnerUI::SSetCameraIsOpen(bool isOpen)
@@ -62,6 +82,60 @@ void PartnerUI::SSetCameraIsOpen(bool isOpen)
 void PartnerUI::SSetVideoRotationAngle(int angle)
 {
     m_VideoRotationAngle = angle;
+    note("SSetVideoRotationAngle UserId : {0} Angle : {1}", m_UserID, angle);
+    m_VideoObj().SetVideoRotationAngle(angle);
+}
+
+VideoObjectBase& PartnerUI::m_VideoObj() const
+{
+    return videoObj ? *videoObj : *m_PlayerObj;
+}
+
+void PartnerUI::InitCameraVideo(int roomId)
+{
+    note("InitCameraVideo UserId : {0} IsSelf : {1} IsOpen : {2}", m_UserID, m_IsSelf, m_CameraIsOpen);
+    m_RoomID = QString::number(roomId);
+    videoObj = m_IsSelf ? static_cast<VideoObjectBase*>(m_PublisherObj) : m_PlayerObj;
+    videoObj->SetDomain(VideoManager::Instance()->m_SRSAdress());
+    videoObj->SetPort(VideoManager::Instance()->m_SRSPort());
+    if (videoObj->VideoIsPlaying())
+        return;
+
+    videoObj->SetRoomID(m_RoomID);
+    videoObj->SetUserID(m_UserID);
+    offerVideoSwitch(m_IsSelf || m_CameraIsOpen);
+    if (m_CameraIsOpen)
+        videoObj->Init();
+}
+
+void PartnerUI::DisableCamera()
+{
+    m_RoomID.clear();
+    m_VideoObj().Dispose();
+    m_VideoObj().setActive(false);
+    offerVideoSwitch(false);
+}
+
+void PartnerUI::OnUserCameraUpdate(const OnUserCameraIsOpenUpdate& update)
+{
+    if (!shows(update.m_UserNameId) || m_RoomID.isEmpty())
+        return;
+    note("OnUserCameraUpdate UserId : {0} IsOpen : {1}", m_UserID, update.m_IsOpen);
+    m_VideoObj().SSwitchVideoStream(update.m_IsOpen);
+    if (!m_IsSelf)
+        offerVideoSwitch(update.m_IsOpen);
+}
+
+void PartnerUI::OnClickSwitchVideo()
+{
+    m_VideoSwitchBtn->setInteractable(false);
+    callLater(k_SwitchRestSeconds, [this] { m_VideoSwitchBtn->setInteractable(true); });
+    m_VideoObj().CSwitchVideoStream();
+}
+
+void PartnerUI::offerVideoSwitch(bool offered)
+{
+    Scene::setActive(m_VideoSwitchBtn, offered);
 }
 
 void PartnerUI::SetHeadIcon(const Sprite& picture)

@@ -3,12 +3,17 @@
 #include "engine/Engine.h"
 
 class BlackoutPowerup;
+class Button;
 class Label;
+class OnUserCameraIsOpenUpdate;
+class PlayerVideoObject;
+class PublisherVideoObject;
 class SocialUserPictureQueue;
 class UIUserImage;
+class VideoObjectBase;
 struct UserInfoVo;
 
-/// The panel of one player of the matched group: portrait, name, score, clock and latest power-ups.
+/// The panel of one player of the matched group: portrait or video, name, score, clock and latest power-ups.
 class PartnerUI : public Behaviour {
     Q_OBJECT
     Q_PROPERTY(bool taken READ isTaken NOTIFY userChanged)
@@ -23,6 +28,9 @@ public:
     /// The countdown's parent.
     WIRED(QQuickItem*, m_TimeObj);
     WIRED(UIUserImage*, m_UserImage);
+    WIRED(PublisherVideoObject*, m_PublisherObj);
+    WIRED(PlayerVideoObject*, m_PlayerObj);
+    WIRED(Button*, m_VideoSwitchBtn);
     WIRED(QQuickItem*, m_PowerUpPanel);
     WIRED(int, m_MaxPowerUpCount) = 1;
 
@@ -32,10 +40,15 @@ public:
     void SetWaitStatus();
     void SetUserId(const QString& userID);
     void SetIsRobot();
-    void SSetCameraIsOpen(bool isOpen);
-    void SSetVideoRotationAngle(int angle);
     void SetHeadIcon(const Sprite& picture);
     Sprite GetHeadIcon() const;
+
+    void SSetCameraIsOpen(bool isOpen);
+    void SSetVideoRotationAngle(int angle);
+    /// Publishes the player's own camera in this room, or plays the partner's, now or whenever it is switched on.
+    void InitCameraVideo(int roomId);
+    /// Ends the video until the next room.
+    void DisableCamera();
 
     /// The player's own score and clock are shown elsewhere.
     void SetPlayingStatus();
@@ -64,6 +77,11 @@ signals:
     void calledBingo();
 
 private:
+    void onCreate() override;
+    VideoObjectBase& m_VideoObj() const;
+    void OnUserCameraUpdate(const OnUserCameraIsOpenUpdate& update);
+    void OnClickSwitchVideo();
+    void offerVideoSwitch(bool offered);
     void showDetails(bool shown);
     void removeActions();
     void scheduleRefresh(double delay);
@@ -71,6 +89,9 @@ private:
 
     QString m_UserID;
     bool m_IsSelf = false;
+    /// Empty while the panel has no video to show.
+    QString m_RoomID;
+    Ref<VideoObjectBase> videoObj;
     bool m_CameraIsOpen = false;
     int m_VideoRotationAngle = 0;
     float m_LeftTime = 0;
