@@ -25,8 +25,10 @@ void enterBlackout(Journey& journey, OtherProcess* other)
     while (run(journey, other, "has waiting") != "yes" || run(journey, other, "has popup_game_loader") == "yes") {
         if (journey.clock.uptime() >= end)
             throw Error("The Blackout room did not open. On the screen:\n" + run(journey, other, "tree"));
-        for (const QString name : {"system_sheet/allow", "popup_video_check/play", "Lobby/play"})
-            run(journey, other, "touch " + name);
+        run(journey, other, "touch system_sheet/allow");
+        // The camera check asks for the permission when it has opened; left sooner, it leaves that to the room.
+        const bool hasAsked = run(journey, other, "has popup_video_check/camera") == "yes";
+        run(journey, other, hasAsked ? "touch popup_video_check/play" : "touch Lobby/play");
         journey.frames(3);
     }
 }
