@@ -77,8 +77,7 @@ void describeAccount(Call& call)
                        {"cdn_host", call.sandbox.httpUrl() + "players/"},
                        {"external_contents", {{"action_name", "regular"}, {"list", Json::array()}}}});
     call.reply["mobile_data"] = {{"settings", settingsFor(call)},
-                                 {"enable_rate_us", rules.at("enable_rate_us")},
-                                 {"multi_bingo_list", Json::array()}};
+                                 {"enable_rate_us", rules.at("enable_rate_us")}};
 }
 
 void saveSettings(Call& call)

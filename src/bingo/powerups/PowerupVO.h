@@ -11,7 +11,7 @@ class Object;
 /// player's choices back.
 class PowerupVO : public Tracked, public std::enable_shared_from_this<PowerupVO> {
 public:
-    /// Null for every type but Blackout's eight.
+    /// Null for a classic type, unless a classic room that knows it is open.
     static std::shared_ptr<PowerupVO> FactoryCreate(PowerupType type);
     virtual ~PowerupVO() = default;
 

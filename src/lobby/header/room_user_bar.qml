@@ -8,6 +8,7 @@ Item {
     height: 140
 
     UserBarVO { m_State: 3 }
+    MultiplayerUserBar { m_UserNameText: progress.nameLabel; m_Balance: coins.bar; m_LevelUpWindow: levelUp.popup; m_LevelLabel: level }
 
     LevelUpWindow { id: levelUp; objectName: "levelUp"; y: parent.height }
     PlayerBadge {

@@ -7,6 +7,7 @@ Item {
 
     property string ballTemplate: "StripBingoBall"
     readonly property alias view: balls
+    readonly property bool isEmpty: panel.children.length === 0
     // The middle of the newest ball, from the left.
     readonly property real head: 130
 

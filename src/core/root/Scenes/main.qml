@@ -37,11 +37,12 @@ Item {
         anchors.fill: parent
 
         VantryBingo {
-            views: [loginView, lobbyView, blackoutView]
+            views: [loginView, lobbyView, blackoutView, classicView]
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
         ViewVO { id: lobbyView; name: "Lobby"; templateName: "Lobby" }
         ViewVO { id: blackoutView; name: "Blackout"; templateName: "Blackout"; gameId: 50 }
+        ViewVO { id: classicView; name: "Multiplayer"; templateName: "Multiplayer"; gameId: 1 }
     }
 
     Item {

@@ -1,0 +1,6 @@
+import Vantry
+
+// One player in the classic room's list.
+PlayerPicture {
+    width: 84
+}
