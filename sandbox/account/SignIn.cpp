@@ -76,8 +76,7 @@ void describeAccount(Call& call)
                        {"init_chips", rules.at("starting_chips")},
                        {"cdn_host", call.sandbox.httpUrl() + "players/"},
                        {"external_contents", {{"action_name", "regular"}, {"list", Json::array()}}}});
-    call.reply["mobile_data"] = {{"settings", settingsFor(call)},
-                                 {"enable_rate_us", rules.at("enable_rate_us")}};
+    call.reply["mobile_data"] = {{"settings", settingsFor(call)}, {"enable_rate_us", rules.at("enable_rate_us")}};
 }
 
 void saveSettings(Call& call)

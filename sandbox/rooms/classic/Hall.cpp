@@ -73,7 +73,7 @@ void Hall::announceSales()
     for (const auto& [name, order] : m_orders)
         cards += order.purchase().amount;
     const Json& bingos = rules().at("bingos");
-    m_bingosLeft = std::max<int>(bingos.at("fewest"), cards * bingos.at("percentOfCards").get<int>() / 100);
+    m_bingosLeft = std::max(bingos.at("fewest").get<int>(), cards * bingos.at("percentOfCards").get<int>() / 100);
     m_room.setVariables(
         {{"cardCount", cards}, {"totalBuyCardPlayerAmount", int(m_orders.size())}, {"totalWinCount", m_bingosLeft}});
 }
@@ -142,7 +142,7 @@ void Hall::startRound()
     m_draw = {shuffledBalls(m_zone.random())};
     m_room.setVariables({{"calledBingoNumbers", Array()}, {"gameState", "PLAYING"}});
     m_room.timers().cancelAll();
-    m_room.timers().every(rules().at("ballSeconds").get<int>() * k_SecondMs, [this] { callBall(); });
+    m_room.timers().every(qRound(rules().at("ballSeconds").get<double>() * k_SecondMs), [this] { callBall(); });
 }
 
 void Hall::callBall()

@@ -178,7 +178,8 @@ void Hall::usePowerUp(const Request& request)
 void Hall::triggerPowerUp(const Request& request)
 {
     Ticket* ticket = playing(request.user);
-    const std::optional<Object> reply = ticket ? ticket->trigger(request.params, m_draw, m_zone.random()) : std::nullopt;
+    const std::optional<Object> reply =
+        ticket ? ticket->trigger(request.params, m_draw, m_zone.random()) : std::nullopt;
     if (!reply)
         return;
     const Ticket::Purchase& purchase = ticket->purchase();

@@ -98,9 +98,9 @@ void PatternMarker::roll(Label* incoming, Label* outgoing)
     const Vec2 step(0, shown.y() - waiting.y());
     const float duration = 4 * m_AnimationTime;
     m_Swap = Tween::sequence(this)
-                        .append(Tween::moveLocal(incoming, waiting + step, duration).ease(Ease::InBack))
-                        .join(Tween::moveLocal(outgoing, shown + step, duration).ease(Ease::InBack))
-                        .onComplete(this, [label = Transform(outgoing), waiting] { label.setLocalPosition(waiting); });
+                 .append(Tween::moveLocal(incoming, waiting + step, duration).ease(Ease::InBack))
+                 .join(Tween::moveLocal(outgoing, shown + step, duration).ease(Ease::InBack))
+                 .onComplete(this, [label = Transform(outgoing), waiting] { label.setLocalPosition(waiting); });
 }
 
 void PatternMarker::ReverseSwap()

@@ -112,7 +112,8 @@ void CoinNumberPowerup::watchDaubs()
 
 bool CoinNumberPowerup::holdsCoin(const QString& uuid, int cell) const
 {
-    return std::ranges::any_of(m_Marks, [&](const auto& mark) { return mark.uuid == uuid && mark.indexes.contains(cell); });
+    return std::ranges::any_of(m_Marks,
+                               [&](const auto& mark) { return mark.uuid == uuid && mark.indexes.contains(cell); });
 }
 
 void CoinNumberPowerup::OnTrigger(const MultiplayerResponseTriggerPowerUp& event)

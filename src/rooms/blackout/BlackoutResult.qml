@@ -72,7 +72,7 @@ Item {
             height: lines.height + 190
             dark: true
 
-            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -80; tone: result.won ? "pink" : "violet"; key: result.won ? "blackout_won" : "blackout_over" }
+            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -80; tone: result.won ? "pink" : "violet"; key: result.won ? "room_won" : "room_round_over" }
             Column {
                 id: lines
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -96,8 +96,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.space
 
-            GameButton { id: lobby; objectName: "lobby"; width: 400; height: 164; tone: "violet"; icon: "icons/home"; textSize: Theme.textLarge; key: "blackout_lobby" }
-            GameButton { id: again; objectName: "again"; width: 570; height: 164; shining: true; key: "blackout_again" }
+            GameButton { id: lobby; objectName: "lobby"; width: 400; height: 164; tone: "violet"; icon: "icons/home"; textSize: Theme.textLarge; key: "room_lobby" }
+            GameButton { id: again; objectName: "again"; width: 570; height: 164; shining: true; key: "room_again" }
         }
     }
     Confetti { visible: result.won; automatic: true; ParticleEnableCheck {} }

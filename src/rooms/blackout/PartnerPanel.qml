@@ -93,7 +93,7 @@ Item {
         visible: cheer.running
         rotation: -10
         tone: "pink"
-        key: "blackout_bingo"
+        key: "room_bingo"
 
         SequentialAnimation {
             id: cheer

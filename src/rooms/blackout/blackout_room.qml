@@ -160,7 +160,7 @@ Item {
             textSize: 100
             interactable: false
             shining: true
-            key: "blackout_bingo"
+            key: "room_bingo"
         }
         BalancePill {
             id: clock
@@ -245,25 +245,5 @@ Item {
     }
     PowerupBanner { id: banner; y: 146 }
     BlackoutResult { id: result }
-
-    IconButton {
-        objectName: "home"
-        x: 14
-        y: 14
-        width: 112
-        icon: "icons/home"
-        onClicked: leave.OnHomeClick()
-
-        MultiplayerHomeButton { id: leave }
-    }
-    IconButton {
-        objectName: "info"
-        x: parent.width - width - 14
-        y: 14
-        width: 112
-        icon: "icons/help"
-        onClicked: rules.ShowInfoPopup()
-
-        InfoButton { id: rules }
-    }
+    RoomCorners {}
 }

@@ -212,8 +212,8 @@ void Multiplayer::OnUIEnterGame(const Dict& entry)
 
 void Multiplayer::OnLocked(const Dict& plan)
 {
-    const Ref popup =
-        PopupManager::GetInstance()->AddPopup<MultiplayerClosed>("popup_multiplayer_closed", false, "multiplayer_close", true);
+    const Ref popup = PopupManager::GetInstance()->AddPopup<MultiplayerClosed>("popup_multiplayer_closed", false,
+                                                                               "multiplayer_close", true);
     popup->Init(plan["startTime"].text(), plan["endTime"].text());
 }
 

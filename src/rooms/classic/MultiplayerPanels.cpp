@@ -95,7 +95,8 @@ void MultiplayerRoomInfo::showPowerupIcons(const Multiplayer& room)
         icon->setObjectName(name);
         icon->setSprite(data->m_Icon);
         icon->setSize({m_PowerUpParent->height(), m_PowerUpParent->height()});
-        Scene::setParent(icon.release(), m_PowerUpParent, Scene::Keep::LocalPlace);
+        icon->setParentItem(m_PowerUpParent);
+        icon.release()->setParent(m_PowerUpParent);
     }
 }
 

@@ -107,7 +107,7 @@ Item {
     ClassicCharger { id: charger; x: parent.width - width - 14; y: goal.y; height: goal.height }
     ClassicPurchase { id: purchase; anchors.horizontalCenter: parent.horizontalCenter; y: 680; multiples: room.multiples }
     Image { id: spark; width: 96; height: width; visible: false; source: "icons/energy" }
-    PowerupBanner { id: banner; y: chat.y + (chat.height - height) / 2 }
+    PowerupBanner { id: banner; y: Math.min(chat.y, room.height - height) }
     BingoCelebration { id: celebration; centreY: cards.y + cards.height / 2 }
     ClassicResult { id: result }
 

@@ -56,6 +56,8 @@ void UserList::addItem(int id)
     if (picture) {
         Scene::setParent(object, m_Content, Scene::Keep::LocalPlace);
         picture->transform().setScale(1);
+        // A row sets only the other coordinate.
+        object->setY(0);
         m_UserImages[id] = picture;
         fadeIn(*picture);
     }

@@ -13,7 +13,7 @@
 /// Short rounds in the Blackout room: thirty balls, a second apart.
 class BlackoutJourney : public JourneyTest {
 protected:
-    BlackoutJourney() { rules(R"({"roundSeconds": 30, "ballSeconds": 1})"); }
+    BlackoutJourney() { rules(R"({"roundSeconds": 30, "ballSeconds": 1, "experience": {"round": 20}})"); }
 
     void rules(const QString& patch) { sandbox().fixtures().patch("blackout", patch); }
     Blackout& room() const { return *Ref(Scene::findAnywhere<Blackout>()); }

@@ -26,7 +26,7 @@ Item {
         rotation: -6
 
         Rays { anchors.centerIn: parent }
-        Title { anchors.centerIn: parent; width: 1040; size: 250; golden: true; key: "blackout_bingo" }
+        Title { anchors.centerIn: parent; width: 1040; size: 250; golden: true; key: "room_bingo" }
     }
     Burst { id: stars; x: word.x; y: word.y; count: 22; reach: 620; pieceSize: 130; ParticleEnableCheck {} }
 

@@ -5,8 +5,8 @@ import Vantry
 Panel {
     id: banner
 
-    function announce(type) {
-        icon.source = "powerups/" + type
+    function announce(type, picture) {
+        icon.source = picture ?? "powerups/" + type
         title.key = "powerup_" + type
         description.key = "powerup_" + type + "_text"
         showing.restart()

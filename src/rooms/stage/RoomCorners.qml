@@ -1,0 +1,28 @@
+import QtQuick
+import Vantry
+
+// The way out of a room and the way to its rules, on either side of the top bar.
+Item {
+    width: parent.width
+
+    IconButton {
+        objectName: "home"
+        x: 14
+        y: 14
+        width: 112
+        icon: "icons/home"
+        onClicked: leave.OnHomeClick()
+
+        MultiplayerHomeButton { id: leave }
+    }
+    IconButton {
+        objectName: "info"
+        x: parent.width - width - 14
+        y: 14
+        width: 112
+        icon: "icons/help"
+        onClicked: rules.ShowInfoPopup()
+
+        InfoButton { id: rules }
+    }
+}
