@@ -14,7 +14,7 @@ using testing::HasSubstr;
 TEST_F(ClassicJourney, ThreeRoundsOfBlackoutUnlockTheRoomEvenWithoutADaub)
 {
     sandbox().fixtures().patch("blackout", R"({"roundSeconds": 2, "ballSeconds": 1, "countDown": 1,
-        "matching": {"firstRobotMs": 100, "nextRobotMs": 100, "startMs": 100, "tableSizes": [2]}})");
+        "matching": {"tableSizes": [2]}})");
     playerId = signInAsGuest(*this);
     enterBlackout(*this);
     for (int round = 1; round < 3; ++round) {
@@ -158,7 +158,7 @@ TEST_F(ClassicJourney, AClosedRoomTellsItsHoursAndLeadsToTheLobby)
     Commands::run(*this, "view Multiplayer 1");
     EXPECT_THAT(ItemQuery::textOf(wait("hours")).toStdString(), HasSubstr("from 19:00:00 to 23:00:00"));
     step(0.6);
-    tap("popup_multiplayer_closed/lobby");
+    tap("multiplayer_close/lobby");
     wait("Lobby");
     step(1);
     EXPECT_FALSE(find("popup_info_Multiplayer"));
