@@ -1,6 +1,6 @@
 // The setting "camera.source" chooses between this computer's cameras ("device"), a moving test picture ("test") and no
 // camera ("none"). "camera.testColor" and "camera.testRotation" vary the test picture.
-#include "engine/app/Config.h"
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "platform/desktop/TestCamera.h"
 
@@ -27,6 +27,8 @@ public:
             m_camera.setCameraFormat(*std::ranges::min_element(formats, {}, distance));
         m_session.setCamera(&m_camera);
         m_session.setVideoSink(&m_sink);
+        // A phone takes the camera away from an app in the background.
+        Application::instance().onPauseChanged.add(&m_sink, [this](bool) { setRunning(m_wanted); });
 
         QObject::connect(&m_camera, &QCamera::errorOccurred, &m_camera,
                          [](QCamera::Error, const QString& why) { Log::warning("The camera failed: " + why); });
@@ -39,7 +41,11 @@ public:
     }
     ~DeviceCamera() override { m_camera.stop(); }
 
-    void setRunning(bool running) override { m_camera.setActive(running); }
+    void setRunning(bool running) override
+    {
+        m_wanted = running;
+        m_camera.setActive(running && !(Application::exists() && Application::instance().isPaused()));
+    }
     /// Qt has already turned the pictures.
     int rotationAngle() const override { return 0; }
 
@@ -47,6 +53,7 @@ private:
     QVideoSink m_sink;
     QCamera m_camera;
     QMediaCaptureSession m_session;
+    bool m_wanted = false;
 };
 
 CameraDevice describe(const QCameraDevice& device)
