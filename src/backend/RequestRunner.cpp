@@ -135,8 +135,9 @@ void RequestRunner::land(const FlightPtr& flight)
 {
     m_Flights.removeOne(flight);
     m_isDelay = false;
-    // Any reply ends the countdown, unless that would leave the login screen waiting without one.
-    const FlightPtr awaited = m_Flights.firstWhere([](const FlightPtr& other) { return other->request.isAwaited; });
+    // Any reply ends the countdown, unless that would leave the login screen or a purchase waiting without one.
+    const FlightPtr awaited = m_Flights.firstWhere(
+        [](const FlightPtr& other) { return other->request.isAwaited || other->request.keepsCountdown; });
     if (awaited != m_Supervised)
         supervise(awaited);
 

@@ -17,6 +17,8 @@ public:
         int retries = k_RetriesOfSettings;
         /// The login screen cannot go on without it, so it must end in a callback or in the lost-connection event.
         bool isAwaited = false;
+        /// The reply to another request does not end its countdown, so it cannot hang for ever.
+        bool keepsCountdown = false;
         /// Called when the request ends without either callback: dropped by a time-out, or answered with nonsense.
         std::function<void()> onAbandoned;
     };

@@ -118,6 +118,7 @@ void SocialImpl::callForVerdict(const Dict& query, const Dict& form, APICallback
                       .form = form,
                       .callback = std::move(onReply),
                       .errorCallback = onError,
+                      .keepsCountdown = true,
                       .onAbandoned = std::bind_front(onError, Dict{{"error", "No readable reply"}})});
 }
 

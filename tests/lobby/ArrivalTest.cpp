@@ -16,7 +16,6 @@
 
 namespace {
 
-using sandbox::Json;
 using ArrivalTest = LobbyTest;
 
 TEST_F(ArrivalTest, ADuplicateAccountGetsItsNoticeAndNoOffers)

@@ -56,10 +56,7 @@ TEST_F(HeaderTest, AnAmountThatIsHeldBackCountsOnlyOnTheWayUp)
 
 TEST_F(HeaderTest, ANewPlayersChipsWaitForTheGift)
 {
-    sandbox().traffic().rewriteReplies("guest_connect.php", [](sandbox::Json& reply) {
-        reply["user_experience"]["step_ids"] = sandbox::Json::array();
-        reply["init_chips"] = 15;
-    });
+    patchLogin(Json::parse(R"({"user_experience": {"step_ids": []}, "init_chips": 15})"));
     arriveAgain();
     EXPECT_EQ(text("chips"), "5");
     Events::instance().Raise(CommonUpdateChips());
@@ -69,8 +66,7 @@ TEST_F(HeaderTest, ANewPlayersChipsWaitForTheGift)
 
 TEST_F(HeaderTest, ExperienceShowsAsPerCentOrAsThePointsStillNeeded)
 {
-    int gains = 0;
-    Events::instance().AddListener<UIObtainXpEvent>(wait("Lobby"), [&] { ++gains; });
+    const auto gains = heard<UIObtainXpEvent>();
     const struct {
         double xp, next;
         const char* shown;
@@ -84,7 +80,7 @@ TEST_F(HeaderTest, ExperienceShowsAsPerCentOrAsThePointsStillNeeded)
         setScore({{"xp", each.xp}, {"this_level_xp", 1000}, {"next_level_xp", each.next}});
         step(1.1);
         EXPECT_EQ(text("experience"), each.shown);
-        EXPECT_EQ(gains, each.gains) << each.shown;
+        EXPECT_EQ(gains->count(), each.gains) << each.shown;
     }
     tap("progress");
     EXPECT_EQ(text("experience"), "1,500");
@@ -101,18 +97,27 @@ TEST_F(HeaderTest, TheLevelFollowsThePlayerUntilALevelUpIsConfirmed)
 
 TEST_F(HeaderTest, DoubleExperienceCountsDownAndAnnouncesItsEndOnce)
 {
-    int ends = 0;
-    Events::instance().AddListener<UIDoubleXpExpiredEvent>(wait("Lobby"), [&] { ++ends; });
+    const auto ends = heard<UIDoubleXpExpiredEvent>();
     Storage& storage = Storage::GetInstance();
     storage.ServerTime = std::floor(storage.ServerTime);
     storage.DoubleXp()->Add(3);
     inBar<UserBar>().UpdateDoubleTime();
     EXPECT_TRUE(find("=00:00:03"));
     step(5);
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends->count(), 1);
 
     inBar<UserBar>().UpdateDoubleTime();
     EXPECT_FALSE(find("=00:00:01"));
+}
+
+TEST_F(HeaderTest, ARaiseOfTheLoyaltyLevelEndsInTheLobby)
+{
+    Storage& storage = Storage::GetInstance();
+    storage.setLoyaltyLevel(2);
+    storage.setLoyaltyBuffEndTime(storage.ServerTime + 3);
+    returnToLobby();
+    step(4);
+    EXPECT_EQ(storage.UserData()["loyalty"]["loyalty_level"].toInt(), 1);
 }
 
 TEST_F(HeaderTest, EachKindOfScreenGetsItsOwnBarOrNone)

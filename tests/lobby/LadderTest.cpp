@@ -8,7 +8,6 @@
 
 namespace {
 
-using sandbox::Json;
 using sandbox::Player;
 
 class LadderTest : public LobbyTest {
@@ -113,7 +112,7 @@ TEST_F(LadderTest, EveryPictureAskedForWhileTheArtLoadsIsServed)
 
 TEST_F(LadderTest, WithoutALadderNothingCanBePlayedAndNothingBreaks)
 {
-    sandbox().traffic().rewriteReplies("guest_connect.php", [](Json& reply) { reply.erase("ladder"); });
+    patchLogin({{"ladder", nullptr}});
     arrive();
     tap("next_ticket");
     tap("play");

@@ -2,13 +2,6 @@
 
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
-#include "tools/harness/SignIn.h"
-
-void LobbyTest::arrive()
-{
-    m_player = signInAsGuest(*this);
-    step(1.2);
-}
 
 void LobbyTest::arriveAs(const std::function<void(sandbox::Player&)>& change)
 {

@@ -60,9 +60,9 @@ TEST_F(ShopStripTest, ANewTimerIsAskedForOnceTenSecondsAfterTheCoolDown)
     fault("action get_po_timer refuse");
     timeDeal(1, 2);
     step(10);
-    EXPECT_EQ(requestCount("get_po_timer"), 0);
+    EXPECT_EQ(posts("get_po_timer"), 0);
     step(4);
-    EXPECT_EQ(requestCount("get_po_timer"), 1);
+    EXPECT_EQ(posts("get_po_timer"), 1);
     EXPECT_FALSE(find("deal"));
 
     const double end = Storage::GetInstance().ServerTime + 7200;

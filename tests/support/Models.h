@@ -2,16 +2,10 @@
 #pragma once
 
 #include "backend/SocialImpl.h"
-#include "core/events/Events.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "platform/desktop/AnalyticsJournal.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/frame/Fixtures.h"
-#include "sandbox/frame/Players.h"
-#include "sandbox/frame/Traffic.h"
-#include "tests/support/Fixtures.h"
-#include "tools/harness/SignIn.h"
+#include "tests/support/PlayerTest.h"
 
 inline Dict table(const QString& json)
 {
@@ -26,14 +20,6 @@ inline Dict changed(const Dict& base, const Dict& changes)
         result.set(key, value);
     return result;
 }
-
-/// The parameters of each event of that class since it was made.
-template <class Event> struct EventLog : Tracked, List<Dict> {
-    EventLog()
-    {
-        Events::instance().AddListener<Event>(this, [this](const Event& event) { push_back(event.param); });
-    }
-};
 
 /// The named events that reached the analytics services, as "singular sign_in". Of the stream, the action's name.
 inline QStringList analyticsEvents()
@@ -62,19 +48,10 @@ protected:
 };
 
 /// The whole app, for the models that talk to the backend. The test calls `signIn`.
-class ModelTest : public JourneyTest {
+class ModelTest : public PlayerTest {
 protected:
     void signIn() { playerId = signInAsGuest(*this); }
-    /// Changes every later login reply by a JSON merge patch.
-    void patchLogin(const char* patch)
-    {
-        sandbox().traffic().rewriteReplies("guest_connect.php",
-                                           [=](auto& reply) { reply.merge_patch(sandbox::Json::parse(patch)); });
-    }
     static SocialImpl& backend() { return SocialEngine::backend(); }
-    std::vector<sandbox::HttpRequest> requests(const QString& name) { return sandbox().traffic().requests(name); }
-    sandbox::Player serversPlayer() { return sandbox().players().get(playerId); }
 
     Storage& storage = Storage::GetInstance();
-    QString playerId;
 };

@@ -44,88 +44,58 @@ template <class Offer> std::shared_ptr<Offer> offerOf(const Dict& entry, Externa
 
 } // namespace
 
-RewardCoin::RewardCoin(const Dict& entry) : m_Value(amountOf(entry))
+CountedReward::CountedReward(double amount, QString effect, QString icon)
+    : m_effect(std::move(effect)), m_icon(std::move(icon))
 {
-    Value = m_Value;
+    Value = amount;
+}
+
+void CountedReward::ApplyAndEffect()
+{
+    showEffect(m_effect);
+    Apply();
+}
+
+RewardCoin::RewardCoin(const Dict& entry)
+    : CountedReward(amountOf(entry), "effect_popup_coins", TextMeshIconConst::CoinsIcon_00)
+{
 }
 
 void RewardCoin::Apply()
 {
     Storage& storage = Storage::GetInstance();
-    storage.setCoins(storage.Coins() + m_Value);
-    Log::message(Utils::Format("reward item coins: {0}, balance: {1}", m_Value, storage.Coins()));
+    storage.setCoins(storage.Coins() + Value);
+    Log::message(Utils::Format("reward item coins: {0}, balance: {1}", Value, storage.Coins()));
     Events::instance().Raise(CommonUpdateCoins());
 }
 
-void RewardCoin::ApplyAndEffect()
-{
-    showEffect("effect_popup_coins");
-    Apply();
-}
-
-QString RewardCoin::GetTextMeshIcon() const
-{
-    return TextMeshIconConst::CoinsIcon_00;
-}
-
-RewardChip::RewardChip(const Dict& entry) : m_Value(amountOf(entry))
-{
-    Value = m_Value;
-}
+RewardChip::RewardChip(const Dict& entry) : CountedReward(amountOf(entry), "effect_popup_chips") {}
 
 void RewardChip::Apply()
 {
     Storage& storage = Storage::GetInstance();
-    storage.setChips(storage.Chips() + m_Value);
-    Log::message(Utils::Format("reward item chip: {0}, balance: {1}", m_Value, storage.Chips()));
+    storage.setChips(storage.Chips() + Value);
+    Log::message(Utils::Format("reward item chip: {0}, balance: {1}", Value, storage.Chips()));
 }
 
-void RewardChip::ApplyAndEffect()
+RewardFreeSpin::RewardFreeSpin(const Dict& entry)
+    : CountedReward(entry["data"].toInt(), "effect_fly_free_spin", R"(<sprite="free_spin"index=1>)")
 {
-    showEffect("effect_popup_chips");
-    Apply();
-}
-
-RewardFreeSpin::RewardFreeSpin(const Dict& entry) : m_Count(entry["data"].toInt())
-{
-    Value = m_Count;
 }
 
 void RewardFreeSpin::Apply()
 {
-    FreeGameManager::Instance().AddFreeSpinCount(m_Count, true);
+    FreeGameManager::Instance().AddFreeSpinCount(static_cast<int>(Value), true);
 }
 
-void RewardFreeSpin::ApplyAndEffect()
+RewardFreeCard::RewardFreeCard(const Dict& entry)
+    : CountedReward(entry["data"].toInt(), "effect_fly_free_card", R"(<sprite="free_card"index=1>)")
 {
-    showEffect("effect_fly_free_spin");
-    Apply();
-}
-
-QString RewardFreeSpin::GetTextMeshIcon() const
-{
-    return R"(<sprite="free_spin"index=1>)";
-}
-
-RewardFreeCard::RewardFreeCard(const Dict& entry) : m_Count(entry["data"].toInt())
-{
-    Value = m_Count;
 }
 
 void RewardFreeCard::Apply()
 {
-    FreeGameManager::Instance().AddFreeCardCount(m_Count, true);
-}
-
-void RewardFreeCard::ApplyAndEffect()
-{
-    showEffect("effect_fly_free_card");
-    Apply();
-}
-
-QString RewardFreeCard::GetTextMeshIcon() const
-{
-    return R"(<sprite="free_card"index=1>)";
+    FreeGameManager::Instance().AddFreeCardCount(static_cast<int>(Value), true);
 }
 
 RewardDoubleXp::RewardDoubleXp(const Dict& entry)

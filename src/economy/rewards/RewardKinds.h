@@ -8,47 +8,42 @@ class ProductVO;
 class PromotionVO;
 class WheelVO;
 
-class RewardCoin : public RewardItem {
+/// An amount that is added to one of the player's counters, and can be seen flying there.
+class CountedReward : public RewardItem {
+public:
+    void ApplyAndEffect() override;
+    QString GetTextMeshIcon() const override { return m_icon; }
+
+protected:
+    CountedReward(double amount, QString effect, QString icon = {});
+
+private:
+    QString m_effect;
+    QString m_icon;
+};
+
+class RewardCoin : public CountedReward {
 public:
     explicit RewardCoin(const Dict& entry);
     void Apply() override;
-    void ApplyAndEffect() override;
-    QString GetTextMeshIcon() const override;
-
-private:
-    double m_Value;
 };
 
-class RewardChip : public RewardItem {
+class RewardChip : public CountedReward {
 public:
     explicit RewardChip(const Dict& entry);
     void Apply() override;
-    void ApplyAndEffect() override;
-
-private:
-    double m_Value;
 };
 
-class RewardFreeSpin : public RewardItem {
+class RewardFreeSpin : public CountedReward {
 public:
     explicit RewardFreeSpin(const Dict& entry);
     void Apply() override;
-    void ApplyAndEffect() override;
-    QString GetTextMeshIcon() const override;
-
-private:
-    int m_Count;
 };
 
-class RewardFreeCard : public RewardItem {
+class RewardFreeCard : public CountedReward {
 public:
     explicit RewardFreeCard(const Dict& entry);
     void Apply() override;
-    void ApplyAndEffect() override;
-    QString GetTextMeshIcon() const override;
-
-private:
-    int m_Count;
 };
 
 /// Double experience until a given time or, without one, for some seconds more.

@@ -13,6 +13,7 @@
 
 REGISTER_QML_TYPE(BuyCoinSingle)
 REGISTER_QML_TYPE(BuyCoinSingleSale)
+REGISTER_QML_TYPE(BuyCoinsSingleDoubleExp)
 
 namespace {
 

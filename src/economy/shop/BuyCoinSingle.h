@@ -18,6 +18,11 @@ public:
     void setDiscountPercent(float percent);
 };
 
+/// Marks a package that brings double experience. A downloaded shop's template may carry it.
+class BuyCoinsSingleDoubleExp : public Behaviour {
+    Q_OBJECT
+};
+
 /// One package of the coin shop.
 class BuyCoinSingle : public Behaviour {
     Q_OBJECT

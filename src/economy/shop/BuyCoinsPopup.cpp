@@ -30,19 +30,25 @@ void openBank()
 
 void BuyCoinsPopup::BuyCoins()
 {
-    const std::shared_ptr<Shop> shop = SocialEngine::backend().Shop;
-    switch (shop ? shop->GetState() : Shop::eShopState::INIT) {
-    case Shop::eShopState::BILLING_NOT_SUPPORT:
-        return showPopup("billing_not_support_title", "billing_not_support_text");
-    case Shop::eShopState::INIT: return showPopup("billing_not_init_title", "billing_not_init_text");
-    case Shop::eShopState::BILLING_SUPPORT: return openBank();
-    }
+    if (checkStore(true))
+        openBank();
 }
 
-void BuyCoinsPopup::showPopup(const QString& titleKey, const QString& textKey)
+bool BuyCoinsPopup::checkStore(bool allowBackgroundClose)
+{
+    const std::shared_ptr<Shop> shop = SocialEngine::backend().Shop;
+    const Shop::eShopState state = shop ? shop->GetState() : Shop::eShopState::INIT;
+    if (state == Shop::eShopState::BILLING_NOT_SUPPORT)
+        showPopup("billing_not_support_title", "billing_not_support_text", allowBackgroundClose);
+    else if (state == Shop::eShopState::INIT)
+        showPopup("billing_not_init_title", "billing_not_init_text", allowBackgroundClose);
+    return state == Shop::eShopState::BILLING_SUPPORT;
+}
+
+void BuyCoinsPopup::showPopup(const QString& titleKey, const QString& textKey, bool allowBackgroundClose)
 {
     PopupManager::GetInstance()->CloseAll();
-    ComPopupUtils::AddTextDialoguePopup(titleKey, textKey, "OK", true, false);
+    ComPopupUtils::AddTextDialoguePopup(titleKey, textKey, "OK", allowBackgroundClose, false);
 }
 
 void BuyCoinsPopup::onStart()

@@ -14,8 +14,10 @@ public:
     static void BuyCoins();
     /// Chips are sold in the same shop.
     static void BuyChips() { BuyCoins(); }
+    /// Answers whether the store can be used, and tells the player when it cannot.
+    static bool checkStore(bool allowBackgroundClose);
     /// Shows a text dialog in place of every popup.
-    static void showPopup(const QString& titleKey, const QString& textKey);
+    static void showPopup(const QString& titleKey, const QString& textKey, bool allowBackgroundClose = true);
 
     void load() override;
     /// Closes the shop and, a moment later, announces that the player has left it.

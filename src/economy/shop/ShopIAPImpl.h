@@ -57,6 +57,8 @@ private:
     bool reportCancellation(const QString& storeId) const;
 
     // ShopVerification.cpp
+    /// What a purchase of an earlier run is for, or null.
+    Product recoverProduct(const QString& storeId) const;
     /// Puts the purchase in line for verification, or back in line.
     PurchasePtr enlist(const Product& product, const StoreProductPtr& paid, const QString& proof);
     void logPurchase(const QString& status, const QString& storeId, const QString& receipt) const;

@@ -63,7 +63,7 @@ void ask(const Dict& form, SocialImpl::APICallback onReply, SocialImpl::APICallb
 StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& delivered)
 {
     const bool isFresh = stopWaiting() && CurrentlyBuying->StoreID == delivered->id;
-    const Product product = isFresh ? CurrentlyBuying : Storage::LoadLastPurchaseProduct(delivered->id);
+    const Product product = isFresh ? CurrentlyBuying : recoverProduct(delivered->id);
     if (product)
         CurrentlyBuying = product;
 
@@ -78,7 +78,8 @@ StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& de
         logError(" :can't find currently buying product: " + delivered->id);
         logError(":product not found finding it using shop id or currentlyBuying is different from "
                  "args.purchaseProduct!");
-        return Processing::Complete;
+        // Finishing it would keep the money and give nothing. A later sign-in may list the product again.
+        return Processing::Pending;
     }
     noteTransaction(receipt.get("TransactionID").text());
     QA::LogFormat("Purchase complete - Now verifying {0}", {product->ID});
@@ -89,6 +90,14 @@ StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& de
     else
         verifyNext();
     return Processing::Pending;
+}
+
+Shop::Product ShopIAPImpl::recoverProduct(const QString& storeId) const
+{
+    if (const Product saved = Storage::LoadLastPurchaseProduct(storeId); saved && !saved->IsFree)
+        return saved;
+    // The record does not survive a reinstall, but whatever is on sale under that store id costs what was paid.
+    return m_ProductsList.firstWhere([&](const Product& each) { return each->StoreID == storeId && !each->IsFree; });
 }
 
 void ShopIAPImpl::logPurchase(const QString& status, const QString& storeId, const QString& receipt) const

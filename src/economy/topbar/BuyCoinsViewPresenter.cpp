@@ -123,14 +123,16 @@ void BuyCoinsViewPresenter::UpdateBarsStatus()
 
 bool BuyCoinsViewPresenter::isShopReady() const
 {
-    return m_Shop && m_Shop->GetState() == Shop::eShopState::BILLING_SUPPORT;
+    const std::shared_ptr<Shop> shop = m_Shop.lock();
+    return shop && shop->GetState() == Shop::eShopState::BILLING_SUPPORT;
 }
 
 List<std::shared_ptr<PromotionVO>> BuyCoinsViewPresenter::dealPromotions() const
 {
-    if (!m_Shop || !m_Shop->m_PromotionsManager)
+    const std::shared_ptr<Shop> shop = m_Shop.lock();
+    if (!shop || !shop->m_PromotionsManager)
         return {};
-    auto promotions = m_Shop->m_PromotionsManager->Promotions();
+    auto promotions = shop->m_PromotionsManager->Promotions();
     promotions.removeIf([](const auto& promotion) { return !promotion->IsValid(k_DealButton, k_AnyGame); });
     return promotions;
 }
@@ -153,17 +155,6 @@ bool BuyCoinsViewPresenter::hasLivePigBank()
     return piggyBank && !piggyBank->IsExpried();
 }
 
-bool BuyCoinsViewPresenter::checkShop() const
-{
-    if (isShopReady())
-        return true;
-    if (m_Shop && m_Shop->GetState() == Shop::eShopState::BILLING_NOT_SUPPORT)
-        BuyCoinsPopup::showPopup("billing_not_support_title", "billing_not_support_text");
-    else
-        BuyCoinsPopup::showPopup("billing_not_init_title", "billing_not_init_text");
-    return false;
-}
-
 void BuyCoinsViewPresenter::onBuyCoins()
 {
     BuyCoinsPopup::BuyCoins();
@@ -171,12 +162,12 @@ void BuyCoinsViewPresenter::onBuyCoins()
 
 void BuyCoinsViewPresenter::onDealButton()
 {
-    checkShop();
+    BuyCoinsPopup::checkStore(false);
 }
 
 void BuyCoinsViewPresenter::onBuyPigBank()
 {
-    if (checkShop() && hasLivePigBank())
+    if (BuyCoinsPopup::checkStore(false) && hasLivePigBank())
         PopupManager::GetInstance()->AddPopup("popup_pig_bank");
 }
 

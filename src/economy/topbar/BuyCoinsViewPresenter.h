@@ -50,13 +50,12 @@ protected:
 
 private:
     void listen();
-    /// Tells the player when the store cannot be used.
-    bool checkShop() const;
     void onPurchaseEnded();
     void onTimerUpdated(const SocialPOTimerUpdatedEvent& event);
     void FirstShowPigBank();
 
-    std::shared_ptr<Shop> m_Shop;
+    /// Weak, as the shop's promotions lie in the backend client and it must not outlive that.
+    std::weak_ptr<Shop> m_Shop;
     /// False while a request for a timer is out.
     bool isPOTimerUpdated = false;
     double callServerTime = 0;

@@ -6,6 +6,7 @@ Item {
     height: 290
 
     UserBarVO { m_State: 0 }
+    GameLoyaltyController {}
 
     Rectangle {
         y: parent.height - 60

@@ -18,6 +18,11 @@ public:
 
     /// Whether a level-up to that level asks a player who has not rated the game to do so.
     static bool isEligibleForRateUs(int level);
+    /// Reads the texts anew, in the player's language.
+    Q_INVOKABLE static void UpdateLanguage();
+    /// The ways out of a low balance.
+    Q_INVOKABLE static void onOutOfCoinsClick();
+    Q_INVOKABLE static void onOutOfChipsClick();
 
 private:
     using Trigger = PopupVO::eTriggerType;

@@ -151,7 +151,7 @@ void PopupSocialHandler::OnLoadView(const UILoadViewEvent& event)
 {
     const QString view = event.param["view"].text();
     if (view == SocialEngine::VIEW_LOGIN)
-        Localization::instance().LoadLanguage();
+        UpdateLanguage();
     if (view != SocialEngine::VIEW_LOBBY)
         return;
 
@@ -164,10 +164,15 @@ void PopupSocialHandler::OnLoadView(const UILoadViewEvent& event)
     ShowLinkFacebookPopup();
 }
 
+void PopupSocialHandler::UpdateLanguage()
+{
+    Localization::instance().LoadLanguage();
+}
+
 void PopupSocialHandler::OnFirstEnterLobby()
 {
     // Signing in may have brought a newer language package.
-    Localization::instance().LoadLanguage();
+    UpdateLanguage();
     for (const auto& bonus : List(SocialEngine::backend().BonusVOs())) {
         if (bonus->Bonus_id != DeepLinkManager::Bonus_id())
             ShowBonusPopup();

@@ -100,9 +100,19 @@ void PopupSocialHandler::ShowEventsVO(Trigger trigger, int gameId)
 void PopupSocialHandler::OnUILowBalanceSpinEvent(const UILowBalanceEvent& event)
 {
     if (event.param.get("type").text() == "chip")
-        BuyCoinsPopup::BuyChips();
+        onOutOfChipsClick();
     else
-        BuyCoinsPopup::BuyCoins();
+        onOutOfCoinsClick();
     if (!event.param.empty())
         ShowPiggyBankVO(Trigger::out_of_coins_game_id, k_NoGame);
+}
+
+void PopupSocialHandler::onOutOfCoinsClick()
+{
+    BuyCoinsPopup::BuyCoins();
+}
+
+void PopupSocialHandler::onOutOfChipsClick()
+{
+    BuyCoinsPopup::BuyChips();
 }

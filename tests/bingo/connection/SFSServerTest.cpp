@@ -10,7 +10,7 @@
 #include "sandbox/frame/Traffic.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/game/Zone.h"
-#include "tests/bingo/EventRecorder.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/Fixtures.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/events/PlayerEvents.h"
 #include "economy/rewards/FreeGameManager.h"
 #include "tests/backend/BackendTest.h"
-#include "tests/bingo/EventRecorder.h"
 #include "tests/bingo/FakeMachine.h"
+#include "tests/support/EventRecorder.h"
 
 namespace {
 

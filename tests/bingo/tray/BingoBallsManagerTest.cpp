@@ -8,8 +8,8 @@
 #include "engine/audio/Mixer.h"
 #include "progression/tutorial/TutorialKinds.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "tests/bingo/EventRecorder.h"
 #include "tests/bingo/FakeMachine.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/Fixtures.h"
 #include "tests/support/Sounds.h"
 

@@ -56,14 +56,14 @@ TEST_F(LoyaltyTest, TheEndOfARaiseLowersTheLevelOnceHoweverManyWatch)
     raiseTo(3, 2);
     show("Item { GameLoyaltyController {} GameLoyaltyController {} }");
     showButtons();
-    EventLog<SocialUserLoyaltyLevelDownEvent> falls;
+    const auto falls = heard<SocialUserLoyaltyLevelDownEvent>();
 
     step(1.5);
     EXPECT_EQ(level(), 3);
     EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/platinum");
     step(1);
     EXPECT_EQ(level(), 2);
-    EXPECT_EQ(falls.count(), 1);
+    EXPECT_EQ(falls->count(), 1);
     EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/gold");
 }
 

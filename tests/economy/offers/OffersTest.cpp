@@ -118,10 +118,12 @@ TEST_F(OffersTest, ARollingOfferUnlocksOneProductAfterAnother)
     EXPECT_FALSE(rolling->IsValid(PopupVO::eTriggerType::enter_game_id, 43));
     EXPECT_EQ(rolling->ClickBehaviour, PopupVO::eOnClickBehaviour::open_bank);
 
-    EventLog<UISuperOfferStatusUpdate> updates;
+    const auto updates = heard<UISuperOfferStatusUpdate>();
     rolling->OnBuySuccess("unknown");
     rolling->OnBuySuccess("b");
-    EXPECT_EQ(Value(Array::of(updates)).text(), R"([{"product_id":"b","status":2},{"product_id":"c","status":1}])");
+    ASSERT_EQ(updates->count(), 2);
+    EXPECT_EQ(Value(updates->front().param).text(), R"({"product_id":"b","status":2})");
+    EXPECT_EQ(Value(updates->back().param).text(), R"({"product_id":"c","status":1})");
     EXPECT_EQ(rolling->findProduct("c")->m_SuperOfferStyle, 0);
     EXPECT_TRUE(rolling->GetIsOpen());
     rolling->OnBuySuccess("c");

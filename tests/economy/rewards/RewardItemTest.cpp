@@ -67,14 +67,14 @@ TEST_F(RewardItemTest, FreeGamesAnnounceEveryAdditionButOnlyASyncThatChanges)
 {
     FreeGameManager& games = FreeGameManager::Instance();
     games.Init(table(R"({"free_card": {"count": 3}, "free_spin": "none"})"));
-    EventLog<UIObtainFreeGameNumEvent> announced;
+    const auto announced = heard<UIObtainFreeGameNumEvent>();
 
     games.SynFreeCardCount(3, true);
     games.SynFreeSpinCount(4, false);
-    EXPECT_EQ(announced.count(), 0);
+    EXPECT_EQ(announced->count(), 0);
     games.AddFreeCardCount(0, true);
     games.SynFreeCardCount(1, true);
-    EXPECT_EQ(announced.count(), 2);
+    EXPECT_EQ(announced->count(), 2);
     EXPECT_EQ(games.FreeSpinData()->Count, 4);
 
     games.Init({});
@@ -84,15 +84,15 @@ TEST_F(RewardItemTest, FreeGamesAnnounceEveryAdditionButOnlyASyncThatChanges)
 TEST_F(AppliedRewardTest, ALoyaltyRewardReplacesTheStandingAndAnnouncesOnlyARise)
 {
     signIn();
-    EventLog<SocialUserLoyaltyLevelUpEvent> rises;
+    const auto rises = heard<SocialUserLoyaltyLevelUpEvent>();
     const QString entry = R"({"type": "loyalty", "data": {"loyalty_level": 2, "loyalty_point": %1,
         "loyalty_this_level_begin": 2000, "loyalty_next_level_begin": 8000, "this_month_purchase_count": 4}})";
     RewardItem::ApplyRewardItems(replyWith(entry.arg(2100) + ',' + entry.arg(2200)));
 
     EXPECT_EQ(backend().LoyaltyVO()->LoyaltyPoints(), 2200);
     EXPECT_EQ(backend().LoyaltyVO()->ThisMonthPurchaseCount(), 4);
-    ASSERT_EQ(rises.count(), 1);
-    EXPECT_EQ(Value(rises[0]), Value(Dict{{"level_before", 0}, {"level_after", 2}}));
+    ASSERT_EQ(rises->count(), 1);
+    EXPECT_EQ(Value(rises->front().param), Value(Dict{{"level_before", 0}, {"level_after", 2}}));
 }
 
 TEST_F(AppliedRewardTest, TrophiesCountAtOnceAndAreAnnouncedWhenTheFirstOneLands)

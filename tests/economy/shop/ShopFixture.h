@@ -2,17 +2,12 @@
 
 #include "core/storage/Storage.h"
 #include "platform/desktop/DesktopStore.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/frame/Fixtures.h"
-#include "sandbox/frame/Players.h"
-#include "sandbox/frame/Traffic.h"
-#include "tests/support/Fixtures.h"
-#include "tools/harness/SignIn.h"
+#include "tests/support/PlayerTest.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
 
 /// A new player with 1,000 coins. The first two packages hold 10,000 and 33,000.
-struct ShopFixture : JourneyTest {
+struct ShopFixture : PlayerTest {
     static inline const QString k_Verification = "mobile_user_purchase";
     static inline const QString k_VerifyingPage = "Verifying_purchase_dialog-PopupStoreHandler";
     static inline const QString k_ErrorPage = "Verify_error-PopupStoreHandler";
@@ -21,14 +16,10 @@ struct ShopFixture : JourneyTest {
 
     void SetUp() override { sandbox().fixtures().patch("account", R"({"starting_coins": 1000})"); }
 
-    void enterLobby()
-    {
-        playerId = signInAsGuest(*this);
-        step(1);
-    }
+    void enterLobby() { signInAndStay(1); }
     void failVerification(const QString& effect) { fault("action " + k_Verification + ' ' + effect); }
-    int verifications() { return static_cast<int>(sandbox().traffic().requests(k_Verification).size()); }
-    qint64 coinsOnServer() { return sandbox().players().get(playerId).coins; }
+    int verifications() { return posts(k_Verification); }
+    qint64 coinsOnServer() { return player().coins; }
     static PopupManager& popups() { return *PopupManager::GetInstance(); }
 
     /// Both sides agree on the balance, and nothing is left over of the purchase.
@@ -40,6 +31,4 @@ struct ShopFixture : JourneyTest {
         EXPECT_FALSE(popups().HasPopup(k_VerifyingPage));
         EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
     }
-
-    QString playerId;
 };

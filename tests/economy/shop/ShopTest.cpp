@@ -1,6 +1,7 @@
 #include "backend/SocialImpl.h"
 #include "backend/contents/ProductVO.h"
 #include "backend/records/FreeGameVO.h"
+#include "backend/records/SettingsVO.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
@@ -18,11 +19,11 @@
 #include "sandbox/economy/HeldRewards.h"
 #include "tests/economy/shop/ShopFixture.h"
 
-using sandbox::Json;
+#include <QDir>
 
 namespace {
 
-struct ShopTest : ShopFixture, Tracked {
+struct ShopTest : ShopFixture {
     static ShopIAPImpl& shop() { return dynamic_cast<ShopIAPImpl&>(*SocialEngine::backend().Shop); }
     static Shop::Product package(const QString& id) { return shop().getProductByItemID(id); }
     Json& packages() { return sandbox().fixtures().edit("shop")["packages"]; }
@@ -43,13 +44,6 @@ struct ShopTest : ShopFixture, Tracked {
         SceneUtils::LoadScene(0);
         waitGone("Lobby");
         enterLobby();
-    }
-    /// The tables of the events of that class from now on.
-    template <class Event> std::shared_ptr<List<Dict>> watch()
-    {
-        auto heard = std::make_shared<List<Dict>>();
-        Events::instance().AddListener<Event>(this, [heard](const Event& event) { heard->push_back(event.param); });
-        return heard;
     }
 };
 
@@ -92,7 +86,7 @@ TEST_F(ShopTest, AStoreThatCannotStartOpensNoShop)
 TEST_F(ShopTest, OnlyMaybeLaterAnnouncesThatTheShopWasLeft)
 {
     enterLobby();
-    const auto left = watch<UIShopClose>();
+    const auto left = heard<UIShopClose>();
     for (const auto& [button, announced] : {std::pair{"close", 0}, {"later", 1}}) {
         BuyCoinsPopup::BuyCoins();
         tap(QString("popup_bank/") + button);
@@ -110,14 +104,14 @@ TEST_F(ShopTest, ABlockedPlayerNeverReachesTheStore)
     shop().FreeBuy(package("101"), eBuyInitiator::BuyCoins);
     step(0.3);
     EXPECT_FALSE(find("system_sheet"));
-    EXPECT_TRUE(sandbox().traffic().requests("save_free_purchased").empty());
+    EXPECT_EQ(posts("save_free_purchased"), 0);
 }
 
 TEST_F(ShopTest, EveryFailureOfTheStoreLeavesTheShopReadyForTheNextPurchase)
 {
     enterLobby();
-    const auto failures = watch<ProcessPurchaseFailed>();
-    const auto cancellations = watch<UIProductBuyProcessCanceled>();
+    const auto failures = heard<ProcessPurchaseFailed>();
+    const auto cancellations = heard<UIProductBuyProcessCanceled>();
 
     buy("101", "cancel");
     wait("=Purchase cancelled");
@@ -178,7 +172,7 @@ TEST_F(ShopTest, AVerdictThatComesTwiceCountsOnce)
     cards->FreeCardCount = 3;
     package("101")->Items.push_back(cards);
     const int cardsBefore = FreeGameManager::Instance().FreeCardData()->Count;
-    const auto completions = watch<UIPurchaseComplete>();
+    const auto completions = heard<UIPurchaseComplete>();
 
     failVerification("delay 5 1 times");
     buy("101");
@@ -221,11 +215,39 @@ TEST_F(ShopTest, AReceiptThatCannotBeReadStaysWithTheStoreAndReleasesTheShop)
     const auto garbled = std::make_shared<StoreProduct>(StoreProduct{"vantry.tier1", 1, "$1", "USD", true, "1", "?"});
     EXPECT_THROW(shop().ProcessPurchase(garbled), Error);
     expectSettledAt(1000);
+}
 
-    const auto stranger = std::make_shared<StoreProduct>(StoreProduct{"vantry.tier2", 1, "$1", "USD", true, "2", "{}"});
-    EXPECT_EQ(shop().ProcessPurchase(stranger), StoreListener::Processing::Complete);
-    step(0.3);
-    EXPECT_EQ(verifications(), 0);
+TEST_F(ShopTest, APurchaseWhoseRecordIsLostWaitsUntilItsProductIsOnSale)
+{
+    enterLobby();
+    failVerification("error 1 times");
+    buy("102");
+    ASSERT_TRUE(QDir(config.dataPath("purchases")).removeRecursively());
+
+    const Json storeId = std::exchange(packages()[1]["store_id"], "vantry.tier1");
+    sandbox().traffic().rewriteReplies(
+        "guest_connect.php", [storeId](Json& reply) { reply["external_contents"]["shop_ids"].push_back(storeId); });
+    startOver();
+    EXPECT_EQ(logged("can't find currently buying product"), 1);
+    EXPECT_EQ(DesktopStore::pendingPurchases().count(), 1);
+
+    packages()[1]["store_id"] = storeId;
+    sandbox().traffic().clearRewrites();
+    startOver();
+    expectSettledAt(34000);
+}
+
+TEST_F(ShopTest, AVerificationThatHangsIsSentAgainAlthoughTheLogWasAnswered)
+{
+    enterLobby();
+    SettingsVO().setAPITimeout(4);
+    failVerification("stall 1 times");
+    buy("101");
+    ASSERT_EQ(posts("user_purchase_mobile_log"), 1);
+    step(4);
+    awaitPosts(k_Verification, 2);
+    wait(k_CompletedPopup);
+    expectSettledAt(11000);
 }
 
 TEST_F(ShopTest, WhatAReplyLeavesOutStaysAsItWas)
@@ -251,11 +273,11 @@ TEST_F(ShopTest, WhatAReplyLeavesOutStaysAsItWas)
 TEST_F(ShopTest, APurchaseCanRaiseTheLoyaltyLevel)
 {
     enterLobby();
-    const auto rises = watch<SocialUserLoyaltyLevelUpEvent>();
+    const auto rises = heard<SocialUserLoyaltyLevelUpEvent>();
     buy("104");
     ASSERT_EQ(rises->count(), 1);
-    EXPECT_EQ(rises->front()["level_after"], Value(1));
-    EXPECT_EQ(rises->front()["balance"].toLong(), 141000);
+    EXPECT_EQ(rises->front().param["level_after"], Value(1));
+    EXPECT_EQ(rises->front().param["balance"].toLong(), 141000);
     EXPECT_EQ(SocialEngine::backend().LoyaltyVO()->ThisMonthPurchaseCount(), 1);
 }
 
@@ -279,7 +301,7 @@ TEST_F(ShopTest, AReplyReplacesOrRemovesThePiggyBank)
 TEST_F(ShopTest, ACreditThatTheBackendHoldsIsCollected)
 {
     enterLobby();
-    sandbox().players().update(playerId, [](sandbox::Player& player) { sandbox::holdPurchase(player, 2500, 0); });
+    changePlayer([](sandbox::Player& player) { sandbox::holdPurchase(player, 2500, 0); });
     SocialEngine::backend().CallGetSecretPurchase();
     waitForText("collect_secret_bank_item/credit", "2,500");
     EXPECT_EQ(text("collect_secret_bank_item/after"), "3,500");
@@ -291,7 +313,7 @@ TEST_F(ShopTest, ACreditThatTheBackendHoldsIsCollected)
 TEST_F(ShopTest, TheSuccessPageIsCollectedOrHasNothingToShow)
 {
     enterLobby();
-    const auto collected = watch<UIPurchaseCoinsCollect>();
+    const auto collected = heard<UIPurchaseCoinsCollect>();
     const auto success = PurchaseFlowPopup::ePurchaseStatus::Success;
     PurchaseFlowPopup::Queue("gain")->SetPurchaseFlow(success, 0, 100, 350);
     PurchaseFlowPopup::Queue("no_gain")->SetPurchaseFlow(success, 0, 100, 100);

@@ -54,9 +54,9 @@ TEST_F(LobbyJourney, ALadderBonusIsCollectedOnce)
     tap("popup_rank/collect#1");
     waitForText("coins", "5,500");
     step(3);
-    EXPECT_EQ(requestCount("update_user_bonus"), 2);
+    EXPECT_EQ(posts("update_user_bonus"), 2);
     EXPECT_EQ(text("coins"), "5,500");
-    EXPECT_EQ(record().coins, 5500);
+    EXPECT_EQ(player().coins, 5500);
     EXPECT_EQ(text("waiting_bonus/count"), "1");
 
     tap("popup_rank/collect");
@@ -161,7 +161,7 @@ TEST_F(LobbyJourney, WinningsAndPurchasesThatWaitAreEachShownAndPaidOnce)
     returnToLobby();
     tap("popup_pending_round-PopupSocialHandler/collect");
     waitForText("coins", "9,200");
-    EXPECT_EQ(record().coins, 9200);
+    EXPECT_EQ(player().coins, 9200);
     EXPECT_TRUE(isReachable(find("play")));
 }
 

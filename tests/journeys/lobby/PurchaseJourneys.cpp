@@ -126,7 +126,7 @@ TEST_F(PurchaseJourney, OneRetryCreditsEveryPurchaseThatRecoveryLeftStuck)
 TEST_F(PurchaseJourney, RecoveryLeavesTheDuplicateAccountNoticeUp)
 {
     payAndGetKilledAtOnce();
-    sandbox().traffic().rewriteReplies("guest_connect.php", [](sandbox::Json& reply) { reply["is_duplicate"] = true; });
+    patchLogin({{"is_duplicate", true}});
     failVerification("error 1 times");
     enterLobby();
     wait("popup_duplicate");

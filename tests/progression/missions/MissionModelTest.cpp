@@ -25,7 +25,7 @@ protected:
 
     void changeOnServer(const char* record, const sandbox::Json& changes)
     {
-        sandbox().players().update(playerId, [&](sandbox::Player& player) { player.state(record).update(changes); });
+        changePlayer([&](sandbox::Player& player) { player.state(record).update(changes); });
     }
     /// Makes a request, and gives how often `callbacks` ran until a second later.
     int answersTo(const Action& request, Callbacks<>& callbacks)
@@ -114,7 +114,7 @@ TEST_F(MissionModelTest, AFinishedMissionPaysOnceAndOpensTheNext)
     EXPECT_EQ(answersTo(collect, missions().OnCollectMission), 1);
     EXPECT_EQ(answersTo(collect, missions().OnCollectMission), 0);
     EXPECT_EQ(storage.Coins(), before + 500);
-    EXPECT_EQ(storage.Coins(), serversPlayer().coins);
+    EXPECT_EQ(storage.Coins(), player().coins);
     EXPECT_EQ(std::tuple(current().ID, current().State, missions().CurrentScore), std::tuple(102, OPEN, 10));
     EXPECT_EQ(missions().TournamentRemainMissions(), 2);
 }
@@ -130,7 +130,7 @@ TEST_F(MissionModelTest, TheWeeklyChestPaysOnceTheTargetIsReached)
 
     EXPECT_TRUE(missions().IsCollect);
     EXPECT_EQ(missions().Reward, missions().GetWeeklyRewardValue_Coins());
-    EXPECT_EQ(storage.Coins(), serversPlayer().coins);
+    EXPECT_EQ(storage.Coins(), player().coins);
     EXPECT_TRUE(analyticsEvents().contains("pushwoosh collect_weekly_mission"));
 }
 
@@ -138,7 +138,7 @@ TEST_F(MissionModelTest, ALoyalPlayerMayReplaceOneMission)
 {
     signIn();
     EXPECT_FALSE(missions().CanRefresh());
-    sandbox().players().update(playerId, [&](auto& player) { sandbox::addLoyaltyPoints(sandbox(), player, 2000); });
+    changePlayer([&](auto& player) { sandbox::addLoyaltyPoints(sandbox(), player, 2000); });
     storage.setLoyaltyLevel(2);
     EXPECT_TRUE(missions().CanRefresh());
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(TutorialManagerTest, WithoutATutorialNothingIsLocked)
 {
-    patchLogin(R"({"is_novice": null})");
+    patchLogin({{"is_novice", nullptr}});
     signIn();
     EXPECT_TRUE(tutorial.IsFinish(club_system));
     EXPECT_FALSE(tutorial.GetTutorialStep(club_system));

@@ -1,8 +1,17 @@
+// A test's ears on the event bus.
 #pragma once
 
 #include "core/events/Events.h"
 
 #include <QStringList>
+
+/// The events of that class from now on.
+template <class Event> std::shared_ptr<List<Event>> heard()
+{
+    const auto events = std::make_shared<List<Event>>();
+    Events::instance().AddListener<Event>(Owner::process(), [events](const Event& event) { events->push_back(event); });
+    return events;
+}
 
 /// Notes the bus events of some classes, by name and in order.
 class EventRecorder : public Tracked {
