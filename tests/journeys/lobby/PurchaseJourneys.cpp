@@ -29,10 +29,11 @@ struct PurchaseJourney : ShopFixture {
         app.kill();
     }
 
-    void payForTwoAndGetKilled()
+    /// With "error" neither reaches the backend; with "cut" both are credited and neither verdict arrives.
+    void payForTwoAndGetKilled(const QString& verification = "error")
     {
         OtherProcess& app = earlierRun();
-        failVerification("error");
+        failVerification(verification);
         for (const int package : {0, 1}) {
             pay(app, package);
             app.tap(k_ErrorPage + "/close");
@@ -111,6 +112,19 @@ TEST_F(PurchaseJourney, TwoPendingPurchasesAreEachCreditedOnce)
     }
     waitForText("coins", "44,000");
     expectSettledAt(44000);
+}
+
+TEST_F(PurchaseJourney, TwoPaymentsWhoseVerdictsWereLostAreNotCreditedAgain)
+{
+    payForTwoAndGetKilled("cut");
+    ASSERT_EQ(coinsOnServer(), 44000);
+
+    enterLobby();
+    step(3);
+    EXPECT_EQ(verifications(), 4);
+    expectSettledAt(44000);
+    EXPECT_EQ(text("coins"), "44,000");
+    EXPECT_FALSE(popups().HasPopup());
 }
 
 TEST_F(PurchaseJourney, OneRetryCreditsEveryPurchaseThatRecoveryLeftStuck)
