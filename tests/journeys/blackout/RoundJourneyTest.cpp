@@ -180,8 +180,11 @@ TEST_P(LostConnection, BringsOneDialogAndTheLobby)
 
     step(14.5);
     EXPECT_EQ(losses, GetParam() == QString("drop") ? 1 : 0);
+    step(1);
+    EXPECT_EQ(losses, 1);
     step(20);
     EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(find("=Reconnect"));
     fault("clear");
     tap("=Reconnect");
     wait("Lobby");
