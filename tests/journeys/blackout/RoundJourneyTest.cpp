@@ -168,6 +168,29 @@ TEST_F(BlackoutJourney, TheLeaguesDownloadedBackgroundIsTheFirstRealPicture)
     EXPECT_EQ(room().m_Bg->sprite().size(), QSize(20, 40));
 }
 
+TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
+{
+    rules(R"({"roundSeconds": 8})");
+    enter();
+    int losses = 0;
+    Events::instance().AddListener<ServerConnectionLostEvent>(&room(), [&] { ++losses; });
+    // Ten silent seconds after the clock has run out, and as many before the first ball of the next round.
+    awaitStart();
+    waitForText("clock", "00:00", 15);
+    fault("connection " + playerId + " silence");
+    step(10);
+    fault("clear");
+    tap("again", 30);
+    awaitStart();
+    fault("connection " + playerId + " silence");
+    step(2.5);
+    EXPECT_EQ(text("clock"), "00:06");
+    step(7.5);
+    fault("clear");
+    EXPECT_EQ(losses, 0);
+    waitUntil("a ball", [this] { return !room().Balls.empty(); });
+}
+
 class LostConnection : public BlackoutJourney, public Tracked, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostConnection, BringsOneDialogAndTheLobby)
