@@ -1,9 +1,14 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "progression/ladder/RankManager.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 #include "tools/harness/OtherProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -166,6 +171,23 @@ TEST_F(BlackoutJourney, TheLeaguesDownloadedBackgroundIsTheFirstRealPicture)
     }
     enterBlackout(*this);
     EXPECT_EQ(room().m_Bg->sprite().size(), QSize(20, 40));
+}
+
+TEST_F(BlackoutJourney, AnotherPlayersNameShowsAsTypedAndFetchesNothing)
+{
+    const QString name = "<b>Bo</b> <size=99>🎉 <img src=\"" + sandbox().httpUrl() + "spy\">";
+    sandbox().fixtures().patch("robots", QJsonDocument(QJsonObject{{"names", QJsonArray{name}}}).toJson());
+    rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [2]}})");
+    enter();
+    awaitStart();
+    const auto isPlain = [this](const QString& label) { return Scene::require<Label>(find(label))->isPlain(); };
+    EXPECT_EQ(text("partner#1/name"), name);
+    EXPECT_TRUE(isPlain("partner#1/name"));
+    wait("result", 30);
+    const QString row = text("rank#0/name") == name ? "rank#0/name" : "rank#1/name";
+    EXPECT_EQ(text(row), name);
+    EXPECT_TRUE(isPlain(row));
+    EXPECT_TRUE(sandbox().traffic().requests("spy").empty());
 }
 
 TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
