@@ -213,6 +213,23 @@ TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
     waitUntil("a ball", [this] { return !room().Balls.empty(); });
 }
 
+class CalledBalls : public BlackoutJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CalledBalls, SpeakThePlayersLanguage)
+{
+    const auto [locale, voice] = GetParam();
+    config.setValue("device.locale", locale);
+    enter();
+    const AudioClip call = room().Sounds.GetSoundByKey("75");
+    EXPECT_EQ(call.id(), QString("voice/%1/75").arg(voice));
+    EXPECT_TRUE(AudioClip::exists(call.id()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blackout, CalledBalls,
+                         testing::Values(std::pair{"en_US", "en"}, std::pair{"pt_BR", "pt"}, std::pair{"pt_PT", "pt"},
+                                         std::pair{"es_ES", "es"}, std::pair{"fr_FR", "en"}),
+                         [](const auto& test) { return QString(test.param.first).toStdString(); });
+
 class LostConnection : public BlackoutJourney, public Tracked, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostConnection, BringsOneDialogAndTheLobby)
