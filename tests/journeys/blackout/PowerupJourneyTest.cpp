@@ -1,3 +1,5 @@
+#include "engine/widgets/Image.h"
+#include "rooms/balls/BlackoutBall.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 
 namespace {
@@ -83,12 +85,17 @@ TEST_F(PowerupJourney, TheRoomCanBeLeftWhileOneWaitsForItsCell)
 TEST_F(PowerupJourney, AFreezeHoldsTheClockAndTheBalls)
 {
     use("freezeTime");
+    const auto ring = [this] {
+        return Scene::findInChildren<BlackoutBall>(find("balls/StripBlackoutBall#0"))->m_Timer->fillAmount();
+    };
     const QString time = text("clock");
     const List<int> balls = room().Balls;
+    const float fill = ring();
     step(4.5);
     EXPECT_TRUE(find("frost"));
     EXPECT_EQ(text("clock"), time);
     EXPECT_EQ(room().Balls, balls);
+    EXPECT_EQ(ring(), fill);
     step(4);
     EXPECT_FALSE(find("frost"));
     EXPECT_LT(text("clock"), time);

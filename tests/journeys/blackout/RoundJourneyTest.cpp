@@ -1,9 +1,14 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "progression/ladder/RankManager.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 #include "tools/harness/OtherProcess.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -168,6 +173,63 @@ TEST_F(BlackoutJourney, TheLeaguesDownloadedBackgroundIsTheFirstRealPicture)
     EXPECT_EQ(room().m_Bg->sprite().size(), QSize(20, 40));
 }
 
+TEST_F(BlackoutJourney, AnotherPlayersNameShowsAsTypedAndFetchesNothing)
+{
+    const QString name = "<b>Bo</b> <size=99>🎉 <img src=\"" + sandbox().httpUrl() + "spy\">";
+    sandbox().fixtures().patch("robots", QJsonDocument(QJsonObject{{"names", QJsonArray{name}}}).toJson());
+    rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [2]}})");
+    enter();
+    awaitStart();
+    const auto isPlain = [this](const QString& label) { return Scene::require<Label>(find(label))->isPlain(); };
+    EXPECT_EQ(text("partner#1/name"), name);
+    EXPECT_TRUE(isPlain("partner#1/name"));
+    wait("result", 30);
+    const QString row = text("rank#0/name") == name ? "rank#0/name" : "rank#1/name";
+    EXPECT_EQ(text(row), name);
+    EXPECT_TRUE(isPlain(row));
+    EXPECT_TRUE(sandbox().traffic().requests("spy").empty());
+}
+
+TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
+{
+    rules(R"({"roundSeconds": 8})");
+    enter();
+    int losses = 0;
+    Events::instance().AddListener<ServerConnectionLostEvent>(&room(), [&] { ++losses; });
+    // Ten silent seconds after the clock has run out, and as many before the first ball of the next round.
+    awaitStart();
+    waitForText("clock", "00:00", 15);
+    fault("connection " + playerId + " silence");
+    step(10);
+    fault("clear");
+    tap("again", 30);
+    awaitStart();
+    fault("connection " + playerId + " silence");
+    step(2.5);
+    EXPECT_EQ(text("clock"), "00:06");
+    step(7.5);
+    fault("clear");
+    EXPECT_EQ(losses, 0);
+    waitUntil("a ball", [this] { return !room().Balls.empty(); });
+}
+
+class CalledBalls : public BlackoutJourney, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CalledBalls, SpeakThePlayersLanguage)
+{
+    const auto [locale, voice] = GetParam();
+    config.setValue("device.locale", locale);
+    enter();
+    const AudioClip call = room().Sounds.GetSoundByKey("75");
+    EXPECT_EQ(call.id(), QString("voice/%1/75").arg(voice));
+    EXPECT_TRUE(AudioClip::exists(call.id()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blackout, CalledBalls,
+                         testing::Values(std::pair{"en_US", "en"}, std::pair{"pt_BR", "pt"}, std::pair{"pt_PT", "pt"},
+                                         std::pair{"es_ES", "es"}, std::pair{"fr_FR", "en"}),
+                         [](const auto& test) { return QString(test.param.first).toStdString(); });
+
 class LostConnection : public BlackoutJourney, public Tracked, public testing::WithParamInterface<const char*> {};
 
 TEST_P(LostConnection, BringsOneDialogAndTheLobby)
@@ -180,8 +242,11 @@ TEST_P(LostConnection, BringsOneDialogAndTheLobby)
 
     step(14.5);
     EXPECT_EQ(losses, GetParam() == QString("drop") ? 1 : 0);
+    step(1);
+    EXPECT_EQ(losses, 1);
     step(20);
     EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(find("=Reconnect"));
     fault("clear");
     tap("=Reconnect");
     wait("Lobby");

@@ -7,6 +7,8 @@
 #include "tools/harness/Video.h"
 #include "webrtc/PeerConnection.h"
 
+#include <gst/gst.h>
+
 namespace {
 
 const QString k_OwnSwitch = "partner#0/videoSwitch";
@@ -54,6 +56,14 @@ protected:
         wait("result", 60);
     }
 };
+
+TEST_F(VideoJourney, VideoCostsNothingUntilARoomIsEntered)
+{
+    signInAsGuest(*this);
+    EXPECT_FALSE(gst_is_initialized());
+    enterBlackout(*this);
+    waitUntil("the video", [] { return gst_is_initialized(); });
+}
 
 TEST_F(VideoJourney, TheCameraCheckPreviewsAndLeadsIntoTheRoom)
 {
