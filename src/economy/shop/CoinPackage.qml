@@ -9,6 +9,9 @@ Tappable {
     required property int tier
     readonly property alias row: row
 
+    // It stops short of the discount's disc; a longer text shrinks.
+    component Tag: Badge { x: -10; y: -24; width: Math.min(implicitWidth, 320); visible: false }
+
     objectName: "package"
     width: 438
     height: 486
@@ -101,6 +104,6 @@ Tappable {
             tone: button.tone
         }
     }
-    Badge { id: best; objectName: "best"; x: -10; y: -24; visible: false; tone: "pink"; key: "shop_best_value" }
-    Badge { id: popular; objectName: "popular"; x: -10; y: -24; visible: false; tone: "blue"; key: "shop_most_popular" }
+    Tag { id: best; objectName: "best"; tone: "pink"; key: "shop_best_value" }
+    Tag { id: popular; objectName: "popular"; tone: "blue"; key: "shop_most_popular" }
 }

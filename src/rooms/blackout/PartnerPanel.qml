@@ -62,14 +62,16 @@ Item {
         y: 162
         width: parent.width - 2 * x
 
-        Caption { id: name; objectName: "name"; width: parent.width; height: 38; light: true; wrap: false; plain: true; size: Theme.textTiny }
+        // The own seat says "you" in the player's language instead, as it does in the round.
+        Caption { id: name; objectName: "name"; width: parent.width; height: 38; opacity: behaviour.own ? 0 : 1; light: true; wrap: false; plain: true; size: Theme.textTiny }
         Title { id: score; objectName: "points"; y: 34; width: parent.width; height: 54; golden: true; size: Theme.textBody }
         NumberAnimation { id: jump; target: score; property: "scale"; from: 1.4; to: 1; duration: Theme.smooth }
     }
     Badge {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 176
-        visible: behaviour.own && !info.visible
+        y: info.visible ? info.y - 2 : 176
+        height: info.visible ? 42 : 60
+        visible: behaviour.own && behaviour.taken
         tone: "gold"
         key: "ingame_end_rank_me_msg"
     }

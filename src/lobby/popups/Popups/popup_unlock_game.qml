@@ -92,7 +92,7 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: -520 }
         spacing: 70
 
-        Ribbon { width: 960; height: 160; key: "unlock_game_title" }
+        Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; width: 820; height: 160; key: "unlock_game_title" }
         Title { width: 960; size: 50; wrap: true; key: "unlock_game_text" }
     }
     Item {
@@ -104,8 +104,9 @@ Item {
     IconButton {
         id: close
         objectName: "close"
-        x: parent.width - width - Theme.spaceLarge
-        y: titles.y - height - Theme.space
+        // Beside the ribbon, where a framed popup has it, and clear of the header on a short screen.
+        x: parent.width - width - Theme.space
+        y: titles.y + (ribbon.height - height) / 2
         tone: "danger"
         icon: "icons/close"
         onClicked: popup.ClosePopup()

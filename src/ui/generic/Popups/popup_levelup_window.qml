@@ -11,7 +11,7 @@ PopupWindow {
         width: 400
         height: 180
 
-        Caption { id: name; y: Theme.space; width: parent.width; size: Theme.textSmall; soft: true }
+        Caption { id: name; x: Theme.spaceSmall; y: Theme.space; width: parent.width - 2 * x; size: Theme.textSmall; soft: true; wrap: false }
         IconNumber { id: amount; anchors.horizontalCenter: parent.horizontalCenter; y: 80 }
     }
 
