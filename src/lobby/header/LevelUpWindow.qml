@@ -36,6 +36,7 @@ Item {
 
     Item {
         id: window
+        objectName: "panel"
         width: slot.width
         opacity: y > 0 ? 1 : 0
 

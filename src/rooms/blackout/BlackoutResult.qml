@@ -56,15 +56,19 @@ Item {
         }
     }
     Column {
-        anchors { centerIn: parent; verticalCenterOffset: 60 }
-        spacing: 44
+        // The level-up panel slides out of the room's bar while the result shows: the medal stays below it.
+        readonly property real belowLevelUp: 560
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(belowLevelUp, (parent.height - height) / 2 + 60)
+        spacing: 36
 
         Item {
             width: board.width
-            height: 400
+            height: 320
 
             Rays { anchors.centerIn: emblem; golden: result.won }
-            Image { id: emblem; anchors.horizontalCenter: parent.horizontalCenter; width: 350; height: width; PopIn { target: emblem } }
+            Image { id: emblem; objectName: "emblem"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: width; PopIn { target: emblem } }
         }
         Panel {
             id: board

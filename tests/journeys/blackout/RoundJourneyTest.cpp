@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 
 namespace {
 
@@ -188,6 +189,22 @@ TEST_F(BlackoutJourney, AnotherPlayersNameShowsAsTypedAndFetchesNothing)
     EXPECT_EQ(text(row), name);
     EXPECT_TRUE(isPlain(row));
     EXPECT_TRUE(sandbox().traffic().requests("spy").empty());
+}
+
+TEST_F(BlackoutJourney, TheLevelUpPanelKeepsClearOfTheMedal)
+{
+    // A full table, for the longest result.
+    rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [4]}, "experience": {"round": 100}})");
+    enter();
+    wait("result", 30);
+    QQuickItem* panel = wait("levelUp/panel");
+    const auto isOut = [panel] { return panel->y() > 0; };
+    waitUntil("the level-up panel", isOut);
+    step(2.5);
+    const QQuickItem* medal = find("result/emblem");
+    ASSERT_TRUE(medal);
+    EXPECT_LE(panel->mapRectToScene(panel->childrenRect()).bottom(),
+              medal->mapRectToScene(medal->boundingRect()).top());
 }
 
 TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
