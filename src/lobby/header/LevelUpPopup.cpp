@@ -90,6 +90,14 @@ void LevelUpPopup::stopAnimation()
     slide(m_LevelUpWindow->y(), orgPosition, k_SnapBackTime);
 }
 
+Wait LevelUpPopup::slidesOver()
+{
+    return Wait::until([] {
+        const LevelUpPopup* panel = Scene::findAnywhere<LevelUpPopup>();
+        return !panel || !panel->m_WindowTweenSequence.isPlaying();
+    });
+}
+
 void LevelUpCoinEffect::onStart()
 {
     CoinsEffect::onStart();

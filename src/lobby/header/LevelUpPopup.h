@@ -27,6 +27,8 @@ public:
     void Show(float loyaltyPointBonus);
     void initiateWindowMoveSequence(float destination);
     void stopAnimation();
+    /// Goes on once no panel is on its way out, on show, or on its way back.
+    static Wait slidesOver();
 
 private:
     void onStart() override;

@@ -2,6 +2,7 @@
 
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
+#include "lobby/header/LevelUpPopup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialPopups.h"
 #include "ui/popups/PopupManager.h"
@@ -52,8 +53,16 @@ void LevelUp::OnLevelUpEvent(const SocialLevelUpEvent& event)
     if (event.param.get("level").tryInt() != Level)
         return;
     stopListening();
+    Tasks::start(this, showPopup(event.param["coins"].toDouble()));
+}
+
+Task LevelUp::showPopup(double coins)
+{
+    // In a room the same reply slides the level-up panel out of the bar, just after this: one message at a time.
+    co_await Wait::nextFrame();
+    co_await LevelUpPopup::slidesOver();
     if (auto* popup = PopupManager::GetInstance()->AddPopup<TutorialLevelUpPopup>("popup_TutorialLevelUp", false))
-        popup->Init(shared_from_this(), event.param["coins"].toDouble());
+        popup->Init(shared_from_this(), coins);
 }
 
 } // namespace Tutorial

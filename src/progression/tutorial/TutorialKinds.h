@@ -1,6 +1,7 @@
 // The kinds of tutorial step.
 #pragma once
 
+#include "engine/time/Task.h"
 #include "progression/tutorial/TutorialStep.h"
 
 class ServerLevelUpUpdateEvent;
@@ -43,6 +44,7 @@ public:
 
 private:
     void OnLevelUpEvent(const SocialLevelUpEvent& event);
+    Task showPopup(double coins);
 };
 
 /// A guided spin of a single-player machine. While it is the current step, the tray hands its balls to the tutorial.

@@ -191,7 +191,7 @@ TEST_F(BlackoutJourney, AnotherPlayersNameShowsAsTypedAndFetchesNothing)
     EXPECT_TRUE(sandbox().traffic().requests("spy").empty());
 }
 
-TEST_F(BlackoutJourney, TheLevelUpPanelKeepsClearOfTheMedal)
+TEST_F(BlackoutJourney, TheLevelUpPanelKeepsClearOfTheMedalAndTheTutorialWaitsForIt)
 {
     // A full table, for the longest result.
     rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [4]}, "experience": {"round": 100}})");
@@ -205,6 +205,11 @@ TEST_F(BlackoutJourney, TheLevelUpPanelKeepsClearOfTheMedal)
     ASSERT_TRUE(medal);
     EXPECT_LE(panel->mapRectToScene(panel->childrenRect()).bottom(),
               medal->mapRectToScene(medal->boundingRect()).top());
+    EXPECT_FALSE(find("popup_TutorialLevelUp"));
+
+    wait("popup_TutorialLevelUp", 10);
+    EXPECT_FALSE(isOut());
+    waitGone("popup_TutorialLevelUp");
 }
 
 TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
