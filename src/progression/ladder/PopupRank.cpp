@@ -44,7 +44,7 @@ template <class Entry> Entry* PopupRank::addEntry(const Template& kind, const ch
 // it opens, from the foot of the list, and the view keeps to the same place of the ladder.
 Task PopupRank::buildList()
 {
-    constexpr int k_EntriesPerFrame = 4;
+    constexpr int k_EntriesPerFrame = 2;
     const RankManager& ladder = *RankManager::Instance();
     int made = 0;
     for (const auto& bonus : ladder.GetLadderBonusConfigs()) {
