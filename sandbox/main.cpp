@@ -3,14 +3,38 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
 #include <limits>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kTickMs = 10;
+
+/// With --follow, the time that standard input has given last.
+std::shared_ptr<qint64> followedTime;
+
+void follow(sandbox::Sandbox& server, QSocketNotifier& input)
+{
+    static QByteArray pending;
+    char buffer[256];
+    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+        input.setEnabled(false);
+        return QCoreApplication::quit();
+    }
+    pending.append(buffer, count);
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+        *followedTime = std::max(*followedTime, pending.left(end).trimmed().toLongLong());
+        pending.remove(0, end + 1);
+        server.tick();
+        std::cout << std::endl;
+    }
+}
 
 template <class Number> Number numberOption(const QCommandLineParser& parser, const QString& name)
 {
@@ -33,14 +57,22 @@ sandbox::Options readOptions(const QCoreApplication& application)
         {"game-port", "Port of the game server; 0 picks a free one.", "port", "9933"},
         {"media-port", "Port of the video relay; 0 picks a free one.", "port", "8641"},
         {"seed", "Makes cards, balls and robots the same on every run.", "number"},
+        {"follow",
+         "Starts the clock at this time, in milliseconds since 1970, and then takes the time from standard input, a "
+         "line at a time. Each line is answered with an empty one once what was due has run.",
+         "utc-ms"},
     });
     parser.process(application);
+    if (parser.isSet("follow"))
+        followedTime = std::make_shared<qint64>(parser.value("follow").toLongLong());
     return {
         .dataDir = parser.value("data-dir"),
         .httpPort = numberOption<quint16>(parser, "http-port"),
         .gamePort = numberOption<quint16>(parser, "game-port"),
         .mediaPort = numberOption<quint16>(parser, "media-port"),
         .seed = parser.isSet("seed") ? numberOption<quint32>(parser, "seed") : QRandomGenerator::system()->generate(),
+        .nowUtcMs =
+            followedTime ? std::function<qint64()>([time = followedTime] { return *time; }) : std::function<qint64()>(),
     };
 }
 
@@ -55,10 +87,16 @@ int main(int argc, char** argv)
         QTimer ticker;
         ticker.callOnTimeout([&] { server.tick(); });
         ticker.start(kTickMs);
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        input.setEnabled(followedTime != nullptr);
+        QObject::connect(&input, &QSocketNotifier::activated, [&] { follow(server, input); });
 
-        std::printf("{\"http\":%d,\"game\":%d,\"media\":%d}\n", server.httpPort(), server.gamePort(),
-                    server.mediaPort());
-        std::fflush(stdout);
+        std::cout << QString("{\"http\":%1,\"game\":%2,\"media\":%3}")
+                         .arg(server.httpPort())
+                         .arg(server.gamePort())
+                         .arg(server.mediaPort())
+                         .toStdString()
+                  << std::endl;
         return QCoreApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bingo-sandbox: %s\n", error.what());

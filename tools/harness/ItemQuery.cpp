@@ -59,20 +59,6 @@ void describe(const QQuickItem* item, int depth, QString& out)
     }
 }
 
-QQuickItem* topmostTaker(QQuickItem* item, QPointF point)
-{
-    const bool inside = item->contains(item->mapFromItem(Scene::root(), point));
-    if (!item->isVisible() || !item->isEnabled() || item->scale() == 0 || (item->clip() && !inside))
-        return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (QQuickItem* child : children | std::views::reverse) {
-        if (QQuickItem* taker = topmostTaker(child, point))
-            return taker;
-    }
-    return inside && item->acceptedMouseButtons().testFlag(Qt::LeftButton) ? item : nullptr;
-}
-
 } // namespace
 
 QQuickItem* find(const QString& address)
@@ -107,11 +93,6 @@ QString tree()
     QString out;
     describe(Scene::root(), 0, out);
     return out;
-}
-
-QQuickItem* touchedAt(QPointF point)
-{
-    return Scene::root()->contains(point) ? topmostTaker(Scene::root(), point) : nullptr;
 }
 
 QString pathOf(const QQuickItem* item)

@@ -1,4 +1,4 @@
-// What can be seen of the scene, and what a finger would touch.
+// What can be seen of the scene.
 #pragma once
 
 #include "engine/base/List.h"
@@ -14,8 +14,6 @@ namespace ItemQuery {
 QQuickItem* find(const QString& address);
 QString textOf(const QQuickItem* item);
 QString tree();
-/// The item that a press at this point of the canvas would go to first, or null.
-QQuickItem* touchedAt(QPointF point);
 /// The names of the item and its ancestors, outermost first.
 QString pathOf(const QQuickItem* item);
 

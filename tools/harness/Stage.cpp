@@ -6,6 +6,7 @@
 #include "tools/harness/ItemQuery.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -132,9 +133,12 @@ void Stage::runFrame()
     settle();
     if (!hasStarted())
         return;
+    QElapsedTimer work;
+    work.start();
     m_application->frame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QQuickWindowPrivate::get(&m_application->window())->polishItems();
+    m_lastFrameWork = static_cast<double>(work.nsecsElapsed()) / 1e9;
     if (m_inner->drawing && Time::frameCount() % k_FramesPerDrawing == 0)
         m_inner->draw(m_application->window());
 }
@@ -205,7 +209,7 @@ QPointF Stage::middleOf(const QQuickItem* item)
 
 bool Stage::isReachable(const QQuickItem* item) const
 {
-    const QQuickItem* touched = item && item->isVisible() ? ItemQuery::touchedAt(middleOf(item)) : nullptr;
+    const QQuickItem* touched = item && item->isVisible() ? Scene::touchedAt(middleOf(item)) : nullptr;
     if (!touched || touched == item || item->isAncestorOf(touched))
         return touched != nullptr;
     // A picture or a label on a button is tapped through the button.

@@ -37,6 +37,9 @@ public:
     QQuickItem* show(const QByteArray& qml);
 
     void frames(int count = 1);
+    /// The seconds that the last frame took on this thread: the app's frame, its deletions and the layout, but
+    /// neither what came before (`settle`) nor drawing.
+    double lastFrameWork() const { return m_lastFrameWork; }
     void step(double seconds);
     /// Steps until `condition` holds; throws with `what` after `patience` seconds of game time.
     void waitUntil(const QString& what, const std::function<bool()>& condition, double patience = k_Patience);
@@ -83,6 +86,8 @@ public:
     void expectProblem(const QString& containing) { m_expected.append(containing); }
     QStringList problems() const;
     const List<Log::Entry>& log() const { return m_log; }
+    /// Lets go of the entries so far, for a long run whose problems no one asks for.
+    void forgetLog() { m_log.clear(); }
     /// How many log entries contain the text.
     int logged(const QString& containing) const;
 
@@ -105,4 +110,5 @@ private:
     List<Log::Entry> m_log;
     QStringList m_expected;
     int m_stuckTransfers = 0;
+    double m_lastFrameWork = 0;
 };

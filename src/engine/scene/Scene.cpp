@@ -37,6 +37,21 @@ QQuickItem* firstNamed(const QQuickItem* below, const QString& name, Search sear
     return found;
 }
 
+/// The topmost enabled item below `item` that takes a left press at the point of the canvas.
+QQuickItem* topmostTaker(QQuickItem* item, QPointF point)
+{
+    const bool inside = item->contains(item->mapFromItem(root(), point));
+    if (!item->isVisible() || !item->isEnabled() || item->scale() == 0 || (item->clip() && !inside))
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children | std::views::reverse) {
+        if (QQuickItem* taker = topmostTaker(child, point))
+            return taker;
+    }
+    return inside && item->acceptedMouseButtons().testFlag(Qt::LeftButton) ? item : nullptr;
+}
+
 } // namespace
 
 QQuickItem* root()
@@ -159,6 +174,11 @@ void layOut(QQuickItem* item)
 QQuickItem* findByName(const QString& name)
 {
     return firstNamed(root(), name, Search::ActiveOnly);
+}
+
+QQuickItem* touchedAt(QPointF point)
+{
+    return root()->contains(point) ? topmostTaker(root(), point) : nullptr;
 }
 
 QQuickItem* findChild(const QQuickItem* item, const QString& name)

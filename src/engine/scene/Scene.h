@@ -46,6 +46,9 @@ void setAsLastSibling(QQuickItem* item);
 /// Lets rows, columns and layouts place their children now instead of before the next picture.
 void layOut(QQuickItem* item);
 
+/// The item that a press at this point of the canvas would go to first, or null.
+QQuickItem* touchedAt(QPointF point);
+
 /// The first active object of that name or tag, depth first, or null.
 QQuickItem* findByName(const QString& name);
 QQuickItem* findByTag(const QString& tag);

@@ -23,8 +23,8 @@ void PopupRank::onStart()
 
     const int trophies = RankManager::Instance()->GetRankTrophyCount();
     m_TrophyCountText->setText(QString::number(trophies));
-    buildList();
     showOpening(trophies);
+    startTask(buildList());
 }
 
 template <class Entry> Entry* PopupRank::addEntry(const Template& kind, const char* complaint)
@@ -40,20 +40,35 @@ template <class Entry> Entry* PopupRank::addEntry(const Template& kind, const ch
     return entry;
 }
 
-void PopupRank::buildList()
+// Making every entry at once would hold up the popup's first frame by several, so they are made a few at a time while
+// it opens, from the foot of the list, and the view keeps to the same place of the ladder.
+Task PopupRank::buildList()
 {
+    constexpr int k_EntriesPerFrame = 2;
     const RankManager& ladder = *RankManager::Instance();
+    int made = 0;
     for (const auto& bonus : ladder.GetLadderBonusConfigs()) {
+        if (made >= k_EntriesPerFrame) {
+            made = 0;
+            Scene::layOut(m_List);
+            scrollTo(m_ScrollLength);
+            co_await Wait::nextFrame();
+        }
         const auto league =
             ladder.GetLadderConfigs().firstWhere([&](const auto& each) { return each->m_Trophy == bonus->m_Trophy; });
-        if (auto* entry = league ? addEntry<LadderItem>(m_LadderItem, "ladderItem == null") : nullptr)
+        if (auto* entry = league ? addEntry<LadderItem>(m_LadderItem, "ladderItem == null") : nullptr) {
             entry->Init(*league, *m_Art);
+            ++made;
+        }
         if (bonus->m_RewardItems.empty())
             continue;
-        if (auto* entry = addEntry<LadderBonusItem>(m_LadderBonusItem, "ladderBonusItem == null"))
+        if (auto* entry = addEntry<LadderBonusItem>(m_LadderBonusItem, "ladderBonusItem == null")) {
             entry->Init(bonus, *m_Art);
+            ++made;
+        }
     }
     Scene::layOut(m_List);
+    scrollTo(m_ScrollLength);
 }
 
 float PopupRank::sliderLength(int trophies) const
@@ -93,7 +108,7 @@ float PopupRank::sliderLength(int trophies) const
 void PopupRank::showOpening(int trophies)
 {
     m_SliderHead->setHeight(sliderLength(m_StartTrophy.value_or(trophies)));
-    scrollTo(sliderLength(m_StartTrophy ? trophies : m_MoveToTrophy.value_or(trophies)));
+    m_ScrollLength = sliderLength(m_StartTrophy ? trophies : m_MoveToTrophy.value_or(trophies));
     if (!m_StartTrophy)
         return;
     Tween::value(this, m_SliderHead->height(), sliderLength(trophies), 1,

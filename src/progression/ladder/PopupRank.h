@@ -40,11 +40,13 @@ signals:
 
 private:
     void onStart() override;
-    void buildList();
+    Task buildList();
     template <class Entry> Entry* addEntry(const Template& kind, const char* complaint);
     void showOpening(int trophies);
     void scrollTo(float length);
     void showCollectEffect(const UIOnCollectBonusShowEffect& event);
 
     Timer m_effectEnd;
+    /// The place of the ladder that the view shows in the middle.
+    float m_ScrollLength = 0;
 };

@@ -1,0 +1,297 @@
+#include "tools/bench/Rounds.h"
+
+#include "engine/base/Value.h"
+#include "rooms/blackout/Blackout.h"
+#include "tools/bench/Report.h"
+#include "tools/harness/BlackoutPlay.h"
+#include "tools/harness/Commands.h"
+#include "tools/harness/Journey.h"
+#include "tools/harness/SignIn.h"
+#include "ui/popups/BasicPopup.h"
+#include "ui/popups/PopupManager.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QThread>
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtCore/private/qobject_p.h>
+
+namespace bench {
+namespace {
+
+constexpr int k_Patience = 60'000;
+/// Between two taps, as the harness plays.
+constexpr double k_Pace = 0.25;
+constexpr double k_LongestRound = 240;
+
+/// bingo-sandbox on this process's clock: it runs what is due at each time that it is given, before it answers.
+class FollowingSandbox {
+public:
+    FollowingSandbox(const QString& programs, const QString& folder, qint64 startUtcMs)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(programs + "/bingo-sandbox",
+                        {"--data-dir", folder + "/followed-sandbox", "--http-port", "0", "--game-port", "0",
+                         "--media-port", "0", "--seed", "1", "--follow", QString::number(startUtcMs)});
+        const Value ports = Value::fromJson(readLine()).value_or(Value());
+        httpUrl = QString("http://127.0.0.1:%1/").arg(ports.get("http").toInt());
+        gamePort = static_cast<quint16>(ports.get("game").toInt());
+    }
+    ~FollowingSandbox()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    void keepUpWith(qint64 utcMs)
+    {
+        if (utcMs == m_told)
+            return;
+        m_told = utcMs;
+        m_process.write(QByteArray::number(utcMs) + '\n');
+        readLine();
+    }
+
+    QString httpUrl;
+    quint16 gamePort = 0;
+
+private:
+    QByteArray readLine()
+    {
+        const QDeadlineTimer deadline(k_Patience);
+        while (!m_process.canReadLine()) {
+            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+                throw Error("bingo-sandbox does not answer");
+            m_process.waitForReadyRead(1);
+        }
+        return m_process.readLine();
+    }
+
+    QProcess m_process;
+    qint64 m_told = 0;
+};
+
+/// A journey whose sandbox is the one above, and which can keep the work of each frame.
+class BenchJourney : public Journey {
+public:
+    BenchJourney(const QString& programs, const QString& folder) : m_sandbox(programs, folder, clock.utcMs())
+    {
+        useSandboxAt(m_sandbox.httpUrl, true);
+    }
+
+    quint16 gamePort() const { return m_sandbox.gamePort; }
+    /// Keeps the work of every frame from now on, until `stopRecording`.
+    void record() { m_recording = true, m_recordedFrame = Time::frameCount(); }
+    List<double> stopRecording()
+    {
+        keep();
+        m_recording = false;
+        return std::exchange(m_frameWorkMs, {});
+    }
+
+protected:
+    void settle() override
+    {
+        keep();
+        m_sandbox.keepUpWith(clock.utcMs());
+        Journey::settle();
+    }
+
+private:
+    void keep()
+    {
+        if (hasStarted() && m_recording && Time::frameCount() != m_recordedFrame) {
+            m_recordedFrame = Time::frameCount();
+            m_frameWorkMs.push_back(lastFrameWork() * 1000);
+        }
+    }
+
+    FollowingSandbox m_sandbox;
+    bool m_recording = false;
+    qint64 m_recordedFrame = 0;
+    List<double> m_frameWorkMs;
+};
+
+/// Watches the game's connection: the frame in which a request is first written to it, and that in which data
+/// arrives after that.
+struct SocketWatch {
+    static inline quint16 port = 0;
+    static inline std::optional<qint64> sentIn;
+    static inline std::optional<qint64> answeredIn;
+
+    explicit SocketWatch(quint16 gamePort)
+    {
+        port = gamePort;
+        sentIn.reset();
+        answeredIn.reset();
+        qt_register_signal_spy_callbacks(&callbacks);
+    }
+    ~SocketWatch() { qt_register_signal_spy_callbacks(nullptr); }
+    SocketWatch(const SocketWatch&) = delete;
+    SocketWatch& operator=(const SocketWatch&) = delete;
+
+    static void onSignal(QObject* sender, int signal, void**)
+    {
+        if (QThread::currentThread() != qApp->thread())
+            return;
+        const auto* socket = qobject_cast<QTcpSocket*>(sender);
+        if (!socket || socket->peerPort() != port)
+            return;
+        const QByteArray name = QMetaObjectPrivate::signal(sender->metaObject(), signal).name();
+        if (name == "bytesWritten" && !sentIn)
+            sentIn = Time::frameCount();
+        else if (name == "readyRead" && sentIn && !answeredIn)
+            answeredIn = Time::frameCount();
+    }
+
+    static inline QSignalSpyCallbackSet callbacks{&SocketWatch::onSignal, nullptr, nullptr, nullptr};
+};
+
+/// Taps the cell and counts the frames on the way to the server and back. Null if the daub did not come back.
+std::optional<double> timeDaub(BenchJourney& journey, const QString& name)
+{
+    const Blackout* room = Scene::findAnywhere<Blackout>();
+    const CardVO& card = *room->CardVOs.front();
+    const int cell = name.section('#', 1).toInt();
+    const SocketWatch watch(journey.gamePort());
+    const qint64 tappedIn = Time::frameCount();
+    if (Commands::run(journey, "touch " + name) != "yes")
+        return {};
+    try {
+        journey.waitUntil(
+            "the daub", [&] { return card.SelectedBallsIndex.contains(cell); }, 5);
+    } catch (const Error&) {
+        return {};
+    }
+    if (!watch.sentIn || !watch.answeredIn)
+        return {};
+    return double(*watch.sentIn - tappedIn + Time::frameCount() - *watch.answeredIn);
+}
+
+/// Plays the round as the harness does, timing each daub.
+void playTimingDaubs(BenchJourney& journey, List<double>& daubFrames)
+{
+    for (const double end = journey.clock.uptime() + k_LongestRound; !journey.find("result");) {
+        if (journey.clock.uptime() >= end || !Scene::findAnywhere<Blackout>())
+            throw Error("The round did not end. On the screen:\n" + journey.tree());
+        const double before = journey.clock.uptime();
+        const QString tap = nextBlackoutTap();
+        if (tap.startsWith("card/cell#")) {
+            if (const auto frames = timeDaub(journey, tap))
+                daubFrames.push_back(*frames);
+        } else if (!tap.isEmpty()) {
+            Commands::run(journey, "touch " + tap);
+        }
+        journey.step(std::max(Stage::k_Frame, k_Pace - (journey.clock.uptime() - before)));
+    }
+}
+
+/// Closes the popups that the lobby opens on its own, such as the request for a rating.
+void closePopups(BenchJourney& journey)
+{
+    for (int tries = 0; tries < 10 && PopupManager::GetInstance()->HasPopup(); ++tries) {
+        journey.back();
+        journey.step(0.5);
+    }
+}
+
+/// From the result, closing whatever popup comes in front of it.
+void backToLobby(BenchJourney& journey)
+{
+    for (const double end = journey.clock.uptime() + Stage::k_Patience; !journey.find("Lobby");) {
+        if (journey.clock.uptime() >= end)
+            throw Error("The lobby did not come back. On the screen:\n" + journey.tree());
+        if (PopupManager::GetInstance()->HasPopup())
+            journey.back();
+        else if (!journey.tryTap(journey.find("result/lobby")))
+            journey.frames();
+        journey.step(0.5);
+    }
+    journey.step(1);
+}
+
+/// Each popup is opened twice, and timed the second time, when its templates are compiled and cached as they are for
+/// a player who has seen it before.
+void timePopups(BenchJourney& journey, RoundFigures& figures)
+{
+    PopupManager& popups = *PopupManager::GetInstance();
+    popups.CloseAll();
+    journey.step(1);
+    QStringList names;
+    for (const QString& name : Template::builtInNames()) {
+        if (name.startsWith("Popups/"))
+            names << name << name;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        const bool isTimed = i % 2 == 1;
+        QElapsedTimer clock;
+        clock.start();
+        const BasicPopup* popup = nullptr;
+        try {
+            popup = popups.AddPopup(name.mid(7), true, {}, true);
+        } catch (const std::exception&) {
+        }
+        const double adding = double(clock.nsecsElapsed()) / 1e6;
+        if (!isTimed) {
+            journey.frames();
+        } else if (popup) {
+            journey.frames();
+            const double ms = adding + journey.lastFrameWork() * 1000;
+            ++figures.popupsOpened;
+            if (!figures.slowestPopupMs || ms > *figures.slowestPopupMs) {
+                figures.slowestPopupMs = ms;
+                figures.slowestPopup = name.mid(7);
+            }
+        }
+        popups.CloseAll();
+        journey.step(0.5);
+    }
+    journey.step(2);
+}
+
+} // namespace
+
+RoundFigures measureRounds(const RoundSetup& setup)
+{
+    RoundFigures figures;
+    figures.baselineRound = std::max(1, setup.rounds / 10);
+    BenchJourney journey(setup.programs, setup.folder);
+    signInAsGuest(journey);
+    journey.step(2);
+
+    for (int round = 1; round <= setup.rounds; ++round) {
+        closePopups(journey);
+        enterBlackout(journey);
+        if (round == 1) {
+            journey.setDrawing(true);
+            journey.record();
+            playBlackoutRound(journey);
+            figures.frameWorkMs = journey.stopRecording();
+            figures.peakMib = statusMib(QCoreApplication::applicationPid(), "VmHWM");
+            journey.setDrawing(false);
+        } else if (round == 2) {
+            playTimingDaubs(journey, figures.daubFrames);
+        } else {
+            playBlackoutRound(journey);
+        }
+        backToLobby(journey);
+        if (round == 2)
+            timePopups(journey, figures);
+        if (round == figures.baselineRound)
+            figures.baselineMib = statusMib(QCoreApplication::applicationPid(), "VmRSS");
+        if (round == setup.rounds)
+            figures.lastMib = statusMib(QCoreApplication::applicationPid(), "VmRSS");
+        // What the harness keeps of the log would grow with every round.
+        journey.forgetLog();
+        figures.roundsPlayed = round;
+        if (setup.onRound)
+            setup.onRound(round);
+    }
+    return figures;
+}
+
+} // namespace bench

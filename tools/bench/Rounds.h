@@ -1,0 +1,43 @@
+// The game at play in this process, against a sandbox in another that follows this process's clock.
+#pragma once
+
+#include "engine/base/List.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace bench {
+
+struct RoundSetup {
+    QString programs;
+    QString folder;
+    /// Rounds in all, at least two, each from the lobby and back to it. Memory grows from the tenth of them to the
+    /// last.
+    int rounds = 200;
+    /// Called after every round with its number.
+    std::function<void(int)> onRound;
+};
+
+struct RoundFigures {
+    /// Of every frame in the first round, which is drawn as on a phone.
+    List<double> frameWorkMs;
+    /// The peak of this process, read at the end of the first round.
+    std::optional<double> peakMib;
+    /// For each daub of the second round.
+    List<double> daubFrames;
+    /// Each built-in popup that opens, from the lobby.
+    QString slowestPopup;
+    std::optional<double> slowestPopupMs;
+    int popupsOpened = 0;
+    /// In the lobby, after the tenth of the rounds and after the last.
+    int baselineRound = 0;
+    std::optional<double> baselineMib;
+    std::optional<double> lastMib;
+    int roundsPlayed = 0;
+};
+
+RoundFigures measureRounds(const RoundSetup& setup);
+
+} // namespace bench
