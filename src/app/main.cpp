@@ -55,11 +55,7 @@ int play(const Config& config, const Clock& clock)
 int main(int argc, char** argv)
 {
     const SystemClock clock;
-    Application::prepareProcess();
-    const bool hasDisplay = Application::hasDisplay();
-    // --help and --version work without one.
-    if (!hasDisplay)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool hasDisplay = Application::prepareProcess();
     const QGuiApplication qt(argc, argv);
 
     QCommandLineParser parser;

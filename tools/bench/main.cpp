@@ -132,11 +132,7 @@ int measure(const QCommandLineParser& parser)
 
 int main(int argc, char** argv)
 {
-    Application::prepareProcess();
-    const bool hasDisplay = Application::hasDisplay();
-    // --help works without one.
-    if (!hasDisplay)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool hasDisplay = Application::prepareProcess();
     const QGuiApplication qt(argc, argv);
     QCommandLineParser parser;
     describeOptions(parser);

@@ -96,10 +96,6 @@ int play(const QCommandLineParser& parser)
 int main(int argc, char** argv)
 {
     Application::prepareProcess();
-    if (!Application::hasDisplay()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-    }
     const QGuiApplication qt(argc, argv);
     QCommandLineParser parser;
     describeOptions(parser);

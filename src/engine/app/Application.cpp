@@ -55,20 +55,21 @@ void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 
 } // namespace
 
-void Application::prepareProcess()
+bool Application::prepareProcess()
 {
+    const bool hasDisplay = std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+    if (!hasDisplay) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     // One thread for everything, so that animations follow the game clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     QCoreApplication::setApplicationName("vantry-bingo");
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setApplicationDisplayName("Vantry Bingo");
     qInstallMessageHandler(logQtMessage);
-}
-
-bool Application::hasDisplay()
-{
-    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+    return hasDisplay;
 }
 
 QString Application::version()

@@ -18,9 +18,9 @@ public:
     static Application& instance();
     static bool exists();
 
-    /// What must be settled before the QGuiApplication is made.
-    static void prepareProcess();
-    static bool hasDisplay();
+    /// What must be settled before the QGuiApplication is made. Without a display Qt draws offscreen, so that --help
+    /// and --version still answer; the answer is whether there is one.
+    static bool prepareProcess();
     static QString version();
     /// Maps the built-in resources, once; throws when they are missing.
     static void loadResources();
