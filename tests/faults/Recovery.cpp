@@ -1,0 +1,124 @@
+#include "tests/faults/Recovery.h"
+
+#include "core/storage/Storage.h"
+#include "engine/scene/Scene.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/frame/Players.h"
+#include "tools/harness/ItemQuery.h"
+#include "tools/harness/Journey.h"
+#include "ui/popups/PopupManager.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Long enough for every request that the faults held to be answered, retried or given up.
+constexpr double k_Settling = 240;
+constexpr int k_Tries = 40;
+
+bool hasPopup()
+{
+    const Ref<PopupManager> popups = PopupManager::GetInstance();
+    return popups && popups->HasPopup();
+}
+
+/// Taps the first way out of the popup in front that a finger can reach, or presses back.
+void leavePopup(Journey& journey)
+{
+    for (const char* name : {"close", "yes", "ok", "no"}) {
+        if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
+            journey.tap(item);
+            return;
+        }
+    }
+    journey.back();
+}
+
+bool isShown(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
+QStringList spinners()
+{
+    QStringList found;
+    for (const QQuickItem* item : Scene::findAllInChildren<QQuickItem>(Scene::root())) {
+        const QString type = item->metaObject()->className();
+        if ((type.startsWith("Spinner_QML") || type.startsWith("WaitVeil_QML")) && isShown(item))
+            found << ItemQuery::pathOf(item) + " (" + type + ')';
+    }
+    for (const char* effect : {"effect_loader", "effect_wait"}) {
+        if (ItemQuery::find(effect))
+            found << effect;
+    }
+    return found;
+}
+
+qint64 balance(Journey& journey, const QString& name)
+{
+    return journey.find(name) ? journey.text(name).remove(',').toLongLong() : -1;
+}
+
+} // namespace
+
+void recover(Journey& journey)
+{
+    journey.fault("clear");
+    journey.fault("up");
+    journey.step(k_Settling);
+
+    int tries = 0;
+    for (; tries < k_Tries && hasPopup(); ++tries) {
+        leavePopup(journey);
+        journey.step(1);
+    }
+    ASSERT_FALSE(hasPopup()) << "A popup would not close. On the screen:\n" << journey.tree().toStdString();
+
+    for (tries = 0; tries < k_Tries && !(journey.find("Lobby") && !hasPopup()); ++tries) {
+        if (hasPopup())
+            leavePopup(journey);
+        else if (QQuickItem* guest = journey.find("login_guest"); guest && journey.isReachable(guest))
+            journey.tap(guest);
+        else if (QQuickItem* home = journey.find("home"); home && journey.isReachable(home))
+            journey.tap(home);
+        else
+            journey.back();
+        journey.step(1);
+    }
+    ASSERT_TRUE(journey.find("Lobby") && !hasPopup()) << "The lobby could not be reached. On the screen:\n"
+                                                      << journey.tree().toStdString();
+
+    journey.step(5);
+    EXPECT_EQ(spinners(), QStringList()) << "On the screen:\n" << journey.tree().toStdString();
+}
+
+void expectBalancesOfAFreshSignIn(Journey& journey)
+{
+    journey.away(330);
+    journey.waitUntil("the lobby", [&] {
+        if (QQuickItem* guest = journey.find("login_guest"); guest && journey.isReachable(guest))
+            journey.tryTap(guest);
+        // A purchase that the faults held is credited now, and says so.
+        if (hasPopup())
+            leavePopup(journey);
+        return journey.find("Lobby") && !hasPopup();
+    });
+    const auto shown = [&] {
+        return std::array{balance(journey, "coins"), balance(journey, "chips"), balance(journey, "trophies")};
+    };
+    const auto kept = [&] {
+        const sandbox::Player player = journey.sandbox().players().get(Storage::GetInstance().UserID());
+        return std::array{player.coins, player.chips, player.trophies};
+    };
+    try {
+        journey.waitUntil(
+            "the balances", [&] { return shown() == kept(); }, 20);
+    } catch (const std::exception&) {
+        EXPECT_EQ(shown(), kept()) << "coins, chips and trophies. On the screen:\n" << journey.tree().toStdString();
+    }
+}
