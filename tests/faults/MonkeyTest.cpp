@@ -91,12 +91,12 @@ protected:
             note("fault " + line);
             fault(line);
         } else {
-            const double seconds = 1 + below(8);
+            const double seconds = 0.5 * (1 + below(8));
             note(QString("wait %1").arg(seconds));
             step(seconds);
             return;
         }
-        frames(1 + below(12));
+        frames(1 + below(8));
     }
 
     unsigned m_seed =

@@ -13,8 +13,6 @@
 
 namespace {
 
-/// Long enough for every request that the faults held to be answered, retried or given up.
-constexpr double k_Settling = 240;
 constexpr int k_Tries = 40;
 
 bool hasPopup()
@@ -66,11 +64,11 @@ qint64 balance(Journey& journey, const QString& name)
 
 } // namespace
 
-void recover(Journey& journey)
+void recover(Journey& journey, double settling)
 {
     journey.fault("clear");
     journey.fault("up");
-    journey.step(k_Settling);
+    journey.step(settling);
 
     int tries = 0;
     for (; tries < k_Tries && hasPopup(); ++tries) {
@@ -93,6 +91,15 @@ void recover(Journey& journey)
     ASSERT_TRUE(journey.find("Lobby") && !hasPopup()) << "The lobby could not be reached. On the screen:\n"
                                                       << journey.tree().toStdString();
 
+    // A purchase that the faults left unverified waits under the buy button, for the player to retry.
+    for (tries = 0; tries < 3 && journey.find("purchasing"); ++tries) {
+        journey.tap("purchasing");
+        journey.step(10);
+        while (hasPopup() && tries++ < k_Tries) {
+            leavePopup(journey);
+            journey.step(1);
+        }
+    }
     journey.step(5);
     EXPECT_EQ(spinners(), QStringList()) << "On the screen:\n" << journey.tree().toStdString();
 }

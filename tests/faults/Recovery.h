@@ -5,9 +5,12 @@
 
 class Journey;
 
-/// Clears the sandbox's faults, closes every popup and goes back to the lobby, as a patient player would; fails the
-/// test if a popup will not close, a spinner stays, or the lobby cannot be reached.
-void recover(Journey& journey);
+/// Long enough for every request that the faults held to be answered, retried or given up.
+constexpr double k_Settling = 240;
+
+/// Clears the sandbox's faults, lets `settling` seconds pass, closes every popup and goes back to the lobby, as a
+/// patient player would; fails the test if a popup will not close, a spinner stays, or the lobby cannot be reached.
+void recover(Journey& journey, double settling = k_Settling);
 /// Comes back after long enough for a new sign-in, and expects the header to show the sandbox's balances of the player
 /// who is then signed in (a refused token may have made a new one).
 void expectBalancesOfAFreshSignIn(Journey& journey);
