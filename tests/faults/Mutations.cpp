@@ -34,3 +34,58 @@ void mutate(smartfox::Object& holder, const QString& key, Mutation mutation)
         break;
     }
 }
+
+namespace {
+
+void gatherPaths(const smartfox::Data& value, const KeyPath& at, int depth, QList<KeyPath>& paths)
+{
+    if (depth <= 0)
+        return;
+    if (value.type() == smartfox::Type::Array) {
+        for (const smartfox::Data& element : value.asArray())
+            gatherPaths(element, at + KeyPath{"*"}, depth, paths);
+        return;
+    }
+    if (value.type() != smartfox::Type::Object)
+        return;
+    for (const auto& [key, inner] : value.asObject()) {
+        const KeyPath path = at + KeyPath{key};
+        if (!paths.contains(path))
+            paths.push_back(path);
+        gatherPaths(inner, path, depth - 1, paths);
+    }
+}
+
+smartfox::Data mutatedData(const smartfox::Data& value, const KeyPath& path, Mutation mutation)
+{
+    if (path.front() == "*" && value.type() == smartfox::Type::Array) {
+        smartfox::Array elements;
+        for (const smartfox::Data& element : value.asArray())
+            elements.push_back(mutatedData(element, path.mid(1), mutation));
+        return elements;
+    }
+    if (value.type() == smartfox::Type::Object)
+        return mutated(value.asObject(), path, mutation);
+    return value;
+}
+
+} // namespace
+
+QList<KeyPath> keyPathsOf(const smartfox::Object& object, int depth)
+{
+    QList<KeyPath> paths;
+    gatherPaths(object, {}, depth, paths);
+    return paths;
+}
+
+smartfox::Object mutated(const smartfox::Object& object, const KeyPath& path, Mutation mutation)
+{
+    smartfox::Object result = object;
+    if (path.isEmpty() || !object.contains(path.front()))
+        return result;
+    if (path.size() == 1)
+        mutate(result, path.front(), mutation);
+    else
+        result.put(path.front(), mutatedData(object.get(path.front()), path.mid(1), mutation));
+    return result;
+}

@@ -24,7 +24,7 @@ bool hasPopup()
 /// Taps the first way out of the popup in front that a finger can reach, or presses back.
 void leavePopup(Journey& journey)
 {
-    for (const char* name : {"close", "yes", "ok", "no"}) {
+    for (const char* name : {"close", "yes", "ok", "home", "no"}) {
         if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
             journey.tap(item);
             return;
