@@ -95,7 +95,7 @@ protected:
         });
     }
 
-    /// Enters the room and plays; a mutation may stop either anywhere.
+    /// Enters the room and plays until the result; a mutation may stop either anywhere.
     void playARound()
     {
         const Room& room = std::get<Room>(GetParam());
@@ -103,7 +103,7 @@ protected:
             room.enter(*this);
         } catch (const std::exception&) {
         }
-        for (const double end = clock.uptime() + k_RoundSeconds; clock.uptime() < end; frames(15)) {
+        for (const double end = clock.uptime() + k_RoundSeconds; clock.uptime() < end && !find("result"); frames(15)) {
             // The player's picks rely on the room's records, which the mutation may have left short.
             try {
                 if (const QString name = room.nextTap(); !name.isEmpty())

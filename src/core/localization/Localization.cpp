@@ -111,6 +111,18 @@ void Localization::LoadLanguage()
 {
     Log::message("#Localization#  LoadOnLine");
     QByteArray file = downloadedTable();
+    if (!file.isEmpty()) {
+        // A package that is long enough but holds less than half of the built-in keys, as a damaged file does, is not
+        // used.
+        const QString fallback = nameOf(m_DefaultLanguage);
+        const auto keysOf = [&](const QByteArray& table) {
+            return LanguageTable::ReadTSV(table, fallback, fallback).keys.size();
+        };
+        if (keysOf(file) < keysOf(builtInTable()) / 2) {
+            Log::warning("#Localization#  The downloaded package is not a language table");
+            file.clear();
+        }
+    }
     if (file.isEmpty()) {
         Log::message("#Localization#  LoadOnLocal");
         file = builtInTable();
