@@ -9,13 +9,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
 /// Anything shorter is taken for an error page or a broken download.
 constexpr qint64 k_LeastPackageSize = 150'001;
 
-/// The last package in the data folder that is long enough; empty when there is none.
+bool isText(const QByteArray& content)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(content);
+    return !decoder.hasError();
+}
+
+/// The last package in the data folder that is long enough and is text; empty when there is none.
 QByteArray downloadedTable()
 {
     const QDir folder(Config::current().dataDir);
@@ -23,8 +31,11 @@ QByteArray downloadedTable()
     for (const QFileInfo& package :
          folder.entryInfoList({"Download_languages_*"}, files, QDir::Name | QDir::Reversed)) {
         const QByteArray content = Files::read(package.filePath()).value_or(QByteArray());
-        if (content.size() >= k_LeastPackageSize)
+        if (content.size() < k_LeastPackageSize)
+            continue;
+        if (isText(content))
             return content;
+        Log::warning("#Localization#  " + package.fileName() + " is damaged");
     }
     return {};
 }
@@ -111,18 +122,6 @@ void Localization::LoadLanguage()
 {
     Log::message("#Localization#  LoadOnLine");
     QByteArray file = downloadedTable();
-    if (!file.isEmpty()) {
-        // A package that is long enough but holds less than half of the built-in keys, as a damaged file does, is not
-        // used.
-        const QString fallback = nameOf(m_DefaultLanguage);
-        const auto keysOf = [&](const QByteArray& table) {
-            return LanguageTable::ReadTSV(table, fallback, fallback).keys.size();
-        };
-        if (keysOf(file) < keysOf(builtInTable()) / 2) {
-            Log::warning("#Localization#  The downloaded package is not a language table");
-            file.clear();
-        }
-    }
     if (file.isEmpty()) {
         Log::message("#Localization#  LoadOnLocal");
         file = builtInTable();
