@@ -97,6 +97,8 @@ protected:
             return;
         }
         frames(1 + below(8));
+        if (comeBack(*this))
+            note("come back");
     }
 
     unsigned m_seed =

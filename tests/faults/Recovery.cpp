@@ -1,6 +1,7 @@
 #include "tests/faults/Recovery.h"
 
 #include "core/storage/Storage.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Players.h"
@@ -9,6 +10,7 @@
 #include "ui/popups/PopupManager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,7 @@ void leavePopup(Journey& journey)
     for (const char* name : {"close", "yes", "ok", "home", "no"}) {
         if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
             journey.tap(item);
+            comeBack(journey);
             return;
         }
     }
@@ -63,6 +66,16 @@ qint64 balance(Journey& journey, const QString& name)
 }
 
 } // namespace
+
+bool comeBack(Journey& journey)
+{
+    QQuickWindow& window = Application::instance().window();
+    if (window.windowState() != Qt::WindowMinimized)
+        return false;
+    window.setWindowState(Qt::WindowNoState);
+    journey.frames();
+    return true;
+}
 
 void recover(Journey& journey, double settling)
 {
