@@ -81,6 +81,7 @@ void recover(Journey& journey, double settling)
 {
     journey.fault("clear");
     journey.fault("up");
+    comeBack(journey);
     journey.step(settling);
 
     int tries = 0;
@@ -108,7 +109,7 @@ void recover(Journey& journey, double settling)
     for (tries = 0; tries < 3 && journey.find("purchasing"); ++tries) {
         journey.tap("purchasing");
         journey.step(10);
-        while (hasPopup() && tries++ < k_Tries) {
+        for (int closing = 0; closing < k_Tries && hasPopup(); ++closing) {
             leavePopup(journey);
             journey.step(1);
         }
