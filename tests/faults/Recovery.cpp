@@ -17,15 +17,24 @@ namespace {
 
 constexpr int k_Tries = 40;
 
+/// The store's payment sheet stands for the phone's own, above the app.
+constexpr auto k_Sheet = "system_sheet";
+
 bool hasPopup()
 {
     const Ref<PopupManager> popups = PopupManager::GetInstance();
-    return popups && popups->HasPopup();
+    return (popups && popups->HasPopup()) || ItemQuery::find(k_Sheet);
 }
 
 /// Taps the first way out of the popup in front that a finger can reach, or presses back.
 void leavePopup(Journey& journey)
 {
+    for (const char* name : {"cancel", "allow"}) {
+        if (QQuickItem* item = journey.find(QString(k_Sheet) + '/' + name); item && journey.isReachable(item)) {
+            journey.tap(item);
+            return;
+        }
+    }
     for (const char* name : {"close", "yes", "ok", "home", "no"}) {
         if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
             journey.tap(item);
