@@ -114,9 +114,12 @@ void recover(Journey& journey, double settling)
     ASSERT_TRUE(journey.find("Lobby") && !hasPopup()) << "The lobby could not be reached. On the screen:\n"
                                                       << journey.tree().toStdString();
 
-    // A purchase that the faults left unverified waits under the buy button, for the player to retry.
+    // A purchase that the faults left unverified waits under the buy button, whose error page offers to retry.
     for (tries = 0; tries < 3 && journey.find("purchasing"); ++tries) {
         journey.tap("purchasing");
+        journey.frames(5);
+        if (QQuickItem* retry = journey.find("PopupLayer/retry"); retry && journey.isReachable(retry))
+            journey.tap(retry);
         journey.step(10);
         for (int closing = 0; closing < k_Tries && hasPopup(); ++closing) {
             leavePopup(journey);
