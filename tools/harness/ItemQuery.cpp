@@ -36,6 +36,17 @@ QStringList stepsOf(const QString& address)
     return address.left(textStart).split('/', Qt::SkipEmptyParts) << address.mid(address.indexOf('=', textStart));
 }
 
+void gatherNamed(const QQuickItem* below, List<QQuickItem*>& found)
+{
+    for (QQuickItem* child : below->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (!child->objectName().isEmpty())
+            found.push_back(child);
+        gatherNamed(child, found);
+    }
+}
+
 void describe(const QQuickItem* item, int depth, QString& out)
 {
     const auto* label = qobject_cast<const Label*>(item);
@@ -93,6 +104,13 @@ QString tree()
     QString out;
     describe(Scene::root(), 0, out);
     return out;
+}
+
+List<QQuickItem*> named()
+{
+    List<QQuickItem*> found;
+    gatherNamed(Scene::root(), found);
+    return found;
 }
 
 QString pathOf(const QQuickItem* item)

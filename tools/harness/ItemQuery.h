@@ -14,6 +14,8 @@ namespace ItemQuery {
 QQuickItem* find(const QString& address);
 QString textOf(const QQuickItem* item);
 QString tree();
+/// Every visible item that has a name, in the order of the scene.
+List<QQuickItem*> named();
 /// The names of the item and its ancestors, outermost first.
 QString pathOf(const QQuickItem* item);
 

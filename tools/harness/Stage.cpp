@@ -216,6 +216,15 @@ bool Stage::isReachable(const QQuickItem* item) const
     return touched->isAncestorOf(item) && item->acceptedMouseButtons() == Qt::NoButton;
 }
 
+List<QQuickItem*> Stage::reachableItems() const
+{
+    List<QQuickItem*> items;
+    if (hasStarted())
+        std::ranges::copy_if(ItemQuery::named(), std::back_inserter(items),
+                             [this](auto* item) { return isReachable(item); });
+    return items;
+}
+
 bool Stage::tryTap(QQuickItem* item)
 {
     if (item && item->isVisible() && !isReachable(item)) {

@@ -40,8 +40,10 @@ void OnNoConnectionClick()
 void showNoConnectionPopup()
 {
     PopupManager::GetInstance()->CloseAll();
-    ComPopupUtils::AddTextDialoguePopup("no_connection_title", "no_connection_text", "Retry", OnNoConnectionClick,
-                                        false, false);
+    // Its button is the only way on from here, so the back key leaves it up.
+    if (BasicPopup* dialog = ComPopupUtils::AddTextDialoguePopup("no_connection_title", "no_connection_text", "Retry",
+                                                                 OnNoConnectionClick, false, false))
+        dialog->m_CanCloseByBackButton = false;
 }
 
 void LoadLobby()

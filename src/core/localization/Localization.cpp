@@ -9,13 +9,21 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
 /// Anything shorter is taken for an error page or a broken download.
 constexpr qint64 k_LeastPackageSize = 150'001;
 
-/// The last package in the data folder that is long enough; empty when there is none.
+bool isText(const QByteArray& content)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(content);
+    return !decoder.hasError();
+}
+
+/// The last package in the data folder that is long enough and is text; empty when there is none.
 QByteArray downloadedTable()
 {
     const QDir folder(Config::current().dataDir);
@@ -23,8 +31,11 @@ QByteArray downloadedTable()
     for (const QFileInfo& package :
          folder.entryInfoList({"Download_languages_*"}, files, QDir::Name | QDir::Reversed)) {
         const QByteArray content = Files::read(package.filePath()).value_or(QByteArray());
-        if (content.size() >= k_LeastPackageSize)
+        if (content.size() < k_LeastPackageSize)
+            continue;
+        if (isText(content))
             return content;
+        Log::warning("#Localization#  " + package.fileName() + " is damaged");
     }
     return {};
 }

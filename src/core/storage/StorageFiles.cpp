@@ -77,8 +77,10 @@ std::shared_ptr<ProductVO> Storage::LoadLastPurchaseProduct(const QString& key)
     QByteArray text;
     try {
         text = contentOf(purchasePath(key));
+        // A damaged record is one that is gone: the purchase is then verified as the first paid product of its id.
+        return text.isEmpty() ? nullptr : Utils::Deserialize(text);
     } catch (const Error& failure) {
         Log::message(QString("The stored purchase cannot be read: ") + failure.what());
     }
-    return text.isEmpty() ? nullptr : Utils::Deserialize(text);
+    return nullptr;
 }

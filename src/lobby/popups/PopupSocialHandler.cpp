@@ -79,8 +79,10 @@ void PopupSocialHandler::onServerConnectionLostEvent(const ServerConnectionLostE
         else
             SceneUtils::LoadScene(0);
     };
-    ComPopupUtils::AddTextDialoguePopup("connection_error_title", "connection_error", "connection_error_button",
-                                        reconnect, false, false);
+    // The session is gone: its button is the only way on, so the back key leaves it up.
+    if (BasicPopup* dialog = ComPopupUtils::AddTextDialoguePopup("connection_error_title", "connection_error",
+                                                                 "connection_error_button", reconnect, false, false))
+        dialog->m_CanCloseByBackButton = false;
 }
 
 void PopupSocialHandler::OnLogoutShow()

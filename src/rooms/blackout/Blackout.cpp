@@ -1,5 +1,6 @@
 #include "rooms/blackout/Blackout.h"
 
+#include "bingo/connection/ServerMessages.h"
 #include "bingo/effects/PowerupEffects.h"
 #include "bingo/loading/RoomButtons.h"
 #include "bingo/powerups/PowerUpData.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float COUNT_DOWN_TIME = 30;
 /// Seconds without a ball that count as a lost connection.
 constexpr double TIME_OUT = 15;
+/// Seconds without an answer to the search for players that count as one.
+constexpr double k_PreBuyPatience = 10;
 constexpr auto START_ROUND = "mpb_round_start";
 constexpr auto END_ROUND = "mpb_round_end";
 constexpr auto BGM = "mpb_bgm";
@@ -260,10 +263,14 @@ void Blackout::OnClickBuyCard(int amount, int priceLevel)
     }
     m_Server->PreBuyCard(amount, priceLevel, price);
     EffectManager::instance->AddEffect(EffectNameConstants::m_EffectWait);
+    // The player can do nothing behind the veil, so an answer that does not come is a lost connection.
+    m_PreBuyPatience.cancel();
+    m_PreBuyPatience = callLater(k_PreBuyPatience, [] { ServerMessages::reportLoss("preBuyCard unanswered"); });
 }
 
 void Blackout::OnServerPreBuyCard(const MultiplayerResponsePreBuyCard& reply)
 {
+    m_PreBuyPatience.cancel();
     EffectManager::instance->removeByName(EffectNameConstants::m_EffectWait);
     if (reply.m_Result && reply.m_UserId == Storage::GetInstance().UserID())
         SetState(GameState::Wait);

@@ -203,6 +203,8 @@ private:
     bool isOutOfTime(PowerupType type) const;
 
     std::unique_ptr<SFSMultiplayerServer> m_Server;
+    /// Runs while the search for players waits behind the veil for the server's answer.
+    Timer m_PreBuyPatience;
     GameUser m_User;
     Ref<VOSource> m_VOSource;
     Ref<VOSource> m_PowerupVOSource;

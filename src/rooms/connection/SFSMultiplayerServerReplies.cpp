@@ -45,10 +45,16 @@ void announcePrices(const Object& reply)
 
 void onPreBuyCard(const Object& reply)
 {
-    List<UserInfoVo> waiting;
-    for (const smartfox::Data& user : reply.getArray("users"))
-        waiting.emplace_back(user.asObject());
-    announce(MultiplayerResponsePreBuyCard(reply.getBool("result"), reply.getString("userId"), waiting));
+    // The room waits behind a veil for this answer, so one that cannot be read still ends the wait, as a refusal.
+    try {
+        List<UserInfoVo> waiting;
+        for (const smartfox::Data& user : reply.getArray("users"))
+            waiting.emplace_back(user.asObject());
+        announce(MultiplayerResponsePreBuyCard(reply.getBool("result"), reply.getString("userId"), waiting));
+    } catch (const smartfox::DataError& failure) {
+        QA::LogError(QString("Refused a malformed reply preBuyCard: ") + failure.what());
+        announce(MultiplayerResponsePreBuyCard(false, {}, {}));
+    }
 }
 
 void onMatching(const Object& reply)

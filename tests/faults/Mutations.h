@@ -1,0 +1,23 @@
+// The ways a key of a server's reply can be wrong: gone, null, or of another type.
+#pragma once
+
+#include "smartfox/Data.h"
+
+#include <nlohmann/json.hpp>
+
+enum class Mutation { Removed, Null, WrongType };
+
+/// For the tests' names.
+const char* nameOf(Mutation mutation);
+
+/// Changes the value of `key` in `holder`, which has it.
+void mutate(nlohmann::ordered_json& holder, const std::string& key, Mutation mutation);
+void mutate(smartfox::Object& holder, const QString& key, Mutation mutation);
+
+/// Where a key lies in a message: the keys of the tables that lead to it, with "*" for every element of a list.
+using KeyPath = QStringList;
+
+/// Every key of `object` and of the tables inside it, to `depth` tables deep.
+QList<KeyPath> keyPathsOf(const smartfox::Object& object, int depth);
+/// `object` with the key at `path` mutated, wherever it is found.
+smartfox::Object mutated(const smartfox::Object& object, const KeyPath& path, Mutation mutation);

@@ -1,0 +1,18 @@
+// What is left of a game once its faults are cleared.
+#pragma once
+
+#include <QString>
+
+class Journey;
+
+/// Long enough for every request that the faults held to be answered, retried or given up.
+constexpr double k_Settling = 240;
+
+/// Clears the sandbox's faults, lets `settling` seconds pass, closes every popup and goes back to the lobby, as a
+/// patient player would; fails the test if a popup will not close, a spinner stays, or the lobby cannot be reached.
+void recover(Journey& journey, double settling = k_Settling);
+/// Opens the app again if the player left it (the back key's "leave the game" minimizes it), as a player would.
+bool comeBack(Journey& journey);
+/// Comes back after long enough for a new sign-in, and expects the header to show the sandbox's balances of the player
+/// who is then signed in (a refused token may have made a new one).
+void expectBalancesOfAFreshSignIn(Journey& journey);
