@@ -19,6 +19,8 @@ using smartfox::Action;
 /// As deep as the keys go that the rooms' readers look at.
 constexpr int k_Depth = 2;
 constexpr double k_RoundSeconds = 45;
+/// The keys are shared out among this many tests, which run side by side.
+constexpr int k_Slices = 4;
 
 struct Room {
     const char* name;
@@ -71,7 +73,7 @@ void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation)
     message.params.put("vl", records);
 }
 
-class BrokenRoomMessage : public JourneyTest, public testing::WithParamInterface<std::tuple<Room, Mutation>> {
+class BrokenRoomMessage : public JourneyTest, public testing::WithParamInterface<std::tuple<Room, Mutation, int>> {
 protected:
     BrokenRoomMessage()
     {
@@ -124,7 +126,9 @@ TEST_P(BrokenRoomMessage, NeitherCrashesNorLetsAnExceptionOut)
     recover(*this, 2);
     ASSERT_GT(m_seen.size(), 10);
 
-    for (const KeyPath& path : QList(m_seen)) {
+    const int slice = std::get<int>(GetParam());
+    for (qsizetype index = slice; index < m_seen.size(); index += k_Slices) {
+        const KeyPath path = m_seen[index];
         SCOPED_TRACE("the key " + path.join('/').toStdString());
         m_broken = path;
         const size_t logStart = log().size();
@@ -142,10 +146,12 @@ TEST_P(BrokenRoomMessage, NeitherCrashesNorLetsAnExceptionOut)
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenRoomMessage,
                          testing::Combine(testing::Values(k_Blackout, k_Classic),
-                                          testing::Values(Mutation::Removed, Mutation::Null, Mutation::WrongType)),
+                                          testing::Values(Mutation::Removed, Mutation::Null, Mutation::WrongType),
+                                          testing::Range(0, k_Slices)),
                          [](const auto& info) {
                              return std::string(std::get<Room>(info.param).name) +
-                                    nameOf(std::get<Mutation>(info.param));
+                                    nameOf(std::get<Mutation>(info.param)) +
+                                    std::to_string(std::get<int>(info.param) + 1) + "of" + std::to_string(k_Slices);
                          });
 
 } // namespace
