@@ -129,6 +129,9 @@ void Blackout::onDestroy()
     Events::instance().RemoveListeners(this);
     if (m_Server)
         m_Server->Disconnect();
+    // Left by the back key while the search for players still waits: the veil would cover the lobby for ever.
+    if (std::exchange(m_IsVeiled, false) && EffectManager::instance)
+        EffectManager::instance->removeByName(EffectNameConstants::m_EffectWait);
     endAllPowerups();
     if (VideoManager* video = VideoManager::Instance())
         video->DisposeWebRTC();
@@ -263,6 +266,7 @@ void Blackout::OnClickBuyCard(int amount, int priceLevel)
     }
     m_Server->PreBuyCard(amount, priceLevel, price);
     EffectManager::instance->AddEffect(EffectNameConstants::m_EffectWait);
+    m_IsVeiled = true;
     // The player can do nothing behind the veil, so an answer that does not come is a lost connection.
     m_PreBuyPatience.cancel();
     m_PreBuyPatience = callLater(k_PreBuyPatience, [] { ServerMessages::reportLoss("preBuyCard unanswered"); });
@@ -271,6 +275,7 @@ void Blackout::OnClickBuyCard(int amount, int priceLevel)
 void Blackout::OnServerPreBuyCard(const MultiplayerResponsePreBuyCard& reply)
 {
     m_PreBuyPatience.cancel();
+    m_IsVeiled = false;
     EffectManager::instance->removeByName(EffectNameConstants::m_EffectWait);
     if (reply.m_Result && reply.m_UserId == Storage::GetInstance().UserID())
         SetState(GameState::Wait);

@@ -205,6 +205,8 @@ private:
     std::unique_ptr<SFSMultiplayerServer> m_Server;
     /// Runs while the search for players waits behind the veil for the server's answer.
     Timer m_PreBuyPatience;
+    /// Whether this room's veil is up, which it takes down again when it goes before the answer.
+    bool m_IsVeiled = false;
     GameUser m_User;
     Ref<VOSource> m_VOSource;
     Ref<VOSource> m_PowerupVOSource;
