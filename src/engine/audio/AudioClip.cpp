@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QResource>
 
 namespace {
 
@@ -28,16 +29,25 @@ std::shared_ptr<AudioClip::Data> enrol(AudioClip::Data data)
 
 } // namespace
 
-const std::shared_ptr<const Pcm>& AudioClip::Data::pcm()
+std::shared_ptr<const Pcm> AudioClip::Data::pcm()
 {
-    if (!decoded) {
-        QFile file(builtInPath(id));
-        std::optional<Pcm> read = Pcm::fromWav(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    std::shared_ptr<const Pcm> pcm = loaded ? loaded : decoded.lock();
+    if (!pcm) {
+        // Built-in sounds are stored uncompressed, so they are read where they lie.
+        const QResource resource(builtInPath(id));
+        const QByteArray wav =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                : resource.uncompressedData();
+        std::optional<Pcm> read = Pcm::fromWav(wav);
         if (!read)
             Log::defect("The sound \"" + id + "\" is not 16-bit PCM");
-        decoded = std::make_shared<const Pcm>(std::move(read).value_or(Pcm()));
+        pcm = std::make_shared<const Pcm>(std::move(read).value_or(Pcm()));
+        decoded = pcm;
     }
-    return decoded;
+    samples = static_cast<int>(pcm->samples.size());
+    sampleRate = pcm->sampleRate;
+    return pcm;
 }
 
 AudioClip::AudioClip(const QString& id) : m_data(livingClips().value(id).lock())
@@ -76,15 +86,24 @@ QString AudioClip::name() const
 
 int AudioClip::samples() const
 {
-    return m_data ? static_cast<int>(m_data->pcm()->samples.size()) : 0;
+    if (m_data && !m_data->samples)
+        m_data->pcm();
+    return m_data ? *m_data->samples : 0;
 }
 
 int AudioClip::sampleRate() const
 {
-    return m_data ? m_data->pcm()->sampleRate : 0;
+    if (m_data && !m_data->samples)
+        m_data->pcm();
+    return m_data ? m_data->sampleRate : 0;
 }
 
 float AudioClip::length() const
 {
     return samples() > 0 ? static_cast<float>(samples()) / static_cast<float>(sampleRate()) : 0;
+}
+
+bool AudioClip::isDecoded() const
+{
+    return m_data && (m_data->loaded || !m_data->decoded.expired());
 }

@@ -27,6 +27,8 @@ public:
     int sampleRate() const;
     /// In seconds.
     float length() const;
+    /// Whether its samples are in memory. A built-in sound's are only while it plays.
+    bool isDecoded() const;
 
     struct Data;
 

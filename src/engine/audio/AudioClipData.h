@@ -7,8 +7,14 @@
 struct AudioClip::Data {
     QString id;
     QString name;
-    std::shared_ptr<const Pcm> decoded;
+    /// A sound from outside, which cannot be read again.
+    std::shared_ptr<const Pcm> loaded;
+    /// A built-in sound is decoded while it plays, and read again when it is played after that.
+    std::weak_ptr<const Pcm> decoded;
+    /// Known once the sound has been read.
+    std::optional<int> samples;
+    int sampleRate = 0;
 
-    /// A built-in sound is read when this is first asked. Never null.
-    const std::shared_ptr<const Pcm>& pcm();
+    /// Never null.
+    std::shared_ptr<const Pcm> pcm();
 };

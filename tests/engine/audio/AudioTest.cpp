@@ -74,6 +74,28 @@ TEST_F(AudioSourceTest, ClipsAreFoundByIdWhileTheyLive)
     EXPECT_FALSE(AudioClip::exists(id));
 }
 
+TEST_F(AudioSourceTest, ABuiltInSoundIsHeldDecodedOnlyWhilePlaying)
+{
+    const AudioClip clip("ui/click");
+    const int samples = clip.samples();
+    EXPECT_GT(samples, 0);
+    EXPECT_FALSE(clip.isDecoded());
+
+    for (int playing = 0; playing < 2; ++playing) {
+        source->playOneShot(clip);
+        frames();
+        EXPECT_TRUE(clip.isDecoded());
+        EXPECT_TRUE(source->isPlaying());
+        step(clip.length() + 0.1);
+        // The source lets go of a sound that has ended when it plays the next.
+        source->playOneShot(clipLasting(0.1));
+        EXPECT_FALSE(clip.isDecoded());
+        EXPECT_EQ(clip.samples(), samples);
+    }
+    // One from outside cannot be read again.
+    EXPECT_TRUE(source->clip().isDecoded());
+}
+
 TEST(Wav, ADamagedFileGivesWhatItHoldsOrNothing)
 {
     const QByteArray wav = wavOf(10);
