@@ -1,6 +1,8 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RenderingStore.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -15,6 +17,8 @@ struct Sprite::Data {
     QSize size;
     /// Exactly one of these holds the picture.
     std::unique_ptr<QSvgRenderer> drawing;
+    /// What the drawing was made from.
+    QByteArray source;
     QByteArray encoded;
     QImage image;
 
@@ -34,6 +38,8 @@ struct Library {
     /// Built-in pictures are parsed once.
     QHash<QString, std::shared_ptr<Sprite::Data>> builtIn;
     qint64 lastNumber = 0;
+    /// Renderings of built-in drawings, between runs.
+    std::unique_ptr<RenderingStore> store;
 };
 
 // Never destroyed, since statics elsewhere may hold sprites.
@@ -61,7 +67,8 @@ std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
     data->id = id;
     data->name = id.section('/', -1);
     if (path.endsWith(".svg")) {
-        data->drawing = std::make_unique<QSvgRenderer>(path);
+        data->source = Files::read(path).value_or(QByteArray());
+        data->drawing = std::make_unique<QSvgRenderer>(data->source);
         data->size = data->drawing->defaultSize();
     } else {
         data->image.load(path);
@@ -182,7 +189,14 @@ QImage Sprite::render(QSize pixels) const
     const QString key = QString("%1 %2x%3").arg(m_data->id).arg(pixels.width()).arg(pixels.height());
     if (const QImage* kept = library().renderings.object(key))
         return *kept;
-    const QImage image = rendered(*m_data, pixels);
+    RenderingStore* store = m_data->drawing ? library().store.get() : nullptr;
+    const QByteArray storeKey = store ? RenderingStore::keyOf(m_data->source, pixels) : QByteArray();
+    QImage image = store ? store->read(storeKey, pixels) : QImage();
+    if (image.isNull()) {
+        image = rendered(*m_data, pixels);
+        if (store)
+            store->write(storeKey, image);
+    }
     library().renderings.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
@@ -199,4 +213,11 @@ void Sprite::releaseUnused()
         if (library().renderings.object(key)->isDetached())
             library().renderings.remove(key);
     }
+}
+
+void Sprite::keepRenderingsIn(const QString& folder)
+{
+    library().store.reset();
+    if (!folder.isEmpty())
+        library().store = std::make_unique<RenderingStore>(folder);
 }
