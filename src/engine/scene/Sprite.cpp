@@ -10,17 +10,18 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 struct Sprite::Data {
     QString id;
     QString name;
     QSize size;
-    /// Exactly one of these holds the picture.
-    std::unique_ptr<QSvgRenderer> drawing;
-    /// What the drawing was made from.
-    QByteArray source;
+    /// Exactly one of these holds the picture: a drawing's SVG, a picture's encoded bytes, or its pixels.
+    QByteArray drawing;
     QByteArray encoded;
     QImage image;
+    /// The drawing's shapes, read when it is first rendered rather than shown from a kept rendering.
+    std::unique_ptr<QSvgRenderer> shapes;
 
     ~Data();
 };
@@ -58,6 +59,20 @@ QString builtInPath(const QString& id)
     return {};
 }
 
+/// The size that the drawing's root states in plain numbers, read without the shapes; none when it states it otherwise.
+QSize declaredSize(const QByteArray& drawing)
+{
+    QXmlStreamReader reader(drawing);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+        return {};
+    const auto pixels = [&](const char* name) {
+        bool isNumber = false;
+        const int value = reader.attributes().value(name).toInt(&isNumber);
+        return isNumber ? value : 0;
+    };
+    return {pixels("width"), pixels("height")};
+}
+
 std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
 {
     const QString path = builtInPath(id);
@@ -67,9 +82,12 @@ std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
     data->id = id;
     data->name = id.section('/', -1);
     if (path.endsWith(".svg")) {
-        data->source = Files::read(path).value_or(QByteArray());
-        data->drawing = std::make_unique<QSvgRenderer>(data->source);
-        data->size = data->drawing->defaultSize();
+        data->drawing = Files::read(path).value_or(QByteArray());
+        data->size = declaredSize(data->drawing);
+        if (data->size.isEmpty()) {
+            data->shapes = std::make_unique<QSvgRenderer>(data->drawing);
+            data->size = data->shapes->defaultSize();
+        }
     } else {
         data->image.load(path);
         data->size = data->image.size();
@@ -89,7 +107,7 @@ std::shared_ptr<Sprite::Data> makeLiving(const QString& name, QSize size)
 
 QImage rendered(Sprite::Data& data, QSize pixels)
 {
-    if (!data.drawing) {
+    if (data.drawing.isEmpty()) {
         const QImage whole = data.image.isNull() ? QImage::fromData(data.encoded) : data.image;
         return whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -97,7 +115,9 @@ QImage rendered(Sprite::Data& data, QSize pixels)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    data.drawing->render(&painter);
+    if (!data.shapes)
+        data.shapes = std::make_unique<QSvgRenderer>(data.drawing);
+    data.shapes->render(&painter);
     return image;
 }
 
@@ -189,8 +209,8 @@ QImage Sprite::render(QSize pixels) const
     const QString key = QString("%1 %2x%3").arg(m_data->id).arg(pixels.width()).arg(pixels.height());
     if (const QImage* kept = library().renderings.object(key))
         return *kept;
-    RenderingStore* store = m_data->drawing ? library().store.get() : nullptr;
-    const QByteArray storeKey = store ? RenderingStore::keyOf(m_data->source, pixels) : QByteArray();
+    RenderingStore* store = isDrawing() ? library().store.get() : nullptr;
+    const QByteArray storeKey = store ? RenderingStore::keyOf(m_data->drawing, pixels) : QByteArray();
     QImage image = store ? store->read(storeKey, pixels) : QImage();
     if (image.isNull()) {
         image = rendered(*m_data, pixels);
@@ -203,7 +223,7 @@ QImage Sprite::render(QSize pixels) const
 
 bool Sprite::isDrawing() const
 {
-    return m_data && m_data->drawing;
+    return m_data && !m_data->drawing.isEmpty();
 }
 
 void Sprite::releaseUnused()
