@@ -138,3 +138,14 @@ TEST_F(RenderingStoreTest, ADamagedRenderingIsDrawnAgainAndReplaced)
         kept.close();
     }
 }
+
+TEST_F(RenderingStoreTest, AFolderThatCannotBeWrittenToCostsOnlyTheKeeping)
+{
+    const QImage drawn = discDrawn().copy();
+    QFile blocker(folder.filePath("taken"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(discInNewRun(blocker.fileName() + "/pictures"), drawn);
+    Sprite::keepRenderingsIn({});
+    EXPECT_EQ(filesIn(folder.path()), QStringList{blocker.fileName()});
+}

@@ -133,9 +133,9 @@ QImage RenderingStore::read(const QByteArray& key, QSize pixels)
 
 void RenderingStore::write(const QByteArray& key, const QImage& image)
 {
-    if (image.format() != k_PixelFormat || image.isNull() || key.size() != sizeof(Header::key))
+    if (image.format() != k_PixelFormat || image.isNull() || key.size() != sizeof(Header::key) || m_unwritable)
         return;
-    m_writer.start([path = pathOf(key), key, image] {
+    m_writer.start([this, path = pathOf(key), key, image] {
         Header header{};
         memcpy(header.magic, k_Magic, sizeof k_Magic);
         header.width = quint32(image.width());
@@ -152,7 +152,7 @@ void RenderingStore::write(const QByteArray& key, const QImage& image)
             file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes() &&
             file.commit();
         // The picture was drawn all the same; it will be drawn again next time.
-        if (!written)
+        if (!written && !m_unwritable.exchange(true))
             Log::warning("Could not keep a rendering in " + path + ": " + file.errorString());
     });
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <atomic>
+
 /// Renderings of built-in drawings, kept in a folder between runs, so that a screen seen before is not drawn again
 /// from its shapes. A rendering is found by what it was made from: the drawing's bytes and the size in pixels; and
 /// each build of the program keeps its own, since another may draw the same shapes differently. A file that is
@@ -35,4 +37,6 @@ private:
     QString m_folder;
     /// One thread, so that writing and pruning never race each other, and never take much from the frames.
     QThreadPool m_writer;
+    /// A folder that cannot be written to is not tried again in this run.
+    std::atomic<bool> m_unwritable = false;
 };
