@@ -32,6 +32,7 @@ void describeOptions(QCommandLineParser& parser)
 void configure(Journey& journey, const QCommandLineParser& parser)
 {
     const QString temporaryFolder = journey.config.dataDir;
+    const QString temporaryCache = journey.config.cacheDir;
     journey.config = Config::fromCommandLine(parser);
     Stage::isolate(journey.config);
     for (const QString& setting : parser.values("set")) {
@@ -46,10 +47,12 @@ void configure(Journey& journey, const QCommandLineParser& parser)
     else if (parser.isSet("api-url") || parser.isSet("data-dir"))
         journey.seed = QRandomGenerator::system()->generate();
 
-    if (parser.isSet("data-dir"))
+    if (parser.isSet("data-dir")) {
         journey.sandboxDir = journey.config.dataPath("sandbox");
-    else
+    } else {
         journey.config.dataDir = temporaryFolder;
+        journey.config.cacheDir = temporaryCache;
+    }
     if (parser.isSet("api-url"))
         journey.useSandboxAt(journey.config.apiUrl, parser.isSet("follow"));
     if (parser.isSet("video"))

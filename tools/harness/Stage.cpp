@@ -44,6 +44,7 @@ Stage::Stage(qint64 startUtcMs) : config(Config::builtIn()), clock(startUtcMs), 
     // Compiled templates are kept with the build, not in the user's cache.
     qputenv("QML_DISK_CACHE_PATH", (QCoreApplication::applicationDirPath() + "/../qmlcache").toUtf8());
     config.dataDir = m_folder.path();
+    config.cacheDir = m_folder.filePath("cache");
     isolate(config);
     Log::addListener(m_inner.get(), [this](const Log::Entry& entry) {
         // Entries of other threads wait for the main one.

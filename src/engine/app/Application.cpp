@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/app/GameWindow.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/Sprite.h"
 #include "version.h"
 
 #include <QAbstractAnimation>
@@ -91,6 +92,7 @@ Application::Application(Config config, const Clock& clock) : m_config(std::move
         throw Error("cannot make the data folder " + m_config.dataDir);
     loadResources();
     running = this;
+    Sprite::keepRenderingsIn(m_config.cacheDir.isEmpty() ? QString() : m_config.cacheDir + "/pictures");
     if (m_config.verbose)
         Log::setConsoleFilter(Log::Level::Message);
     Time::setClock(&clock);
@@ -127,6 +129,7 @@ Application::~Application()
     shielded(onShutdown);
     m_window.reset();
     m_qml.reset();
+    Sprite::keepRenderingsIn({});
     Time::setClock(nullptr);
     running = nullptr;
 }

@@ -71,6 +71,7 @@ Config Config::builtIn()
     config.settings = readSettings(":/data/config.json");
     config.setApiUrl(config.value("apiUrl").text());
     config.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    config.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     return config;
 }
 

@@ -12,6 +12,8 @@ struct Config {
     QString apiUrl;
     /// The persistent data folder.
     QString dataDir;
+    /// Where what can be made again is kept, such as rendered pictures. Empty keeps nothing.
+    QString cacheDir;
     /// Everything the files hold: app ids, addresses, switches.
     Dict settings;
     /// The arguments that are not options, such as a link that opened the app.

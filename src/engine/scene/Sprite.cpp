@@ -1,6 +1,8 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RenderingStore.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -8,15 +10,18 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 struct Sprite::Data {
     QString id;
     QString name;
     QSize size;
-    /// Exactly one of these holds the picture.
-    std::unique_ptr<QSvgRenderer> drawing;
+    /// Exactly one of these holds the picture: a drawing's SVG, a picture's encoded bytes, or its pixels.
+    QByteArray drawing;
     QByteArray encoded;
     QImage image;
+    /// The drawing's shapes, read when it is first rendered rather than shown from a kept rendering.
+    std::unique_ptr<QSvgRenderer> shapes;
 
     ~Data();
 };
@@ -34,6 +39,8 @@ struct Library {
     /// Built-in pictures are parsed once.
     QHash<QString, std::shared_ptr<Sprite::Data>> builtIn;
     qint64 lastNumber = 0;
+    /// Renderings of built-in drawings, between runs.
+    std::unique_ptr<RenderingStore> store;
 };
 
 // Never destroyed, since statics elsewhere may hold sprites.
@@ -52,6 +59,20 @@ QString builtInPath(const QString& id)
     return {};
 }
 
+/// The size that the drawing's root states in plain numbers, read without the shapes; none when it states it otherwise.
+QSize declaredSize(const QByteArray& drawing)
+{
+    QXmlStreamReader reader(drawing);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("svg"))
+        return {};
+    const auto pixels = [&](const char* name) {
+        bool isNumber = false;
+        const int value = reader.attributes().value(name).toInt(&isNumber);
+        return isNumber ? value : 0;
+    };
+    return {pixels("width"), pixels("height")};
+}
+
 std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
 {
     const QString path = builtInPath(id);
@@ -61,8 +82,12 @@ std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
     data->id = id;
     data->name = id.section('/', -1);
     if (path.endsWith(".svg")) {
-        data->drawing = std::make_unique<QSvgRenderer>(path);
-        data->size = data->drawing->defaultSize();
+        data->drawing = Files::read(path).value_or(QByteArray());
+        data->size = declaredSize(data->drawing);
+        if (data->size.isEmpty()) {
+            data->shapes = std::make_unique<QSvgRenderer>(data->drawing);
+            data->size = data->shapes->defaultSize();
+        }
     } else {
         data->image.load(path);
         data->size = data->image.size();
@@ -82,7 +107,7 @@ std::shared_ptr<Sprite::Data> makeLiving(const QString& name, QSize size)
 
 QImage rendered(Sprite::Data& data, QSize pixels)
 {
-    if (!data.drawing) {
+    if (data.drawing.isEmpty()) {
         const QImage whole = data.image.isNull() ? QImage::fromData(data.encoded) : data.image;
         return whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -90,7 +115,9 @@ QImage rendered(Sprite::Data& data, QSize pixels)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    data.drawing->render(&painter);
+    if (!data.shapes)
+        data.shapes = std::make_unique<QSvgRenderer>(data.drawing);
+    data.shapes->render(&painter);
     return image;
 }
 
@@ -182,14 +209,21 @@ QImage Sprite::render(QSize pixels) const
     const QString key = QString("%1 %2x%3").arg(m_data->id).arg(pixels.width()).arg(pixels.height());
     if (const QImage* kept = library().renderings.object(key))
         return *kept;
-    const QImage image = rendered(*m_data, pixels);
+    RenderingStore* store = isDrawing() ? library().store.get() : nullptr;
+    const QByteArray storeKey = store ? RenderingStore::keyOf(m_data->drawing, pixels) : QByteArray();
+    QImage image = store ? store->read(storeKey, pixels) : QImage();
+    if (image.isNull()) {
+        image = rendered(*m_data, pixels);
+        if (store)
+            store->write(storeKey, image);
+    }
     library().renderings.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
 bool Sprite::isDrawing() const
 {
-    return m_data && m_data->drawing;
+    return m_data && !m_data->drawing.isEmpty();
 }
 
 void Sprite::releaseUnused()
@@ -199,4 +233,11 @@ void Sprite::releaseUnused()
         if (library().renderings.object(key)->isDetached())
             library().renderings.remove(key);
     }
+}
+
+void Sprite::keepRenderingsIn(const QString& folder)
+{
+    library().store.reset();
+    if (!folder.isEmpty())
+        library().store = std::make_unique<RenderingStore>(folder);
 }

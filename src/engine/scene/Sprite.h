@@ -34,6 +34,9 @@ public:
 
     /// Drops the kept renderings.
     static void releaseUnused();
+    /// Keeps the renderings of built-in drawings in `folder` too, for the next run; an empty one keeps them in memory
+    /// only. Waits for what is still being written to the folder before.
+    static void keepRenderingsIn(const QString& folder);
 
     struct Data;
 
