@@ -13,7 +13,7 @@ qint64 g_askedIn = -1;
 
 } // namespace
 
-Wait InTurns::next()
+qint64 InTurns::take()
 {
     const qint64 now = Time::frameCount();
     // An engine that starts again counts its frames from nought again.
@@ -26,19 +26,30 @@ Wait InTurns::next()
         g_turnsGiven = 0;
     }
     ++g_turnsGiven;
-    const qint64 turn = g_turnFrame;
+    return g_turnFrame;
+}
+
+Wait InTurns::reach(qint64 turn)
+{
     return Wait::until([turn] { return Time::frameCount() >= turn; });
+}
+
+Wait InTurns::next()
+{
+    return reach(take());
+}
+
+void MadeInTurn::onCreate()
+{
+    m_turn = InTurns::take();
 }
 
 void MadeInTurn::onStart()
 {
-    startTask(make());
-}
-
-Task MadeInTurn::make()
-{
-    co_await InTurns::next();
-    m_made = m_Template.instantiate(item());
+    startTask([this]() -> Task {
+        co_await InTurns::reach(m_turn);
+        m_made = m_Template.instantiate(item());
+    });
 }
 
 #include "moc_InTurns.cpp"

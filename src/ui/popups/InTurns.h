@@ -2,19 +2,23 @@
 
 #include "engine/scene/Behaviour.h"
 
-/// Work that would hold up the frame in which a popup opens, spread over the frames in which it scales in: the pieces
-/// asked for are let through two to a frame, in the order they were asked for, from the frame that asks.
+/// Work that would hold up the frame in which a popup opens, spread over the frames in which it scales in: the turns
+/// are given out two to a frame, in the order they are taken, from the frame in which they are taken.
 namespace InTurns {
 
 constexpr int k_PerFrame = 2;
 
-/// Goes on in the frame of the caller's turn; the first turns of a frame go on at once.
+/// The frame of the next turn.
+qint64 take();
+/// Goes on in the frame of that turn, or at once if it has come.
+Wait reach(qint64 turn);
+/// Takes a turn and waits for it.
 Wait next();
 
 } // namespace InTurns
 
-/// Makes `m_Template` inside its object when its turn comes, for looks that are not seen in the first frames of a
-/// popup. It makes nothing while its object is inactive.
+/// Makes `m_Template` inside its object in its turn, for looks that are not seen in the first frames of a popup. The
+/// turn is taken when the object is created, in the order of the template, or when it is first shown.
 class MadeInTurn : public Behaviour {
     Q_OBJECT
 
@@ -25,8 +29,9 @@ public:
     QQuickItem* made() const { return m_made; }
 
 private:
+    void onCreate() override;
     void onStart() override;
-    Task make();
 
+    qint64 m_turn = 0;
     Ref<QQuickItem> m_made;
 };

@@ -19,7 +19,7 @@ struct InTurnsTest : StageTest {
 
 } // namespace
 
-TEST_F(InTurnsTest, PiecesAreMadeTwoAFrameInTheirOrderAndAHiddenOneWhenItIsShown)
+TEST_F(InTurnsTest, PiecesAreMadeTwoAFrameInTheOrderOfTheTemplateAndAHiddenOneWhenItIsShown)
 {
     QQuickItem* root = show(R"(
         Item {
@@ -30,14 +30,13 @@ TEST_F(InTurnsTest, PiecesAreMadeTwoAFrameInTheirOrderAndAHiddenOneWhenItIsShown
             Slot { objectName: "a" }
             Slot { objectName: "b" }
             Slot { objectName: "hidden"; visible: false }
-            Slot { objectName: "c" }
+            Item { Item { Slot { objectName: "c" } } }
             Slot { objectName: "d" }
-            Slot { objectName: "e" }
+            Item { Slot { objectName: "e" } }
         })");
     EXPECT_TRUE(made().isEmpty());
 
-    frames();
-    EXPECT_EQ(made(), QStringList({"a", "b"}));
+    // The first two turns were those of the frame that made the slots, which had run already.
     frames();
     EXPECT_EQ(made(), QStringList({"a", "b", "c", "d"}));
     frames();
