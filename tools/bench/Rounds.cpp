@@ -26,6 +26,8 @@ constexpr int k_Patience = 60'000;
 /// Between two taps, as the harness plays.
 constexpr double k_Pace = 0.25;
 constexpr double k_LongestRound = 240;
+/// A popup scales in for half a second, and may fill itself in meanwhile.
+constexpr int k_OpeningFrames = 32;
 
 /// bingo-sandbox on this process's clock: it runs what is due at each time that it is given, before it answers.
 class FollowingSandbox {
@@ -241,6 +243,12 @@ void timePopups(BenchJourney& journey, RoundFigures& figures)
         } else if (popup) {
             journey.frames();
             const double ms = adding + journey.lastFrameWork() * 1000;
+            double opening = 0;
+            for (int frame = 0; frame < k_OpeningFrames; ++frame) {
+                journey.frames();
+                opening = std::max(opening, journey.lastFrameWork() * 1000);
+            }
+            figures.popups.push_back({name.mid(7), ms, adding, opening});
             ++figures.popupsOpened;
             if (!figures.slowestPopupMs || ms > *figures.slowestPopupMs) {
                 figures.slowestPopupMs = ms;

@@ -27,7 +27,16 @@ struct RoundFigures {
     std::optional<double> peakMib;
     /// For each daub of the second round.
     List<double> daubFrames;
-    /// Each built-in popup that opens, from the lobby.
+    /// Each built-in popup that opens, from the lobby: its first frame, and the slowest frame of the rest of its
+    /// opening.
+    struct PopupTime {
+        QString name;
+        double firstMs = 0;
+        /// Of `firstMs`, the call to `AddPopup`.
+        double addingMs = 0;
+        double openingMs = 0;
+    };
+    List<PopupTime> popups;
     QString slowestPopup;
     std::optional<double> slowestPopupMs;
     int popupsOpened = 0;

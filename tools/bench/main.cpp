@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -101,6 +102,19 @@ void fillRounds(List<Reading>& report, const RoundFigures& rounds, std::optional
     }
 }
 
+/// Each popup's first frame, as popup_ms takes it, and the slowest frame of the rest of its opening, slowest first.
+void printPopups(List<RoundFigures::PopupTime> popups)
+{
+    std::sort(popups.begin(), popups.end(), [](const auto& a, const auto& b) { return a.firstMs > b.firstMs; });
+    std::cout << "\npopup: first frame (of which AddPopup), slowest frame of the rest of its opening\n";
+    for (const auto& popup : popups) {
+        std::cout << QString("  %1 %2 (%3), %4\n")
+                         .arg(popup.name, -32)
+                         .arg(ms(popup.firstMs), ms(popup.addingMs), ms(popup.openingMs))
+                         .toStdString();
+    }
+}
+
 int measure(const QCommandLineParser& parser)
 {
     const QString programs = QCoreApplication::applicationDirPath();
@@ -116,12 +130,14 @@ int measure(const QCommandLineParser& parser)
             std::cerr << "bingo-bench: round " << round << " played" << std::endl;
     };
     const RoundSetup setup{programs, folder.path(), std::max(2, parser.value("rounds").toInt()), progress};
-    fillRounds(report, measureRounds(setup), median(starts.floorPeakMib));
+    const RoundFigures rounds = measureRounds(setup);
+    fillRounds(report, rounds, median(starts.floorPeakMib));
 
     if (json) {
         std::cout << toJson(report).toStdString() << std::endl;
     } else {
         std::cout << toTable(report).toStdString();
+        printPopups(rounds.popups);
         std::cout << "\n"
                   << QThread::idealThreadCount() << " cores; " << Application::version().toStdString() << std::endl;
     }

@@ -208,6 +208,7 @@ Task SocialEngine::loadDelayed(QString name)
     Application::instance().qml().collectGarbage();
     AssetManager::instance->ReleaseTempAssets();
     Sprite::releaseUnused();
+    m_loadingGame = true;
     loadView(name);
 }
 
@@ -278,6 +279,10 @@ void SocialEngine::showView(const Template& view, const QString& name)
         warnMachinesOf(currentView);
         Scene::destroy(currentView);
     }
+    // A game leaves much behind, which is collected once it has gone, while the next view comes in, rather than at
+    // some later frame, such as the one that opens a popup.
+    if (std::exchange(m_showingGame, std::exchange(m_loadingGame, false)))
+        callLater(0, [] { Application::instance().qml().collectGarbage(); });
     currentView = TransformUtils::Instantiate(view, item());
     currentView->setObjectName(name);
     isLoadViewInProgress = false;

@@ -69,6 +69,9 @@ private:
     /// Whether a view is being loaded in the background.
     bool m_LoadRequest = false;
     bool isLoadViewInProgress = false;
+    /// Whether the view that is being loaded, and the one that is shown, came through the game loader.
+    bool m_loadingGame = false;
+    bool m_showingGame = false;
     QString m_LoadedAssetBundleName;
     QString m_CurrentAssetBundleName;
     double pauseTime = 0;

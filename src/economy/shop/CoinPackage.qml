@@ -2,6 +2,9 @@ import QtQuick
 import Vantry
 
 // One card of the coin shop. All of it is the buy button.
+//
+// The card's looks, behind its texts, are made in turns while the shop opens: it stays hidden until its turn to pop in
+// comes, after theirs. Those of a mark that is hidden are made when it is first shown.
 Tappable {
     id: card
 
@@ -9,8 +12,29 @@ Tappable {
     required property int tier
     readonly property alias row: row
 
+    // Fills its parent with a copy of the component, made in its turn.
+    component Looks: Item {
+        id: looks
+
+        default property Component look
+
+        anchors.fill: parent
+
+        MadeInTurn { m_Template: looks.look }
+    }
     // It stops short of the discount's disc; a longer text shrinks.
-    component Tag: Badge { x: -10; y: -24; width: Math.min(implicitWidth, 320); visible: false }
+    component Tag: Item {
+        id: tag
+
+        property string tone
+        property string key
+
+        x: -10
+        y: -24
+        visible: false
+
+        Looks { Badge { width: Math.min(implicitWidth, 320); tone: tag.tone; key: tag.key } }
+    }
 
     objectName: "package"
     width: 438
@@ -27,10 +51,7 @@ Tappable {
     }
     PopIn { target: card; delay: 60 * card.tier }
 
-    Plate {
-        anchors.fill: parent
-        highlighted: best.visible
-    }
+    Looks { Plate { anchors.fill: parent; highlighted: best.visible } }
     Item {
         x: (card.width - width) / 2
         y: 26
@@ -38,7 +59,7 @@ Tappable {
         height: 236
         visible: card.interactable
 
-        Glow { anchors.centerIn: parent; width: 400; height: 290; color: best.visible ? Theme.light : Theme.gold }
+        Looks { Glow { anchors.centerIn: parent; width: 400; height: 290; color: best.visible ? Theme.light : Theme.gold } }
         Image {
             id: pile
             anchors.centerIn: parent
@@ -46,7 +67,7 @@ Tappable {
             height: width
             source: "icons/coins_" + card.tier
         }
-        Twinkles { anchors.fill: parent; visible: card.tier > 3 }
+        Looks { visible: card.tier > 3; Twinkles { anchors.fill: parent } }
     }
     Title {
         id: amount
@@ -73,29 +94,37 @@ Tappable {
 
             Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 3; color: Theme.bad; opacity: 0.7 }
         }
-        Slab {
+        Item {
             x: card.width - width + 14
             y: -14
             width: 136
             height: width
-            radius: width / 2
-            lip: 7
             rotation: 12
-            tone: "danger"
 
+            Looks { Slab { anchors.fill: parent; radius: width / 2; lip: 7; tone: "danger" } }
             Title { id: percent; x: 16; y: 22; width: 114; height: 54; size: 42; tone: "danger" }
             Title { x: 18; y: 66; width: 100; height: 38; size: Theme.textTiny; minimumSize: 22; tone: "danger"; key: "shop_more" }
         }
     }
-    Slab {
+    Item {
         id: button
+
+        readonly property string tone: card.interactable ? "go" : "grey"
+
         x: 36
         y: card.height - height - 20
         width: card.width - 2 * x
         height: 94
-        tone: card.interactable ? "go" : "grey"
 
-        Shine { anchors { fill: parent; margins: button.rim; bottomMargin: button.rim + button.lip } visible: best.visible || popular.visible }
+        Looks {
+            Slab {
+                id: slab
+                anchors.fill: parent
+                tone: button.tone
+
+                Shine { anchors { fill: parent; margins: slab.rim; bottomMargin: slab.rim + slab.lip } visible: best.visible || popular.visible }
+            }
+        }
         Title {
             id: price
             objectName: "price"

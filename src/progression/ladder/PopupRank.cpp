@@ -11,6 +11,7 @@
 #include "progression/ladder/LadderAssetConfig.h"
 #include "progression/ladder/LadderItem.h"
 #include "progression/ladder/RankManager.h"
+#include "ui/popups/InTurns.h"
 
 REGISTER_QML_TYPE(PopupRank)
 
@@ -40,33 +41,31 @@ template <class Entry> Entry* PopupRank::addEntry(const Template& kind, const ch
     return entry;
 }
 
-// Making every entry at once would hold up the popup's first frame by several, so they are made a few at a time while
-// it opens, from the foot of the list, and the view keeps to the same place of the ladder.
+// Making every entry at once would hold up the popup's first frame by several, so they are made in turns while it
+// opens, from the foot of the list, and the view keeps to the same place of the ladder.
 Task PopupRank::buildList()
 {
-    constexpr int k_EntriesPerFrame = 2;
     const RankManager& ladder = *RankManager::Instance();
-    int made = 0;
     for (const auto& bonus : ladder.GetLadderBonusConfigs()) {
-        if (made >= k_EntriesPerFrame) {
-            made = 0;
-            Scene::layOut(m_List);
-            scrollTo(m_ScrollLength);
-            co_await Wait::nextFrame();
-        }
         const auto league =
             ladder.GetLadderConfigs().firstWhere([&](const auto& each) { return each->m_Trophy == bonus->m_Trophy; });
-        if (auto* entry = league ? addEntry<LadderItem>(m_LadderItem, "ladderItem == null") : nullptr) {
-            entry->Init(*league, *m_Art);
-            ++made;
+        if (league) {
+            co_await InTurns::next();
+            if (auto* entry = addEntry<LadderItem>(m_LadderItem, "ladderItem == null"))
+                entry->Init(*league, *m_Art);
+            showPlace();
         }
         if (bonus->m_RewardItems.empty())
             continue;
-        if (auto* entry = addEntry<LadderBonusItem>(m_LadderBonusItem, "ladderBonusItem == null")) {
+        co_await InTurns::next();
+        if (auto* entry = addEntry<LadderBonusItem>(m_LadderBonusItem, "ladderBonusItem == null"))
             entry->Init(bonus, *m_Art);
-            ++made;
-        }
+        showPlace();
     }
+}
+
+void PopupRank::showPlace()
+{
     Scene::layOut(m_List);
     scrollTo(m_ScrollLength);
 }

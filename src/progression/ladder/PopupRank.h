@@ -41,6 +41,8 @@ signals:
 private:
     void onStart() override;
     Task buildList();
+    /// Lays the entries made so far out, and keeps the view on the same place of the ladder.
+    void showPlace();
     template <class Entry> Entry* addEntry(const Template& kind, const char* complaint);
     void showOpening(int trophies);
     void scrollTo(float length);

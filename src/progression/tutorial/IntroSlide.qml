@@ -1,11 +1,12 @@
 import QtQuick
 import Vantry
 
-// One introductory slide: its children make the picture, over a heading and a few words.
+// One introductory slide: its child makes the picture, over a heading and a few words. The picture is made when the
+// slide is first shown, in its turn, and pops in.
 Item {
     id: slide
 
-    default property alias picture: scenery.data
+    default property Component picture
     // The texts are "tutorial_ppt_" + topic + "_title" and "_text".
     property string topic
 
@@ -23,7 +24,12 @@ Item {
             }
 
             Image { anchors.centerIn: parent; width: 690; height: 690; source: "fx/rays_gold"; WelcomeBacklightRotation {} }
-            Item { id: scenery; anchors.fill: parent }
+            Item {
+                id: scenery
+                anchors.fill: parent
+
+                MadeInTurn { m_Template: slide.picture }
+            }
             PopIn { target: scenery }
         },
         Caption { y: 724; width: slide.width; height: 90; strong: true; size: 64; key: "tutorial_ppt_" + slide.topic + "_title" },

@@ -1,8 +1,12 @@
 #include "core/root/SocialEngine.h"
 #include "core/events/CoreEvents.h"
 #include "core/storage/Storage.h"
+#include "engine/app/Application.h"
 #include "tests/support/Fixtures.h"
 #include "ui/popups/PopupManager.h"
+
+#include <QPointer>
+#include <QQmlEngine>
 
 namespace {
 
@@ -57,6 +61,30 @@ TEST_F(SocialEngineTest, ARoomLoadsBehindItsLoadingScreenOneRequestAtATime)
     step(0.2);
     EXPECT_EQ(root().getCurrentViewName(), "Room7");
     EXPECT_EQ(Storage::RecentPlayedMachines(), List<int>{7});
+}
+
+TEST_F(SocialEngineTest, WhatARoomLeavesBehindIsCollectedOnceTheLobbyIsBack)
+{
+    root().LoadGameView("Room7", 7);
+    wait("Room7");
+    const auto leaveGarbage = [] {
+        auto* garbage = new QObject;
+        QJSEngine::setObjectOwnership(garbage, QJSEngine::JavaScriptOwnership);
+        Application::instance().qml().newQObject(garbage);
+        return QPointer(garbage);
+    };
+    const QPointer<QObject> inTheRoom = leaveGarbage();
+    frames(3);
+    EXPECT_TRUE(inTheRoom);
+
+    root().loadView("Lobby");
+    frames(3);
+    EXPECT_FALSE(inTheRoom);
+
+    const QPointer<QObject> inTheLobby = leaveGarbage();
+    root().loadView("Room");
+    frames(3);
+    EXPECT_TRUE(inTheLobby);
 }
 
 TEST_F(SocialEngineTest, AMissingRoomTakesItsLoadingScreenAwayAndBlocksNothing)
