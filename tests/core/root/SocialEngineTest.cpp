@@ -133,12 +133,14 @@ TEST_F(SocialEngineTest, RunLaterGoesByRealTime)
 TEST_F(SocialEngineTest, ALongAbsenceRestartsNothingBeforeSignIn)
 {
     const Ref<SocialEngine> before = SocialEngine::instance;
+    // Storage outlives each test's app, so other tests may have moved the server's clock.
+    const double serverTime = Storage::GetInstance().ServerTime;
     step(1);
     away(600);
     frames(2);
     EXPECT_TRUE(before);
     EXPECT_LT(root().activeTime, 0.1f);
-    EXPECT_NEAR(Storage::GetInstance().ServerTime, 601, 0.2);
+    EXPECT_NEAR(Storage::GetInstance().ServerTime - serverTime, 601, 0.2);
 }
 
 } // namespace
