@@ -249,11 +249,6 @@ void timePopups(BenchJourney& journey, RoundFigures& figures)
                 opening = std::max(opening, journey.lastFrameWork() * 1000);
             }
             figures.popups.push_back({name.mid(7), ms, adding, opening});
-            ++figures.popupsOpened;
-            if (!figures.slowestPopupMs || ms > *figures.slowestPopupMs) {
-                figures.slowestPopupMs = ms;
-                figures.slowestPopup = name.mid(7);
-            }
         }
         popups.CloseAll();
         journey.step(0.5);

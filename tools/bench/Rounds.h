@@ -37,9 +37,6 @@ struct RoundFigures {
         double openingMs = 0;
     };
     List<PopupTime> popups;
-    QString slowestPopup;
-    std::optional<double> slowestPopupMs;
-    int popupsOpened = 0;
     /// In the lobby, after the tenth of the rounds and after the last.
     int baselineRound = 0;
     std::optional<double> baselineMib;

@@ -81,9 +81,12 @@ void fillRounds(List<Reading>& report, const RoundFigures& rounds, std::optional
     }
 
     Reading& popup = reading(report, "popup_ms");
-    popup.value = rounds.slowestPopupMs;
-    if (popup.value)
-        popup.note = QString("%1, of %2 popups").arg(rounds.slowestPopup).arg(rounds.popupsOpened);
+    const auto slowest = std::max_element(rounds.popups.begin(), rounds.popups.end(),
+                                          [](const auto& a, const auto& b) { return a.firstMs < b.firstMs; });
+    if (slowest != rounds.popups.end()) {
+        popup.value = slowest->firstMs;
+        popup.note = QString("%1, of %2 popups").arg(slowest->name).arg(rounds.popups.count());
+    }
 
     Reading& extra = reading(report, "extra_mib");
     if (rounds.peakMib && floorPeak) {
