@@ -46,7 +46,7 @@ Json calendar(Call& call)
             rules.at("first_day_coins").get<qint64>() + (day - 1) * rules.at("coins_per_day").get<qint64>();
         const bool endsWeek = day % kDaysInWeek == 0;
         // The coins come last, as the item that a day's tile shows.
-        Json rewards = rules.at("extras").value(std::to_string(day), Json::array());
+        Json rewards = rules.value("extras", Json::object()).value(std::to_string(day), Json::array());
         rewards.push_back(coinReward(coins).at(0));
         days.push_back({{"id", day},
                         {"day", day},

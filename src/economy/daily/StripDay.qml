@@ -34,6 +34,7 @@ Item {
         Image { anchors { centerIn: parent; verticalCenterOffset: 24 } width: 86; height: 86; source: tile.day < 5 ? "icons/coins_" + tile.day : "icons/coins_6" }
         Label {
             id: amountLabel
+            objectName: "amount"
             anchors { bottom: parent.bottom; bottomMargin: 16; horizontalCenter: parent.horizontalCenter }
             width: parent.width - 12
             height: 44

@@ -51,7 +51,7 @@ Row {
         // Placed by its controller at a point over the button; the bubble hangs below that point.
         Item {
             id: hint
-            objectName: "vip_hint"
+            objectName: "vip_locked_hint"
             z: 20
             visible: false
 

@@ -6,6 +6,6 @@ Plate {
     width: 800
     height: 86
 
-    Caption { x: 28; anchors.verticalCenter: parent.verticalCenter; width: parent.width * 0.62; height: 56; size: Theme.textSmall; wrap: false; horizontalAlignment: Text.AlignLeft }
-    Title { anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter } width: parent.width * 0.32; height: 60; size: Theme.textBody; golden: true; horizontalAlignment: Text.AlignRight }
+    Caption { objectName: "name"; x: 28; anchors.verticalCenter: parent.verticalCenter; width: parent.width * 0.62; height: 56; size: Theme.textSmall; wrap: false; horizontalAlignment: Text.AlignLeft }
+    Title { objectName: "value"; anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter } width: parent.width * 0.32; height: 60; size: Theme.textBody; golden: true; horizontalAlignment: Text.AlignRight }
 }
