@@ -6,8 +6,11 @@
 #include "sandbox/http/WebRoute.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSvgRenderer>
 
 namespace sandbox {
 namespace {
@@ -28,8 +31,17 @@ HttpResponse drawCard(Sandbox& sandbox, const HttpRequest& request)
     painter.fillRect(card.rect(), backdrop);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
+    // The host's portrait, in a gold ring.
+    const QPointF middle(height * 0.5, height * 0.5);
+    const qreal radius = height * 0.34;
     painter.setBrush(QColor(0xff, 0xd2, 0x4a));
-    painter.drawEllipse(QPointF(height * 0.5, height * 0.5), height * 0.32, height * 0.32);
+    painter.drawEllipse(middle, radius, radius);
+    const QDir portraits(QCoreApplication::applicationDirPath() + "/portraits");
+    if (const QStringList faces = portraits.entryList({"*.svg"}, QDir::Files, QDir::Name); !faces.empty()) {
+        const qreal inner = radius * 0.9;
+        QSvgRenderer(portraits.filePath(faces.front()))
+            .render(&painter, QRectF(middle - QPointF(inner, inner), QSizeF(2 * inner, 2 * inner)));
+    }
     painter.setBrush(QColor(0xff, 0xf4, 0xd6));
     for (int line = 0; line < 3; ++line)
         painter.drawRoundedRect(

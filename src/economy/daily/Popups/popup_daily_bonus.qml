@@ -16,18 +16,27 @@ PopupWindow {
     }
 
     Caption { width: parent.width; light: true; key: "daily_bonus_text" }
-    Grid {
+    Column {
         objectName: "days"
-        columns: 4
         spacing: Theme.spaceSmall
 
-        CalendarDay { id: d0; objectName: "day_0" }
-        CalendarDay { id: d1; objectName: "day_1" }
-        CalendarDay { id: d2; objectName: "day_2" }
-        CalendarDay { id: d3; objectName: "day_3" }
-        CalendarDay { id: d4; objectName: "day_4" }
-        CalendarDay { id: d5; objectName: "day_5" }
-        CalendarDay { id: d6; objectName: "day_6" }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spaceSmall
+
+            CalendarDay { id: d0; objectName: "day_0" }
+            CalendarDay { id: d1; objectName: "day_1" }
+            CalendarDay { id: d2; objectName: "day_2" }
+            CalendarDay { id: d3; objectName: "day_3" }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spaceSmall
+
+            CalendarDay { id: d4; objectName: "day_4" }
+            CalendarDay { id: d5; objectName: "day_5" }
+            CalendarDay { id: d6; objectName: "day_6" }
+        }
     }
     Well {
         width: parent.width

@@ -48,8 +48,8 @@ PopupWindow {
         width: parent.width
         height: 70
 
-        Title { id: normalTitle; anchors.fill: parent; size: Theme.textBody; key: "loyalty_subtitle" }
-        Title { id: faqTitle; anchors.fill: parent; size: Theme.textBody; key: "loyalty_faq_title"; visible: false }
+        Title { id: normalTitle; anchors { fill: parent; leftMargin: 120; rightMargin: 120 } size: Theme.textBody; key: "loyalty_subtitle" }
+        Title { id: faqTitle; anchors { fill: parent; leftMargin: 120; rightMargin: 120 } size: Theme.textBody; key: "loyalty_faq_title"; visible: false }
         IconButton { objectName: "loyalty_help"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 110; icon: "icons/help"; tone: "blue"; onClicked: tutorial.onTutorialButton() }
     }
     ScrollView {
@@ -124,7 +124,7 @@ PopupWindow {
                 Tappable { anchors.fill: parent; onClicked: table.onPressed() }
                 LoyaltyPrivilegeViewPresenter {
                     id: table
-                    m_LoyaltyColumn: Component { Item { width: 190; height: 770; Image { objectName: "highlight"; anchors.fill: parent; radius: Theme.radius; visible: false } Column { objectName: "cells"; width: parent.width } } }
+                    m_LoyaltyColumn: Component { Item { width: 190; height: 770; Image { objectName: "highlight"; anchors.fill: parent; scaling: Image.Stretch; visible: false } Column { objectName: "cells"; width: parent.width } } }
                     m_LoyaltyLable: Component { Item { width: 190; height: 110; PrivilegeUILable { m_ToDisplay: cell } Title { id: cell; anchors.centerIn: parent; width: 170; height: 64; size: Theme.textBody; tone: "blue" } } }
                     m_Header: Component { LoyaltyHeader {} }
                     m_LevelTitle: Component { LoyaltyLevelTitle {} }
