@@ -146,7 +146,6 @@ public:
     WIRED(Template, m_PrevilegeDescription);
     WIRED(QQuickItem*, m_Content);
     WIRED(LoyaltyPrivilegeViewPresenter*, m_PrivilegeView);
-    WIRED_OPTIONAL(Slider*, m_ScrollBar);
     WIRED(ScrollSnapWithAutoLoop*, m_PageScroller);
 
     static inline const QString m_PointsToGetKey = "points_to_get";

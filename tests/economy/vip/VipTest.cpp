@@ -82,16 +82,22 @@ TEST_F(VipTest, AFailedAnswerClosesOnlyTheShownMessageWhichComesBackAtTheNextArr
 
 TEST_F(VipTest, AnAnswerThatComesDuringTheOpeningStillClosesTheGiftAndPaysOnce)
 {
-    arriveWith([](Player& player) {
-        sandbox::holdVipMessage(player, "A gift", "For you", Json::array({{{"type", "coins"}, {"data", 700}}}));
+    const Json coins = Json::array({{{"type", "coins"}, {"data", 700}}});
+    arriveWith([&](Player& player) {
+        sandbox::holdVipMessage(player, "First", "One", coins);
+        sandbox::holdVipMessage(player, "Second", "Two", coins);
         player.coins = 1000;
     });
-    auto* gift = Scene::findAnywhere<PopupVIPMessageCoins>();
-    ASSERT_TRUE(gift);
-    gift->onConfirm();
-    waitGone("popup_vip_message_allreward");
-    EXPECT_EQ(posts("vip_club"), 1);
-    EXPECT_EQ(player().coins, 1700);
+    tap("popup_vip_message_allreward/collect");
+    waitForText("popup_vip_message_allreward/subject", "Second");
+    auto* second = Scene::findAnywhere<PopupVIPMessageCoins>();
+    ASSERT_TRUE(second && Scene::isActive(second->item()));
+    // Still scaling in: its answer comes before the opening is over.
+    second->onConfirm();
+    step(0.3);
+    EXPECT_FALSE(find("popup_vip_message_allreward"));
+    EXPECT_EQ(posts("vip_club"), 2);
+    EXPECT_EQ(player().coins, 2400);
 }
 
 TEST_F(VipTest, TheContactPageReachesTheContactByEveryWay)
