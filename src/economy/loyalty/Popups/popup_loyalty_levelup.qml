@@ -20,7 +20,7 @@ PopupWindow {
             Theme.sounds.play("reward/win")
         }
     }
-    overlay: Confetti { id: confetti; anchors.fill: parent; automatic: true }
+    overlay: Item { anchors.fill: parent; MadeInTurn { m_Template: Component { Confetti { anchors.fill: parent; automatic: true } } } }
 
     Item {
         width: 360

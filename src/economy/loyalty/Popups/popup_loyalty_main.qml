@@ -4,6 +4,7 @@ import Vantry
 PopupWindow {
     id: window
 
+    Component.onCompleted: bullets.ConfigueToggles(3)
     titleKey: "loyalty_title"
     spacing: Theme.spaceSmall
     popup: LoyaltyPopup {
@@ -59,7 +60,7 @@ PopupWindow {
         horizontal: true
         inertia: false
 
-        ScrollSnapWithAutoLoop { id: snap; listContainerTransform: pages }
+        ScrollSnapWithAutoLoop { id: snap; listContainerTransform: pages; prevButton: previous; nextButton: next }
         Row {
             id: pages
 
@@ -197,16 +198,23 @@ PopupWindow {
                     width: parent.width
                     spacing: Theme.space
 
-                    Title { width: parent.width; height: 150; size: Theme.textBody; wrap: true }
-                    Caption { width: parent.width; light: true }
+                    Title { width: parent.width; height: 150; size: Theme.textLarge; wrap: true }
+                    Caption { width: parent.width }
                 }
                 GameButton { id: back; objectName: "faq_back"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 360; tone: "violet"; key: "loyalty_back"; onClicked: faq.OnBackButton() }
             }
         }
     }
     Row {
-        spacing: Theme.spaceSmall
+        spacing: Theme.space
 
-        ScrollSnapPagination { m_ScrollSnapScript: snap; m_Toggle: Component { PageBullet {} } }
+        IconButton { id: previous; objectName: "loyalty_previous"; width: 110; icon: "icons/arrow_left"; anchors.verticalCenter: parent.verticalCenter }
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.spaceSmall
+
+            ScrollSnapPagination { id: bullets; m_ScrollSnapScript: snap; m_Toggle: Component { PageBullet {} } }
+        }
+        IconButton { id: next; objectName: "loyalty_next"; width: 110; icon: "icons/arrow_right"; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -8,7 +8,8 @@ PopupWindow {
     dark: true
     spacing: Theme.space
     popup: PopupVIPMessageCoins { m_TextSubject: subject; m_TextMessage: message; m_ScrollRect: scroll; vipContact: contact; m_TextCoins: rewards }
-    overlay: Confetti { anchors.fill: parent; automatic: true }
+    // The confetti are not seen in the first frames of the opening, so they need not hold them up.
+    overlay: Item { anchors.fill: parent; MadeInTurn { m_Template: Component { Confetti { anchors.fill: parent; automatic: true } } } }
 
     Showpiece { width: 320; source: "icons/gift"; radiant: true }
     Title { id: subject; objectName: "subject"; width: parent.width; height: 90; size: Theme.textLarge; golden: true }
