@@ -45,5 +45,5 @@ Item {
         }
     }
     Rectangle { id: shade; anchors.fill: parent; radius: Theme.radius; color: Theme.scrim; visible: false }
-    Image { id: next; anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -14 } width: 40; height: 40; source: "icons/arrow_right" }
+    Image { id: next; anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -14 } width: 40; height: 40; source: "icons/arrow_right"; visible: tile.day < 5 }
 }
