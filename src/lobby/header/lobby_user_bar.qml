@@ -30,7 +30,7 @@ Item {
 
         LevelLabel { m_Label: badge.levelLabel }
     }
-    LoyaltyButtons { x: 184; y: 28 }
+    LoyaltyButtons { x: 184; y: 28; z: 1 }
     PlayerProgress { x: 416; y: 28; width: shop.hasDeal ? 200 : 320 }
     ShopStrip { id: shop; anchors { right: parent.right; rightMargin: 28 } y: 26 }
 
