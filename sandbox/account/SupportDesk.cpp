@@ -28,8 +28,7 @@ HttpResponse fileTicket(Sandbox& sandbox, const HttpRequest& request)
         return refuse("the ticket must be an object");
     const Json requester = ticket.value("requester", Json::object());
     const Json comment = ticket.value("comment", Json::object());
-    if (!requester.is_object() || !requester.value("email", Json()).is_string() ||
-        requester.value("email", "").empty())
+    if (!requester.is_object() || !requester.value("email", Json()).is_string() || requester.value("email", "").empty())
         return refuse("the requester needs an address");
     if (!comment.is_object() || !comment.value("body", Json()).is_string() || comment.value("body", "").empty())
         return refuse("the ticket has no text");

@@ -51,8 +51,8 @@ public:
     virtual void initialize(const SupportDeskSettings& settings) = 0;
     virtual SupportDeskStatus status() const = 0;
     /// Answers in a later frame, unless `owner` has died by then. Throws unless the desk is initialised.
-    virtual void createRequest(const SupportRequest& request, const QStringList& attachmentPaths,
-                               Completion completion, const Owner& owner) = 0;
+    virtual void createRequest(const SupportRequest& request, const QStringList& attachmentPaths, Completion completion,
+                               const Owner& owner) = 0;
 };
 
 /// The desk's object in the scene. It is made once from a template, starts the service when it is created, and

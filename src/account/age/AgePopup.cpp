@@ -140,7 +140,8 @@ void AgePopup::startCountDown()
     Scene::setActive(m_InputView, false);
     Scene::setActive(m_CountDownView, true);
     m_countDown.cancel();
-    m_countDown = callRepeating(0, 1, [this] { SetTime(); });
+    SetTime();
+    m_countDown = callRepeating(1, 1, [this] { SetTime(); });
 }
 
 #include "moc_AgePopup.cpp"

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
 
 REGISTER_QML_TYPE(PopupBlockPurchase)
 
@@ -46,7 +47,8 @@ SupportRequest PopupBlockPurchase::CreateRequestWrapperObject() const
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     if (!player)
         throw Error("Nobody is signed in");
-    SupportRequest request{.subject = "Purchase Block", .body = m_ContentInput->text() + ZendeskPopup::GetDefaultInfo()};
+    SupportRequest request{.subject = "Purchase Block",
+                           .body = m_ContentInput->text() + ZendeskPopup::GetDefaultInfo()};
     if (zendeskAuthType == SupportIdentityType::Anonymous) {
         request.requesterName = player->FirstName();
         request.requesterEmail = m_EmailInput->text();
@@ -67,11 +69,17 @@ void PopupBlockPurchase::CreateRequestCallback(const SupportResponse& response)
     ClosePopup();
 }
 
-/// In front of the form, which stays open behind it.
+/// In front of the form, which stays open behind it. Leaving the address field and tapping Send both check the
+/// address, so one notice stands for both.
 void PopupBlockPurchase::showNotice(const QString& titleKey, const QString& messageKey)
 {
-    ComPopupUtils::AddTextDialoguePopup(titleKey, Localization::Localize(messageKey), "bonus_link_error_button", true,
-                                        true);
+    static const QString k_NoticeName = "popup_purchase_blocked_notice";
+    if (PopupManager::GetInstance()->HasPopup(k_NoticeName))
+        return;
+    BasicPopup* notice = ComPopupUtils::AddTextDialoguePopup(titleKey, Localization::Localize(messageKey),
+                                                             "bonus_link_error_button", true, true);
+    if (notice)
+        notice->setName(k_NoticeName);
 }
 
 #include "moc_PopupBlockPurchase.cpp"

@@ -69,10 +69,10 @@ SupportRequest ZendeskPopup::CreateRequestWrapperObject(const QString& message) 
         throw Error("Nobody is signed in");
     const int loyaltyLevel = backend.LoyaltyVO() ? backend.LoyaltyVO()->Level() : 0;
     const QString body = message + GetDefaultInfo();
-    SupportRequest request{.subject = body,
-                           .body = body,
-                           .tags = {"level_" + QString::number(player->Level()),
-                                    "loyalty_level_" + QString::number(loyaltyLevel)}};
+    SupportRequest request{
+        .subject = body,
+        .body = body,
+        .tags = {"level_" + QString::number(player->Level()), "loyalty_level_" + QString::number(loyaltyLevel)}};
     if (zendeskAuthType == SupportIdentityType::Anonymous) {
         request.requesterName = player->FirstName();
         request.requesterEmail = userEmail;

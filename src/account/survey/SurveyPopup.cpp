@@ -26,9 +26,9 @@ Value required(const Dict& entry, const QString& key)
 int parseType(const Value& type)
 {
     const QString name = type.text();
-    for (const auto& [known, value] : {std::pair{"checkbox", eSurveyType::checkbox},
-                                       std::pair{"radio", eSurveyType::radio},
-                                       std::pair{"textarea", eSurveyType::textarea}}) {
+    for (const auto& [known, value] :
+         {std::pair{"checkbox", eSurveyType::checkbox}, std::pair{"radio", eSurveyType::radio},
+          std::pair{"textarea", eSurveyType::textarea}}) {
         if (name == known)
             return static_cast<int>(value);
     }

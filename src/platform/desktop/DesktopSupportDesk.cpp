@@ -30,8 +30,8 @@ public:
         if (m_status != SupportDeskStatus::Initialised)
             throw Error("The support desk has not started");
         Tasks::start(owner, [this, ticket = describe(request, attachmentPaths), completion]() -> Task {
-            const WebRequest post = WebRequest::post(m_settings.deskUrl + "/requests", "application/json",
-                                                     Value(ticket).toJson());
+            const WebRequest post =
+                WebRequest::post(m_settings.deskUrl + "/requests", "application/json", Value(ticket).toJson());
             co_await post.finished();
             completion(answer(post, ticket));
         });
