@@ -11,6 +11,10 @@ class ZendeskPopup : public BasicPopup {
     Q_OBJECT
 
 public:
+    /// The names it is opened under, by where the player asked for it. They change nothing in the form.
+    static inline const QString k_FromSettings = "popup_zendesk_settings";
+    static inline const QString k_FromSidebar = "popup_zendesk_lobby_sidebar";
+
     WIRED(InputField*, m_Email);
     WIRED(InputField*, m_Content);
     /// Holds the desk's object, for when there is none yet.

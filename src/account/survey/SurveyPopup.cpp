@@ -157,6 +157,12 @@ void SurveyPopup::buildQuestions()
     }
 }
 
+int SurveyPopup::QuestionCount()
+{
+    const std::optional<Array> survey = Storage::GetInstance().UserSurvey();
+    return survey ? survey->count() : 0;
+}
+
 void SurveyPopup::SubmitAnswers()
 {
     if (std::exchange(clicked, true))

@@ -70,6 +70,9 @@ public:
 
     Q_INVOKABLE void SubmitAnswers();
 
+    /// How many questions the stored survey holds: its entry shows, with this number, while there are any.
+    static int QuestionCount();
+
 private:
     void onStart() override;
     void buildQuestions();

@@ -75,7 +75,10 @@ private:
     {
         const Dict record = ticket.copy();
         record.set("answer", taken);
-        const QString name = "support/" + taken.get("id").text() + ".json";
+        // The desk's id names the file, so it may hold nothing that leads out of the folder.
+        QString id = taken.get("id").text();
+        id.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != '-' && c != '_'; });
+        const QString name = "support/" + (id.isEmpty() ? "ticket" : id) + ".json";
         Files::write(Config::current().dataPath(name), Value(record).toJson(), Files::Readers::OwnerOnly);
     }
 
