@@ -29,9 +29,9 @@ PopupWindow {
         Row {
             spacing: (parent.width - year.width - month.width - day.width) / 2
 
-            SingleDropdown { id: year; objectName: "year"; width: 250 }
-            SingleDropdown { id: month; objectName: "month"; width: 380 }
-            SingleDropdown { id: day; objectName: "day"; width: 190 }
+            SingleDropdown { id: year; objectName: "year"; width: 240 }
+            SingleDropdown { id: month; objectName: "month"; width: 360 }
+            SingleDropdown { id: day; objectName: "day"; width: 236 }
         }
         Caption { id: tip; objectName: "tip"; width: parent.width; size: Theme.textSmall; color: Theme.bad; key: "age_refused" }
         GameButton {
