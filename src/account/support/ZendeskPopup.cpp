@@ -89,8 +89,9 @@ void ZendeskPopup::CreateRequestCallback(const SupportResponse& response)
         return showError("purchase_error_text");
     }
     QA::Log("Support ticket created: " + MakeResultString(response.result));
-    showTextPopup("unlock_game1", "ticket_successfully_message", false);
     ClosePopup();
+    // In front: the form may have been opened over a notice that stays, such as the duplicate account's.
+    showTextPopup("unlock_game1", "ticket_successfully_message", true);
 }
 
 void ZendeskPopup::showError(const QString& messageKey)

@@ -206,3 +206,16 @@ TEST_F(SupportJourney, ADeskThatFailsToStartShowsTheErrorAtOnce)
     EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
     EXPECT_TRUE(find("popup_zendesk_settings"));
 }
+
+TEST_F(SupportJourney, TheDuplicateAccountNoticeOpensTheFormInFrontOfIt)
+{
+    patchLogin({{"is_duplicate", true}});
+    enterLobby();
+    popups().AddPopup("popup_duplicate", false, "popup_duplicate", true);
+    tap("popup_duplicate/support");
+    settle(ZendeskPopup::k_FromSettings);
+    EXPECT_TRUE(isReachable(find(ZendeskPopup::k_FromSettings + "/send")));
+    writeAndSend("Someone else plays on my account");
+    expectThanks();
+    EXPECT_TRUE(popups().HasPopup("popup_duplicate")) << "the notice stays for its logout";
+}

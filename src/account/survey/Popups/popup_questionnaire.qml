@@ -12,7 +12,7 @@ PopupWindow {
     Caption { width: parent.width; key: "survey_intro" }
     Well {
         width: parent.width
-        height: 960
+        height: 820
 
         ScrollView {
             id: scroll
