@@ -16,7 +16,7 @@ HttpResponse answer(int status, const Json& body)
 
 HttpResponse refuse(const char* why)
 {
-    return answer(422, {{"error", "RecordInvalid"}, {"description", why}});
+    return answer(422, {{"error", "refused"}, {"description", why}});
 }
 
 /// A ticket needs someone to answer and something to read.
