@@ -83,7 +83,8 @@ TEST_F(ClassicJourney, FreeCardsCancellingAndShortCoins)
 
     tap("buy4");
     waitForText("coins", "400");
-    tap("cancel");
+    EXPECT_FALSE(find("cancel"));
+    room().CancelBuyCard();
     waitForText("coins", "500");
     EXPECT_EQ(text("freeCards"), "X 3");
 
@@ -93,6 +94,20 @@ TEST_F(ClassicJourney, FreeCardsCancellingAndShortCoins)
     wait("popup_bank");
     EXPECT_EQ(sent("buyCard"), 1u);
     EXPECT_TRUE(qobject_cast<Button*>(find("less"))->isInteractable());
+}
+
+TEST_F(ClassicJourney, TheCoinCheckLeavesOutTheCardsThatFreeCardsPayFor)
+{
+    sandbox().fixtures().patch("account", R"({"starting_coins": 150})");
+    sandbox().fixtures().patch("free_games", R"({"free_card": {"count": 3}})");
+    rules(R"({"countDown": 60})");
+    enter();
+    EXPECT_EQ(text("buy4/price"), "100");
+    tap("buy4");
+    waitForText("coins", "50");
+    EXPECT_FALSE(find("popup_bank"));
+    EXPECT_EQ(sent("buyCard"), 1u);
+    EXPECT_EQ(coinsOnServer(), 50);
 }
 
 TEST_F(ClassicJourney, ChatShowsALineOnceAndAsTyped)
@@ -142,7 +157,7 @@ TEST_F(ClassicJourney, APurchaseOutlastsAReload)
     enter();
     tap("more");
     tap("buy3");
-    wait("cancel");
+    waitForText("coins", "9,400");
     away(11);
     dismissClassicRules(*this);
     EXPECT_EQ(text("bingoPrize"), "1,800");
