@@ -1,8 +1,11 @@
 #include "core/events/ConnectionEvents.h"
+#include "core/events/RoomEvents.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/ladder/RankManager.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 #include "tools/harness/OtherProcess.h"
 
@@ -102,6 +105,23 @@ TEST_F(BlackoutJourney, APowerUpThatStillWaitsDoesNotSwallowTheNextRound)
     EXPECT_FALSE(find("TipsClick"));
     EXPECT_GT(scoreOf(awaitCalledCell()), 0);
     EXPECT_EQ(sent("triggerPowerUp"), 0u);
+}
+
+TEST_F(BlackoutJourney, SomebodyHeardArrivingOnceTheRoomIsGoneIsNotSeated)
+{
+    rules(R"({"matching": {"tableSizes": [2]}})");
+    enter();
+    awaitStart();
+    sandbox::Zone& zone = *sandbox().game().zone("BlackoutZone");
+    zone.leave(*zone.findUser(playerId));
+    step(0.5);
+
+    UserInfoVo late;
+    late.m_UserID = late.m_Name = "Latecomer";
+    late.m_IsRobotUser = true;
+    Events::instance().Raise(MultiplayerUserEnterGame(late));
+    step(0.5);
+    EXPECT_EQ(logged("No room to see the partner in: Latecomer"), 1);
 }
 
 TEST_F(BlackoutJourney, RepliesThatMakeNoSenseAreSkipped)

@@ -37,6 +37,15 @@ TEST_F(PopupJourney, TheBackKeyClosesAPopupButADuplicateAccountCanOnlyLogOut)
     EXPECT_FALSE(popups().HasPopup());
 }
 
+TEST_F(PopupJourney, ThePowerUpRowsOpenEmptyOutsideTheClassicRoom)
+{
+    popups().AddPopup("popup_powerup_info");
+    step(1);
+    EXPECT_TRUE(find("popup_powerup_info"));
+    EXPECT_FALSE(find("popup_powerup_info/PowerUpInfo"));
+    EXPECT_EQ(logged("No classic room whose power-ups to list"), 1);
+}
+
 TEST_F(PopupJourney, TheLevelUpWindowShowsThePlayersBets)
 {
     popups().AddPopup<LevelupPopupWindow>("popup_levelup_window")->setLevel(7, 250);
