@@ -70,6 +70,19 @@ TEST_F(BlackoutJourney, TwoRoundsAndTheLobbyAgreeWithTheServer)
     EXPECT_GT(player().xp, 0);
 }
 
+TEST_F(BlackoutJourney, AResultOfFewerPlayersHidesTheRowsOfTheOneBefore)
+{
+    rules(R"({"roundSeconds": 3, "matching": {"tableSizes": [4, 2]}})");
+    enter();
+    wait("result", 60);
+    EXPECT_EQ(count("rank"), 4);
+    tap("again");
+    waitGone("result");
+    wait("result", 60);
+    EXPECT_EQ(count("rank"), 2);
+    EXPECT_FALSE(find("rank#2") || find("rank#3"));
+}
+
 TEST_F(BlackoutJourney, TwoProcessesMeetAndAgreeOnTheResult)
 {
     rules(R"({"roundSeconds": 12, "matching": {"tableSizes": [3], "firstRobotMs": 8000}})");

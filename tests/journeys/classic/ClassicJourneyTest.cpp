@@ -3,6 +3,8 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
 #include "tools/harness/BlackoutPlay.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/ItemQuery.h"
@@ -108,6 +110,24 @@ TEST_F(ClassicJourney, TheCoinCheckLeavesOutTheCardsThatFreeCardsPayFor)
     EXPECT_FALSE(find("popup_bank"));
     EXPECT_EQ(sent("buyCard"), 1u);
     EXPECT_EQ(coinsOnServer(), 50);
+}
+
+TEST_F(ClassicJourney, ASecondJoinSetsTheRoomUpAgainWithoutDoublingIt)
+{
+    rules(R"({"countDown": 60})");
+    enter();
+    ASSERT_EQ(count("players/UserImage"), 7);
+    tap("more");
+    sandbox::Zone& zone = *sandbox().game().zone("MultiplayerZone");
+    zone.findUser(playerId)->send("afterJoinRoom", {{"betConfig", smartfox::Array()}, {"free_card", 0}});
+    step(0.5);
+
+    EXPECT_EQ(count("players/UserImage"), 7);
+    EXPECT_EQ(text("bingoPrize"), "600");
+    EXPECT_EQ(room().State, State::Ready);
+    tap("buy2");
+    waitForText("coins", "9,600");
+    EXPECT_EQ(sent("buyCard"), 1u);
 }
 
 TEST_F(ClassicJourney, ChatShowsALineOnceAndAsTyped)

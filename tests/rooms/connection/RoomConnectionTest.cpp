@@ -147,6 +147,21 @@ TEST_F(RoomConnection, AnUnreadableTimePlanIsToldAndLeadsToTheLobbyWhicheverWayI
     }
 }
 
+TEST_F(RoomConnection, PatternsGoByWeightAndEqualWeightsKeepTheServersOrder)
+{
+    smartfox::Array patterns;
+    for (const char* name : {"bingo", "one_row", "corners", "double_row", "any_row_pattern", "one_row_match_3",
+                             "slash_pattern", "one_row_match_4"})
+        patterns.emplace_back(Object{{"patternName", name}, {"prize", 1}});
+    room->setVariables({{"gamePattern", patterns}});
+    step(0.2);
+    QStringList order;
+    for (const PatternVO& pattern : server->InitGamePatterns())
+        order.append(pattern.patternName);
+    EXPECT_EQ(order.join(' '), "corners any_row_pattern slash_pattern one_row_match_3 one_row_match_4 one_row "
+                               "double_row bingo");
+}
+
 TEST_F(RoomConnection, PlayersAreHeardOnceAndNamedIfNameless)
 {
     sandbox::User& robot = zone->addRobot("1234567", {{"external_uid", "987654321"}});
