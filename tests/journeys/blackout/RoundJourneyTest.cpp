@@ -74,6 +74,7 @@ TEST_F(BlackoutJourney, AResultOfFewerPlayersHidesTheRowsOfTheOneBefore)
 {
     rules(R"({"roundSeconds": 3, "matching": {"tableSizes": [4, 2]}})");
     enter();
+    waitForText("countdown", "Go!");
     wait("result", 60);
     EXPECT_EQ(count("rank"), 4);
     tap("again");
