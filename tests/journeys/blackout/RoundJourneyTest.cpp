@@ -1,6 +1,7 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/events/RoomEvents.h"
 #include "core/storage/Storage.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/ladder/RankManager.h"
@@ -83,6 +84,44 @@ TEST_F(BlackoutJourney, AResultOfFewerPlayersHidesTheRowsOfTheOneBefore)
     EXPECT_EQ(count("rank"), 2);
     EXPECT_FALSE(find("rank#2") || find("rank#3"));
 }
+
+QRectF placeOf(const QQuickItem* item)
+{
+    return item->mapRectToItem(Scene::root(), {0, 0, item->width(), item->height()});
+}
+
+struct ResultOnScreen : BlackoutJourney, testing::WithParamInterface<QSize> {};
+
+TEST_P(ResultOnScreen, TheWaysOnFitAndWaitForTheirEntranceAwayFromBingo)
+{
+    windowSize = GetParam();
+    rules(R"({"roundSeconds": 3})");
+    enter();
+    const QRectF bingo = placeOf(room().m_BingoBtn);
+    wait("result", 60);
+
+    // A tap meant for BINGO that comes late.
+    press(bingo.center());
+    release(bingo.center());
+    EXPECT_FALSE(isReachable(find("result/again")));
+    step(0.2);
+    EXPECT_TRUE(find("result"));
+
+    step(1);
+    const QRectF screen = placeOf(Scene::root());
+    for (const char* name : {"result/again", "result/lobby"}) {
+        const QRectF button = placeOf(find(name));
+        EXPECT_TRUE(screen.contains(button)) << name;
+        EXPECT_FALSE(button.intersects(bingo)) << name;
+        EXPECT_TRUE(isReachable(find(name))) << name;
+    }
+    tap("result/again");
+    waitGone("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackoutJourney, ResultOnScreen,
+                         testing::Values(QSize(540, 960), QSize(540, 1080), QSize(540, 1200)),
+                         [](const auto& info) { return "tall" + std::to_string(info.param.height()); });
 
 TEST_F(BlackoutJourney, TwoProcessesMeetAndAgreeOnTheResult)
 {
