@@ -245,5 +245,5 @@ Item {
     }
     PowerupBanner { id: banner; y: 146 }
     BlackoutResult { id: result; bottomClear: table.height - bingo.y + Theme.spaceLarge }
-    RoomCorners {}
+    RoomCorners { roundRunning: game.roundRunning }
 }

@@ -335,6 +335,7 @@ void Multiplayer::SetState(GameState state)
 {
     if (std::exchange(State, state) == state)
         return;
+    emit roundRunningChanged();
     switch (state) {
     case GameState::Ready: return enterReady();
     case GameState::Wait: return;

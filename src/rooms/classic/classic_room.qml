@@ -133,5 +133,5 @@ Item {
             Row { id: winnerRow; spacing: Theme.space }
         }
     }
-    RoomCorners {}
+    RoomCorners { roundRunning: game.roundRunning }
 }

@@ -194,6 +194,9 @@ TEST_F(BlackoutJourney, RepliesThatMakeNoSenseAreSkipped)
 TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
 {
     enter();
+    tap("home");
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Go back to the lobby?");
+    tap("no");
     awaitStart();
     tap("info");
     for (int page = 0; page < 3; ++page)
@@ -201,6 +204,7 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     waitGone("popup_info_blackout");
 
     back();
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Go back to the lobby? A round in progress will be lost.");
     tap("no");
     tap("home");
     tap("yes");
@@ -208,6 +212,20 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     step(60);
     EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
     EXPECT_EQ(player().trophies, 0);
+}
+
+TEST_F(BlackoutJourney, ATableThatStartsWithoutThePlayerSaysSoAndOffersAnother)
+{
+    playerId = signInAsGuest(*this);
+    fault("command * delay 8");
+    enterBlackout(*this);
+    waitForText("popup_text_dialogue/message",
+                "Your table started without you, and nothing was paid. Look for another?", 90);
+    EXPECT_EQ(text("popup_text_dialogue/no"), "Lobby");
+    fault("clear");
+    tap("popup_text_dialogue/yes");
+    awaitStart();
+    EXPECT_EQ(logged("matching failed"), 1);
 }
 
 TEST_F(BlackoutJourney, AutoPlayFillsTheCardAndEndsTheRoundEarly)
