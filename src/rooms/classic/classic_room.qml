@@ -35,7 +35,19 @@ Item {
         m_BuyCardView: purchase.view
         m_BingoWinnersView: winners
         m_BingoWinnersContent: winnerRow
-        m_BingoWinnerTemplate: Component { PlayerPicture { id: winner; objectName: "winner"; width: 140; PopIn { target: winner } } }
+        m_BingoWinnerTemplate: Component {
+            Tappable {
+                id: winner
+                objectName: "winner"
+                width: 140
+                height: width
+
+                readonly property UIUserImage userImage: UIUserImage { m_UserIcon: face.image }
+
+                Portrait { id: face; width: winner.width }
+                PopIn { target: winner }
+            }
+        }
         m_EndScreen: result.view
         infoPopup: "Popups/popup_info_Multiplayer"
         m_TipsParent: chat.view

@@ -3,6 +3,7 @@
 #include "core/storage/Storage.h"
 #include "economy/rewards/RewardKinds.h"
 #include "engine/app/Application.h"
+#include "engine/widgets/Controls.h"
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
 #include "sandbox/economy/HeldRewards.h"
@@ -128,6 +129,22 @@ TEST_F(LobbyJourney, SkippingTheSlidesAsksFirst)
     step(1);
     EXPECT_TRUE(isReachable(find("play")));
     EXPECT_TRUE(Storage::GetVar("local_tutorials", false));
+}
+
+TEST_F(LobbyJourney, WhatLooksTappableAnswersATap)
+{
+    arrive();
+    for (const char* name : {"portrait", "chips", "trophies", "prize"}) {
+        const QQuickItem* item = find(name);
+        ASSERT_TRUE(item) << name;
+        const QQuickItem* touched =
+            Scene::touchedAt(item->mapToItem(Scene::root(), QPointF(item->width(), item->height()) / 2));
+        while (touched && !qobject_cast<const Button*>(touched))
+            touched = touched->parentItem();
+        EXPECT_TRUE(touched) << name << " takes no tap";
+        tap(name);
+        EXPECT_FALSE(find("popup_text_dialogue")) << name;
+    }
 }
 
 TEST_F(LobbyJourney, TheBackKeyClosesAPopupFirstAndThenAsksBeforeLeaving)
