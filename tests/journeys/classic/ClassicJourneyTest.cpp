@@ -165,6 +165,8 @@ TEST_F(ClassicJourney, ALongPauseReloadsTheRoomWithItsCardsAndItsBingo)
     EXPECT_EQ(room().GetCardUUID(3), uuid);
     EXPECT_EQ(count("won"), 1);
     EXPECT_EQ(text("stake"), "600 x 4");
+    // What was called meanwhile is ringed.
+    EXPECT_TRUE(find("card/hint"));
 
     playUntil("result");
     waitForText("result/prize", "2,400");
