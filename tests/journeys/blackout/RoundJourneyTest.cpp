@@ -196,6 +196,8 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     enter();
     tap("home");
     EXPECT_EQ(text("popup_text_dialogue/message"), "Go back to the lobby?");
+    EXPECT_TRUE(find("popup_text_dialogue/picture"));
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "danger");
     tap("no");
     awaitStart();
     tap("info");
@@ -222,6 +224,7 @@ TEST_F(BlackoutJourney, ATableThatStartsWithoutThePlayerSaysSoAndOffersAnother)
     waitForText("popup_text_dialogue/message",
                 "Your table started without you, and nothing was paid. Look for another?", 90);
     EXPECT_EQ(text("popup_text_dialogue/no"), "Lobby");
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "go");
     fault("clear");
     tap("popup_text_dialogue/yes");
     awaitStart();
