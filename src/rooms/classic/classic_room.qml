@@ -120,7 +120,7 @@ Item {
     ClassicPurchase { id: purchase; anchors.horizontalCenter: parent.horizontalCenter; y: 680; multiples: room.multiples }
     Image { id: spark; width: 96; height: width; visible: false; source: "icons/energy" }
     PowerupBanner { id: banner; y: Math.min(chat.y, room.height - height) }
-    BingoCelebration { id: celebration; centreY: cards.y + cards.height / 2 }
+    BingoCelebration { id: celebration; centreY: cards.y + cards.height / 2; showsWord: false }
     ClassicResult { id: result }
 
     Panel {

@@ -56,6 +56,8 @@ TEST_F(ClassicJourney, ARoundFromThePurchaseToThePrize)
     EXPECT_EQ(text("stake"), "600 x 2");
     playUntil("won");
     EXPECT_EQ(sent("bingo"), 1u);
+    // The card says BINGO, and the room's celebration does not say it again over it.
+    EXPECT_FALSE(find("celebration"));
     EXPECT_TRUE(find("bingoTip/podium"));
     EXPECT_EQ(text("bingosLeft"), "0");
 
