@@ -4,6 +4,7 @@
 #include "economy/rewards/RewardKinds.h"
 #include "engine/app/Application.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
 #include "sandbox/economy/HeldRewards.h"
@@ -145,6 +146,18 @@ TEST_F(LobbyJourney, WhatLooksTappableAnswersATap)
         tap(name);
         EXPECT_FALSE(find("popup_text_dialogue")) << name;
     }
+}
+
+TEST_F(LobbyJourney, BonusesNotYetReachedKeepTheirColours)
+{
+    arrive();
+    tap("league");
+    wait("popup_rank");
+    step(1);
+    const auto* path = qobject_cast<const Image*>(find("popup_rank/path"));
+    ASSERT_TRUE(path);
+    EXPECT_FALSE(path->isGrey());
+    EXPECT_LT(path->opacity(), 1);
 }
 
 TEST_F(LobbyJourney, TheBackKeyClosesAPopupFirstAndThenAsksBeforeLeaving)
