@@ -80,8 +80,8 @@ void PopupStoreHandler::onRetry()
 
 void PopupStoreHandler::onPurchaseVerification()
 {
+    // The shop takes down its own spinner: a verification of a purchase recovered at start has none.
     clearTheWay();
-    removeSpinner();
     PurchaseFlowPopup::Queue("Verifying_purchase_dialog-PopupStoreHandler")->SetPurchaseFlow(Page::Verifying);
 }
 

@@ -237,6 +237,58 @@ TEST_F(ShopTest, APurchaseWhoseRecordIsLostWaitsUntilItsProductIsOnSale)
     expectSettledAt(34000);
 }
 
+TEST_F(ShopTest, APurchaseWhoseRecordIsLostIsNotGuessedAmongProductsOfItsStoreId)
+{
+    enterLobby();
+    failVerification("error 1 times");
+    buy("102");
+    ASSERT_TRUE(QDir(config.dataPath("purchases")).removeRecursively());
+
+    packages()[2]["store_id"] = "vantry.tier2";
+    startOver();
+    EXPECT_EQ(logged("2 products share the store id vantry.tier2"), 1);
+    EXPECT_EQ(verifications(), 1);
+    EXPECT_EQ(DesktopStore::pendingPurchases().count(), 1);
+
+    packages()[2]["store_id"] = "vantry.tier3";
+    startOver();
+    expectSettledAt(34000);
+}
+
+TEST_F(ShopTest, AFreshPurchaseIsVerifiedOnlyOnceTheOneBeforeIsAnswered)
+{
+    enterLobby();
+    failVerification("delay 3 1 times");
+    buy("101");
+    ASSERT_EQ(verifications(), 1);
+    buy("102");
+    EXPECT_EQ(verifications(), 1);
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 1);
+    step(4);
+    awaitPosts(k_Verification, 2);
+    step(0.5);
+    expectSettledAt(44000);
+}
+
+TEST_F(ShopTest, APurchaseTakesDownOnlyTheSpinnerThatItPutUp)
+{
+    packages()[2]["price"] = 0;
+    enterLobby();
+    EffectManager& effects = *EffectManager::instance;
+    effects.AddEffect(EffectNameConstants::m_EffectWait);
+    buy("101");
+    wait(k_CompletedPopup);
+    EXPECT_EQ(effects.WaitEffectCount, 1);
+    popups().CloseAll();
+
+    package("103")->IsFree = true;
+    shop().FreeBuy(package("103"), eBuyInitiator::BuyCoins);
+    waitForText("coins_gained", "60,000");
+    EXPECT_EQ(effects.WaitEffectCount, 1);
+    effects.removeByName(EffectNameConstants::m_EffectWait);
+    expectSettledAt(71000);
+}
+
 TEST_F(ShopTest, AVerificationThatHangsIsSentAgainAlthoughTheLogWasAnswered)
 {
     enterLobby();
