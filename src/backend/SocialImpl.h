@@ -246,6 +246,8 @@ protected:
                        APICallback onError);
     /// Posts a provider's login script with `form` and the parameters that all of them share.
     void callLoginScript(const QString& script, const Dict& form);
+    /// Posts a login script with only these parameters; the reply signs the player in.
+    void postLoginScript(const QString& script, const Dict& query, const Dict& form);
     /// Ends the network's session after the backend turned the player away.
     virtual void leaveNetwork(bool /*playerIsBlocked*/) {}
     /// Tells the player that signing in did not work, and brings the buttons back.
