@@ -90,6 +90,11 @@ void SocialImpl::callLoginScript(const QString& script, const Dict& form)
     postLoginScript(script, query, form);
 }
 
+const std::optional<Dict>& SocialImpl::storedPlayerData()
+{
+    return Storage::GetInstance().m_UserDataDictionary;
+}
+
 void SocialImpl::postLoginScript(const QString& script, const Dict& query, const Dict& form)
 {
     callForSignIn(script, query, form, handler(&SocialImpl::onAPILogin), handler(&SocialImpl::onAPILoginError));

@@ -130,8 +130,5 @@ void AppleImpl::post(const Dict& table)
 
 SocialUserVO* AppleImpl::GetUserVO()
 {
-    const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
-    if (playerData && !(m_UserVO && m_UserVO->isViewOf(*playerData)))
-        m_UserVO = std::make_shared<AppleUserVO>(*playerData);
-    return m_UserVO.get();
+    return playerRecord(m_UserVO);
 }

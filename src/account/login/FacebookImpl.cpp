@@ -127,10 +127,7 @@ bool FacebookImpl::IsLoggedIn() const
 
 SocialUserVO* FacebookImpl::GetUserVO()
 {
-    const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
-    if (playerData && !(m_FBUserVO && m_FBUserVO->isViewOf(*playerData)))
-        m_FBUserVO = std::make_shared<FBUserVO>(*playerData);
-    return m_FBUserVO.get();
+    return playerRecord(m_FBUserVO);
 }
 
 void FacebookImpl::GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture)

@@ -117,10 +117,7 @@ bool GoogleImpl::IsLoggedIn() const
 
 SocialUserVO* GoogleImpl::GetUserVO()
 {
-    const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
-    if (playerData && !(m_GoogleUserVO && m_GoogleUserVO->isViewOf(*playerData)))
-        m_GoogleUserVO = std::make_shared<GoogleUserVO>(*playerData);
-    return m_GoogleUserVO.get();
+    return playerRecord(m_GoogleUserVO);
 }
 
 void GoogleImpl::GetUserPicture(const QString& /*userId*/, std::function<void(const Sprite&)> onPicture)

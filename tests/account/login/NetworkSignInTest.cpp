@@ -25,6 +25,18 @@ protected:
         frames();
     }
 
+    /// Starts again and expects to go straight in, with neither a sheet nor the buttons on the way.
+    void comeBack()
+    {
+        restart();
+        waitUntil("the lobby", [&] {
+            EXPECT_FALSE(find("system_sheet"));
+            EXPECT_FALSE(find("login_buttons"));
+            return find("Lobby") != nullptr;
+        });
+        EXPECT_EQ(storage().UserID(), playerId);
+    }
+
     /// Takes the network's button and the sheet's first choice, and waits for the lobby.
     void signInWith(const QString& button)
     {
@@ -88,13 +100,7 @@ TEST_F(NetworkSignIn, FacebookShowsItsSheetOnceAndTheNextStartBringsTheSamePlaye
     // Every later request of the session says whose it is.
     EXPECT_EQ(lastRequest("cmd.php").query["access_token"], first.query["access_token"]);
 
-    restart();
-    waitUntil("the lobby", [&] {
-        EXPECT_FALSE(find("system_sheet"));
-        EXPECT_FALSE(find("login_buttons"));
-        return find("Lobby") != nullptr;
-    });
-    EXPECT_EQ(storage().UserID(), playerId);
+    comeBack();
     ASSERT_EQ(posts("facebook_connect.php"), 2);
     EXPECT_NE(lastRequest("facebook_connect.php").query["access_token"], first.query["access_token"]);
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::FacebookImpl);
@@ -190,12 +196,7 @@ TEST_F(NetworkSignIn, GoogleSendsItsCodeOnceAndLaterRequestsCarryTheTokenThatThe
     EXPECT_EQ(text("name"), "Robin Tester");
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GoogleImpl);
 
-    restart();
-    waitUntil("the lobby", [&] {
-        EXPECT_FALSE(find("system_sheet"));
-        return find("Lobby") != nullptr;
-    });
-    EXPECT_EQ(storage().UserID(), playerId);
+    comeBack();
     const sandbox::HttpRequest again = lastRequest("google_connect.php");
     EXPECT_NE(again.form["auth_code"], login.form["auth_code"]);
     // What the first session left behind goes nowhere.
@@ -252,12 +253,7 @@ TEST_F(AppleSignIn, AStoredAppleMethodShowsItsSheetAndTheNextStartGoesStraightIn
     EXPECT_EQ(text("name"), "Robin Tester");
     EXPECT_EQ(logged(appleId), 0);
 
-    restart();
-    waitUntil("the lobby", [&] {
-        EXPECT_FALSE(find("system_sheet"));
-        return find("Lobby") != nullptr;
-    });
-    EXPECT_EQ(storage().UserID(), playerId);
+    comeBack();
     const sandbox::HttpRequest known = lastRequest("appleid_connect.php");
     EXPECT_EQ(known.form["apple_id"], appleId);
     for (const char* empty : {"identityToken", "email", "fullName"}) {
