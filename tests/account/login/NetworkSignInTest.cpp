@@ -107,6 +107,22 @@ TEST_F(NetworkSignIn, FacebookShowsItsSheetOnceAndTheNextStartBringsTheSamePlaye
     EXPECT_EQ(logged("RefreshAccessToken"), 1);
 }
 
+TEST_F(NetworkSignIn, AnUnreadableOrRefusedGraphAnswerLeavesTheDefaultPortrait)
+{
+    fault("script graph/me/picture malformed 1 times");
+    signInWith("login_facebook");
+    step(1);
+    EXPECT_NE(portrait().name(), "facebook picture");
+    EXPECT_EQ(logged("The Graph API's answer holds no picture"), 1);
+
+    fault("script graph/me/picture refuse 1 times");
+    restart();
+    wait("Lobby");
+    step(1);
+    EXPECT_NE(portrait().name(), "facebook picture");
+    EXPECT_EQ(logged("The profile picture did not come"), 1);
+}
+
 TEST_F(NetworkSignIn, AFailedRefreshSignsInWithTheTokenThatTheSdkStillHolds)
 {
     signInWith("login_facebook");
