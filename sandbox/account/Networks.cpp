@@ -78,12 +78,19 @@ Json accountWithId(Sandbox& sandbox, const QString& network, const QString& id)
     return found;
 }
 
-/// Keeps the secret for `seconds` and gives it.
+/// Keeps the secret for `seconds` and gives it. What has run out of the same kind is dropped.
 QString issue(Sandbox& sandbox, const QString& network, const char* kind, Json grant, qint64 seconds)
 {
     const QString secret = newSecret();
     grant["expires"] = sandbox.now() + seconds;
-    sandbox.players().transaction([&] { sandbox.players().shared(network)[kind][hashOf(secret)] = grant; });
+    sandbox.players().transaction([&] {
+        Json& grants = sandbox.players().shared(network)[kind];
+        // A Facebook token may still be renewed after its hour, so those stay for a day.
+        constexpr qint64 kKeptSeconds = 86'400;
+        for (auto it = grants.begin(); it != grants.end();)
+            it = it->value("expires", qint64(0)) + kKeptSeconds < sandbox.now() ? grants.erase(it) : std::next(it);
+        grants[hashOf(secret)] = grant;
+    });
     return secret;
 }
 
