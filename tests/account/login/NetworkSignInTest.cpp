@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "lobby/header/HeaderWidgets.h"
 #include "platform/FacebookSdk.h"
+#include "platform/FacebookSettings.h"
 #include "platform/PlayGames.h"
 #include "tests/backend/BackendTest.h"
 
@@ -348,6 +349,19 @@ TEST_F(NetworkSignIn, AfterANetworksLogoutItForgetsThePlayerAndTheGuestTokenStay
         EXPECT_EQ(Storage::GuestAccessToken(), "token-of-an-earlier-guest");
         EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
     }
+}
+
+TEST_F(NetworkSignIn, AnotherFacebookAppInitialisesTheSdkAgain)
+{
+    signInWith("login_facebook");
+    EXPECT_EQ(logged("Facebook: initialised"), 1);
+    FacebookSettings::SelectedAppIndex = 1;
+    client().ChangeAppID();
+    client().OnLogout({});
+    tap("login_facebook");
+    wait("system_sheet");
+    EXPECT_EQ(logged("Facebook: initialised for the app " + config.value("facebook.testAppId").text()), 1);
+    FacebookSettings::SelectedAppIndex = 0;
 }
 
 TEST_F(NetworkSignIn, SharingATournamentWinShowsTheSheetAndLogsHowItEnded)
