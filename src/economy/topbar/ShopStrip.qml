@@ -1,11 +1,13 @@
 import QtQuick
 import Vantry
 
-// The lobby's buy button, with the deal button beside it while there is a deal.
+// The lobby's buy button. The deal button, while there is a deal, and the pig, while there is a piggy bank, hang
+// below it from the header's rim.
 Item {
     id: strip
 
-    readonly property bool hasDeal: withDeal.visible
+    // Nothing of these stands beside the buy button.
+    readonly property bool hasDeal: false
 
     width: 480
     height: 120
@@ -19,11 +21,20 @@ Item {
     }
 
     Item { id: alone }
+    Row {
+        id: below
+        anchors.right: parent.right
+        // The header is 290 high, and the strip stands 26 below its top.
+        y: 290 - 26 - 24
+        layoutDirection: Qt.RightToLeft
+        spacing: Theme.spaceSmall
+
+        PigButton { onClicked: presenter.onBuyPigBank() }
     GameButton {
         id: withDeal
         objectName: "deal"
         width: 210
-        height: strip.height
+        height: 110
         visible: false
         tone: "pink"
         key: "topbar_deal"
@@ -36,6 +47,7 @@ Item {
             height: 46
             visible: false
         }
+    }
     }
     GameButton {
         id: buy
