@@ -22,7 +22,7 @@ Item {
         m_DiscountPriceRealPrice: discountPrice
         m_PurchaseBonus: bonus.label
         m_LoyaltyPointsToGet: points
-        m_Timer: time.label
+        m_Timer: time
         m_ExtraCoinEffect: bonus
     }
 
@@ -41,7 +41,7 @@ Item {
             visible: false
         }
         Spinner { id: loader; anchors.centerIn: parent; width: 160 }
-        Badge { id: time; objectName: "time"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } height: 70; tone: "pink" }
+        Title { id: time; objectName: "time"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 } width: 600; height: 80; size: 56; tone: "pink" }
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
             width: parent.width - 80
