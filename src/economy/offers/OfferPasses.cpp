@@ -81,4 +81,36 @@ void openPiggyBank(Trigger trigger, int gameId)
         PopupPigBank::Open(piggyBank);
 }
 
+bool openFeatured(PopupVO::eOnClickBehaviour behaviour, const QString& featureId)
+{
+    using Behaviour = PopupVO::eOnClickBehaviour;
+    SocialImpl& backend = SocialEngine::backend();
+    const auto openFeaturedOffers = [&](const SocialImpl::Records<SuperOfferVo>& offers, auto open) {
+        for (const auto& offer : List<std::shared_ptr<SuperOfferVo>>(offers)) {
+            if (offer->FeatureId == featureId && offer->GetIsOpen())
+                open(offer);
+        }
+    };
+    switch (behaviour) {
+    case Behaviour::open_piggy: PopupPigBank::Open(backend.PigBankVO()); return true;
+    case Behaviour::open_po: {
+        const auto shop = backend.Shop;
+        if (!shop || !shop->m_PromotionsManager)
+            return true;
+        for (const auto& promotion : List<std::shared_ptr<PromotionVO>>(shop->m_PromotionsManager->Promotions())) {
+            if (promotion->FeatureId == featureId)
+                PromotionDisplayerPopup::OpenPromotion(promotion);
+        }
+        return true;
+    }
+    case Behaviour::open_rolling_po:
+        openFeaturedOffers(backend.SuperOfferVo(), &SuperOfferPopupView::OpenPo);
+        return true;
+    case Behaviour::open_three_po:
+        openFeaturedOffers(backend.ThreePoVo(), &ThreePromotionPopupView::OpenPo);
+        return true;
+    default: return false;
+    }
+}
+
 } // namespace OfferPasses

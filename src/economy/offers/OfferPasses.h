@@ -24,4 +24,8 @@ void openPopups(Trigger trigger, int gameId, const QString& logPrefix);
 /// Queues the piggy bank's popup when it is valid and has not expired.
 void openPiggyBank(Trigger trigger, int gameId);
 
+/// What a banner's tap opens of the offers: the piggy bank (whatever its time), or the promotions, rolling offers or
+/// three-offers of that feature id, these two while open. False for a behaviour that opens no offer.
+bool openFeatured(PopupVO::eOnClickBehaviour behaviour, const QString& featureId);
+
 } // namespace OfferPasses

@@ -242,6 +242,22 @@ void PromotionDynamicImageDisplayerPopup::LoadBackground()
         QFile::remove(path);
         return;
     }
+    showBackground(picture);
+}
+
+Task PromotionDynamicImageDisplayerPopup::LoadBackgroundByWWW()
+{
+    co_await Wait::nextFrame();
+    const Sprite picture = Sprite::fromFile(DownloadManager::GetDownloadPath(m_Promotion->FileName()));
+    if (!picture) {
+        ClosePopup();
+        co_return;
+    }
+    showBackground(picture);
+}
+
+void PromotionDynamicImageDisplayerPopup::showBackground(const Sprite& picture)
+{
     m_BackgroundImage->setSprite(picture);
     m_BackgroundImage->setSize(picture.size());
     Scene::setActive(m_BackgroundImage, true);

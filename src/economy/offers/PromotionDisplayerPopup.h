@@ -86,7 +86,11 @@ public:
     void ClosePopup() override;
     /// Removes the popup, and deletes the file, when the picture is broken.
     void LoadBackground();
+    /// The same in a later frame, as a task of the popup, which closes when the file cannot be read. The web layer
+    /// fetches no local files, so the task reads it itself.
+    Task LoadBackgroundByWWW();
 
 private:
     void showAmounts(const QString& icon, double was, double real);
+    void showBackground(const Sprite& picture);
 };

@@ -115,7 +115,7 @@ PopupWindow {
             color: "#99140a33"
             visible: false
 
-            Image { anchors.centerIn: parent; anchors.verticalCenterOffset: -60; width: 140; height: 140; source: "icons/lock" }
+            Image { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 } width: 130; height: 130; source: "icons/lock" }
         }
     }
 

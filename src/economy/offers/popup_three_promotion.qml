@@ -12,7 +12,7 @@ PopupWindow {
     dark: true
     spacing: Theme.space
     popup: ThreePromotionPopupView {
-        timeText: time.label
+        timeText: time
         m_CloseButton: window.closeButton
         superOfferItems: [first.cell, second.cell, third.cell]
     }
@@ -71,12 +71,7 @@ PopupWindow {
     }
 
     Showpiece { width: 280; source: window.art; radiant: true }
-    Badge {
-        id: time
-        objectName: "time"
-        height: 70
-        tone: "pink"
-    }
+    Title { id: time; objectName: "time"; width: window.contentWidth; height: 70; size: 52; tone: "pink" }
     Row {
         spacing: 26
 

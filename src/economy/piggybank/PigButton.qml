@@ -10,7 +10,7 @@ Tappable {
     height: 130
 
     UIPigBankButton { m_Water: glass.water; m_Timer: countdown.label; m_PigHigh: glass.travel }
-    PigButtonAnimationController { id: light; m_Animator: animator }
+    PigButtonAnimationController { id: light }
     Animator {
         id: animator
         initial: "Idle"

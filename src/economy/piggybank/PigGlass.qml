@@ -8,6 +8,8 @@ Item {
 
     readonly property alias water: level
     readonly property real travel: belly.height
+    // A pig that has just dropped in shows its window empty until it is filled.
+    property bool filled: true
 
     implicitWidth: 256
     implicitHeight: width
@@ -28,7 +30,7 @@ Item {
         Rectangle {
             anchors { fill: parent; margins: belly.border.width }
             radius: height / 2
-            visible: level.visible
+            visible: level.visible && pig.filled
             opacity: level.opacity
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }

@@ -263,8 +263,8 @@ void PopupPigBank::onShowExtras()
 
 void PigBankAnimatorController::onAnimationComplete()
 {
-    if (m_Popup)
-        m_Popup->showCollectPage();
+    if (m_PigBankReference)
+        m_PigBankReference->showCollectPage();
 }
 
 void PigBankCoinsEffect::OnFirstCoinComplete()

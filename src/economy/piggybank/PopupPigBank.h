@@ -95,10 +95,14 @@ class PigBankAnimatorController : public Behaviour {
     Q_OBJECT
 
 public:
-    WIRED(PopupPigBank*, m_Popup);
-
     Q_INVOKABLE void onAnimationComplete();
     Q_INVOKABLE void onStartCoinsEffect() {}
+
+protected:
+    void onCreate() override { m_PigBankReference = findInParents<PopupPigBank>(); }
+
+private:
+    Ref<PopupPigBank> m_PigBankReference;
 };
 
 /// The coins of a broken pig: the first to land sets the balances counting.

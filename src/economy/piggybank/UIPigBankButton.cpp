@@ -104,7 +104,9 @@ void UIPigBankButton::openFullPigOffers()
 
 void PigButtonAnimationController::onCreate()
 {
-    Events::instance().AddListener<ServerRoundOverResponseEvent>(this, [this] { m_Animator->play("PigButton"); });
+    m_SaveCoinAnimator = require<Animator>();
+    Events::instance().AddListener<ServerRoundOverResponseEvent>(this,
+                                                                 [this] { m_SaveCoinAnimator->play("PigButton"); });
 }
 
 void PigButtonAnimationController::onDestroy()
@@ -114,7 +116,7 @@ void PigButtonAnimationController::onDestroy()
 
 void PigButtonAnimationController::OnShowLight()
 {
-    callLater(0.8, [this] { m_Animator->play("PigButton"); });
+    callLater(0.8, [this] { m_SaveCoinAnimator->play("PigButton"); });
 }
 
 #include "moc_UIPigBankButton.cpp"

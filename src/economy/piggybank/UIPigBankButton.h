@@ -46,11 +46,13 @@ class PigButtonAnimationController : public Behaviour {
     Q_OBJECT
 
 public:
-    WIRED(Animator*, m_Animator);
-
     Q_INVOKABLE void OnShowLight();
 
 protected:
     void onCreate() override;
     void onDestroy() override;
+
+private:
+    /// The button's own, beside this.
+    Ref<Animator> m_SaveCoinAnimator;
 };

@@ -1,12 +1,14 @@
 #include "core/assets/DownloadManager.h"
 #include "core/events/EconomyEvents.h"
 #include "core/util/DateText.h"
+#include "economy/offers/OfferPasses.h"
 #include "economy/offers/OfferTexts.h"
 #include "economy/offers/PigBankVO.h"
 #include "economy/offers/PromotionDisplayerPopup.h"
 #include "economy/offers/PromotionVO.h"
 #include "economy/offers/SuperOfferPopupView.h"
 #include "economy/offers/SuperOfferVo.h"
+#include "economy/piggybank/PopupPigBank.h"
 #include "engine/base/Files.h"
 #include "engine/widgets/Controls.h"
 #include "tests/support/Models.h"
@@ -167,6 +169,23 @@ TEST_F(OfferPopupsTest, TheFirstButtonToSeeAFullPigStartsItsTimeOnOfferOnce)
     step(1);
     EXPECT_FALSE(popups().HasPopup(PromotionDisplayerPopup::k_ImagePopup));
     EXPECT_EQ(DateText::parseUtc(pig->ExpiredTime), end);
+}
+
+TEST_F(OfferPopupsTest, ABannerOpensTheOffersOfItsFeatureAndThePigWhateverItsTime)
+{
+    signIn();
+    using Behaviour = PopupVO::eOnClickBehaviour;
+    backend().SuperOfferVo()[0]->FeatureId = "spring";
+    backend().PigBankVO()->ExpiredTime = "1/1/2020 1:00:00 PM";
+    EXPECT_FALSE(OfferPasses::openFeatured(Behaviour::open_bank, "spring"));
+    EXPECT_TRUE(OfferPasses::openFeatured(Behaviour::open_three_po, "spring"));
+    EXPECT_TRUE(OfferPasses::openFeatured(Behaviour::open_rolling_po, "spring"));
+    EXPECT_TRUE(OfferPasses::openFeatured(Behaviour::open_piggy, ""));
+    EXPECT_FALSE(popups().HasPopup("popup_three_promotiontriple"));
+    EXPECT_TRUE(popups().HasPopup("popup_super_offertreasure"));
+    // The pig's first countdown call closes an expired one.
+    step(1);
+    EXPECT_FALSE(popups().HasPopup(PopupPigBank::k_Name));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ PopupWindow {
     overlay: Item {
         anchors.fill: parent
 
-        PigBankAnimatorController { id: breaking; m_Popup: pigBank }
+        PigBankAnimatorController { id: breaking }
         VOSource { id: voice }
         Animator {
             id: animator
@@ -148,7 +148,7 @@ PopupWindow {
                 onClicked: pigBank.onShowExtras()
             }
             PigGlass { id: oldPig; objectName: "old_pig"; width: 440; x: (room.width - width) / 2; y: 930 - width / 2 }
-            PigGlass { id: newPig; objectName: "new_pig"; width: 440; x: (room.width - width) / 2; y: 60; visible: false }
+            PigGlass { id: newPig; objectName: "new_pig"; width: 440; x: (room.width - width) / 2; y: 60; visible: false; filled: false }
             Image {
                 id: hammer
                 objectName: "hammer"
@@ -162,8 +162,8 @@ PopupWindow {
             Badge {
                 id: wheelBadge
                 objectName: "extra_wheel"
-                x: oldPig.x - 60
-                y: oldPig.y + 40
+                x: (room.width - 440) / 2 - 60
+                y: 930 - 180
                 height: 70
                 tone: "blue"
                 key: "pig_bank_extra_wheel"
@@ -172,8 +172,8 @@ PopupWindow {
             Badge {
                 id: coinsBadge
                 objectName: "extra_coins"
-                x: oldPig.x - 80
-                y: oldPig.y + oldPig.height - 120
+                x: (room.width - 440) / 2 - 80
+                y: 930 + 100
                 height: 70
                 tone: "gold"
                 visible: false
