@@ -165,13 +165,7 @@ void SuperOfferPopupView::InitUI(const std::shared_ptr<::SuperOfferVo>& offer)
 {
     superOfferVo = offer;
     InitTime();
-    for (int i = 0; i < SuperOfferItems.count(); ++i) {
-        SuperOfferItem* cell = SuperOfferItems[i];
-        const bool hasProduct = offer->SuperOfferDataList.hasIndex(i);
-        Scene::setActive(cell->item(), hasProduct);
-        if (hasProduct)
-            cell->Init(offer->SuperOfferDataList[i]);
-    }
+    fillOfferCells(SuperOfferItems, *offer);
 }
 
 void SuperOfferPopupView::InitTime()

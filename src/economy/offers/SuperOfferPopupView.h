@@ -55,6 +55,17 @@ private:
     Tap m_tap = Tap::Nothing;
 };
 
+/// Gives each cell of a super offer's popup the product of its place, and hides the cells that have none.
+template <class Cells, class Offer> void fillOfferCells(const Cells& cells, const Offer& offer)
+{
+    for (int i = 0; i < cells.count(); ++i) {
+        const bool hasProduct = offer.SuperOfferDataList.hasIndex(i);
+        Scene::setActive(cells[i]->item(), hasProduct);
+        if (hasProduct)
+            cells[i]->Init(offer.SuperOfferDataList[i]);
+    }
+}
+
 class SuperOfferPopupView : public BasicPopup {
     Q_OBJECT
 

@@ -80,13 +80,7 @@ void ThreePromotionPopupView::InitUI(const std::shared_ptr<::SuperOfferVo>& offe
 {
     superOfferVo = offer;
     startCountdown();
-    for (int i = 0; i < SuperOfferItems.count(); ++i) {
-        ThreePoItem* cell = SuperOfferItems[i];
-        const bool hasProduct = offer->SuperOfferDataList.hasIndex(i);
-        Scene::setActive(cell->item(), hasProduct);
-        if (hasProduct)
-            cell->Init(offer->SuperOfferDataList[i]);
-    }
+    fillOfferCells(SuperOfferItems, *offer);
 }
 
 void ThreePromotionPopupView::startCountdown()
