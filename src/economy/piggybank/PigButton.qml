@@ -5,6 +5,8 @@ import Vantry
 Tappable {
     id: button
 
+    readonly property alias light: light
+
     objectName: "pig"
     width: 150
     height: 130

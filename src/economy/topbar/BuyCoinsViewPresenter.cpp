@@ -13,6 +13,7 @@
 #include "economy/offers/PromotionVO.h"
 #include "economy/offers/SuperOfferVo.h"
 #include "economy/piggybank/PopupPigBank.h"
+#include "economy/piggybank/UIPigBankButton.h"
 #include "economy/shop/BuyCoinsPopup.h"
 #include "economy/shop/PromotionManager.h"
 #include "economy/shop/Shop.h"
@@ -229,7 +230,11 @@ void BuyCoinsViewPresenter::FirstShowPigBank()
     if (!pig)
         return;
     pig->play(isInGame ? "NoPigBank" : "HidePigBank");
-    callLater(1, [=] { pig->play(isInGame ? "ShowPigBank" : "ZoomInShowPigBank"); });
+    callLater(1, [=, this] {
+        pig->play(isInGame ? "ShowPigBank" : "ZoomInShowPigBank");
+        if (m_PigButton)
+            m_PigButton->OnShowLight();
+    });
 }
 
 void BuyCoinsViewPresenterWithTimer::onStart()
@@ -295,6 +300,8 @@ void BuyCoinsViewPresenterLobby::UpdateBarsStatus()
 void BuyCoinsViewPresenterLobby::DelayPlay()
 {
     m_PigBankAnimatorInLobby->play("ZoomInShowPigBank");
+    if (m_PigButton)
+        m_PigButton->OnShowLight();
 }
 
 void BuyCoinButton::OnClick()

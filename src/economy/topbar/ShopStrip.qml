@@ -18,6 +18,7 @@ Item {
         m_BuyCoinBars: [alone, withDeal]
         m_TimerTexts: [countdown.label, countdown.label]
         m_TimerLablels: [countdown, countdown]
+        m_PigButton: pig.light
     }
 
     Item { id: alone }
@@ -29,25 +30,25 @@ Item {
         layoutDirection: Qt.RightToLeft
         spacing: Theme.spaceSmall
 
-        PigButton { onClicked: presenter.onBuyPigBank() }
-    GameButton {
-        id: withDeal
-        objectName: "deal"
-        width: 210
-        height: 110
-        visible: false
-        tone: "pink"
-        key: "topbar_deal"
-        onClicked: presenter.onDealButton()
-
-        Badge {
-            id: countdown
-            objectName: "countdown"
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-            height: 46
+        PigButton { id: pig; onClicked: presenter.onBuyPigBank() }
+        GameButton {
+            id: withDeal
+            objectName: "deal"
+            width: 210
+            height: 110
             visible: false
+            tone: "pink"
+            key: "topbar_deal"
+            onClicked: presenter.onDealButton()
+
+            Badge {
+                id: countdown
+                objectName: "countdown"
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                height: 46
+                visible: false
+            }
         }
-    }
     }
     GameButton {
         id: buy
