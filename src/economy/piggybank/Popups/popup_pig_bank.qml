@@ -75,7 +75,6 @@ PopupWindow {
             visible: false
 
             PointerArea { anchors.fill: parent }
-            Rays { anchors.centerIn: parent; width: 1300; golden: true }
             PopupFrame {
                 width: 860
                 titleKey: "pig_bank_collect_title"
@@ -86,7 +85,7 @@ PopupWindow {
                     width: parent.width
                     spacing: Theme.space
 
-                    Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 300; source: "icons/coins_5"; radiant: true }
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 300; source: "icons/coins_5" }
                     IconNumber {
                         id: collectCoins
                         objectName: "collect_coins"
