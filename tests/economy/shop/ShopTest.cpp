@@ -8,6 +8,7 @@
 #include "core/scene/SceneUtils.h"
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/offers/PigBankVO.h"
+#include "economy/offers/PromotionVO.h"
 #include "economy/rewards/FreeGameManager.h"
 #include "economy/shop/BuyCoinsPopup.h"
 #include "economy/shop/PromotionManager.h"
@@ -54,12 +55,16 @@ TEST_F(ShopTest, TheStorePricesThePackagesAndWhatItDoesNotSellIsDropped)
     packages()[0]["price"] = 77;
     packages()[2]["store_id"] = "vantry.tier2";
     packages()[5]["store_id"] = "withdrawn";
+    sandbox().fixtures().edit("offers")["list"][0]["products"][0]["googlePlayID"] = "withdrawn.starter";
     enterLobby();
 
     EXPECT_FLOAT_EQ(package("101")->Price, 0.99f);
     EXPECT_FLOAT_EQ(package("101")->CurrencyPrice, 0.99f);
-    EXPECT_EQ(ProductVO::ProductList.count(), 5);
-    EXPECT_TRUE(shop().m_PromotionsManager->Promotions().empty());
+    EXPECT_EQ(std::ranges::count_if(ProductVO::ProductList,
+                                    [](const auto& product) { return product->Type == eProductType::BankCoins; }),
+              5);
+    for (const auto& promotion : shop().m_PromotionsManager->Promotions())
+        EXPECT_NE(promotion->ID, "starter");
     QStringList order;
     for (const Shop::Product& product : ShopModel::ProductArray())
         order.append(product->ID);
