@@ -48,7 +48,8 @@ QString ordinal(const QString& number)
 
 void UIChatUserHead::onCreate()
 {
-    Events::instance().AddListener<UISetUserImage>(this, [this](const UISetUserImage& event) { OnSetUserImage(event); });
+    Events::instance().AddListener<UISetUserImage>(this,
+                                                   [this](const UISetUserImage& event) { OnSetUserImage(event); });
 }
 
 void UIChatUserHead::onDestroy()
@@ -212,10 +213,11 @@ void UIChatRewardMessage::GetRef()
 
 void UIChatRewardMessage::AddEvent()
 {
-    Events::instance().AddListener<ServerCollectActivityMessage>(this, [this](const ServerCollectActivityMessage& event) {
-        if (thisMessageData && event.param["messageId"].toLong() == thisMessageData->Id)
-            OnCollected();
-    });
+    Events::instance().AddListener<ServerCollectActivityMessage>(
+        this, [this](const ServerCollectActivityMessage& event) {
+            if (thisMessageData && event.param["messageId"].toLong() == thisMessageData->Id)
+                OnCollected();
+        });
 }
 
 void UIChatRewardMessage::OnCollected()
@@ -450,21 +452,23 @@ void UIChatRequestMessage::AddEvent()
 
 // Notices
 
-void UIChatTextMessage::Init(UIClubChatView& view, const std::shared_ptr<ClubChatMessageVO>& message)
+void UIChatTextMessage::Init(UIClubChatView&, const std::shared_ptr<ClubChatMessageVO>& message)
 {
     thisMessageData = message;
     QString text = message->GetMessage();
     const int type = int(message->ContentType);
-    if (type == int(EMessageType::FirstJoinClub) || (type >= int(EMessageType::KickedByAdmin) && type <= int(EMessageType::AlreadyJoinedOtherClub)))
+    if (type == int(EMessageType::FirstJoinClub) ||
+        (type >= int(EMessageType::KickedByAdmin) && type <= int(EMessageType::AlreadyJoinedOtherClub)))
         text.replace(ClubChatConstant::KeyName, message->FromUserName);
-    if (m_Bg && type >= int(EMessageType::RejectJoinCLub) && type <= int(EMessageType::AlreadyJoinedOtherClub))
+    // The refusals' dark blue needs the light background, so both go together.
+    const bool isRefusal =
+        type == int(EMessageType::RejectJoinCLub) || type == int(EMessageType::AlreadyJoinedOtherClub);
+    if (m_Bg && type >= int(EMessageType::RejectJoinCLub) && type <= int(EMessageType::AlreadyJoinedOtherClub)) {
         m_Bg->setColor(Qt::white);
-    if (m_MsgText) {
-        if (type == int(EMessageType::RejectJoinCLub) || type == int(EMessageType::AlreadyJoinedOtherClub))
-            m_MsgText->setColor(QColor(48, 59, 123));
+        if (m_MsgText)
+            m_MsgText->setColor(isRefusal ? QColor(48, 59, 123) : QColor(Qt::white));
     }
     InitMessage(text);
-    (void)view;
 }
 
 #include "moc_UIChatMessage.cpp"

@@ -40,7 +40,7 @@ void UIClubChatView::onCreate()
     auto& bus = Events::instance();
     bus.AddListener<ReceiveChatMessage>(this, [this](const ReceiveChatMessage& event) { OnReceiveChatMessage(event); });
     bus.AddListener<ServerRoomUpdateEvent>(this, [this](const ServerRoomUpdateEvent& event) { OnRoomUpdate(event); });
-    m_ChatInputField->onEndEdit.add(this, &UIClubChatView::OnEndEdit);
+    m_ChatInputField->onSubmit.add(this, &UIClubChatView::OnEndEdit);
     m_GreetingsBtn->onClick.add(this, [this] { SendPresetMessage(int(EPresetMsgType::Greetings)); });
     m_CongratsBtn->onClick.add(this, [this] { SendPresetMessage(int(EPresetMsgType::Congrats)); });
     m_MessageScroll->onScroll.add(this, [this](Vec2) { OnScroll(); });
@@ -80,11 +80,12 @@ void UIClubChatView::Show(const std::shared_ptr<::ClubVO>& club, UIClubProfilePa
 void UIClubChatView::showMember(UIClubMember& row, const std::shared_ptr<ClubMemberVO>& member, UIClubProfilePage* page)
 {
     if (m_PictureQueue && !member->platform.isEmpty() && !member->platformId.isEmpty()) {
-        m_PictureQueue->Queue(member->platformId, member->platform,
-                              guarded(this, [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
-                                  if (row)
-                                      row->SetHeadIcon(userId, picture);
-                              }));
+        m_PictureQueue->Queue(
+            member->platformId, member->platform,
+            guarded(this, [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
+                if (row)
+                    row->SetHeadIcon(userId, picture);
+            }));
     }
     row.ShowMember(member);
     row.SetProfilePage(page);
@@ -281,11 +282,12 @@ QQuickItem* UIClubChatView::CreateMessage(const std::shared_ptr<ClubChatMessageV
 
     // The player's own join notice is followed by the club's description, in both directions.
     QQuickItem* description = nullptr;
-    if (message->ContentType == EMessageType::FirstJoinClub && ClubVO->Self && message->FromUserId == ClubVO->Self->user_id) {
+    if (message->ContentType == EMessageType::FirstJoinClub && ClubVO->Self &&
+        message->FromUserId == ClubVO->Self->user_id) {
         description = m_DescriptionMessagePrefab.instantiate(m_MessageParent);
-        auto about = std::make_shared<ClubChatMessageVO>(message->FromUserId, ClubVO->des.isEmpty()
-                                                                                  ? Localization::Localize("club_chat_view_message_empty")
-                                                                                  : ClubVO->des);
+        auto about = std::make_shared<ClubChatMessageVO>(
+            message->FromUserId,
+            ClubVO->des.isEmpty() ? Localization::Localize("club_chat_view_message_empty") : ClubVO->des);
         Scene::require<UIChatMessage>(description)->Init(ClubVO->Self, about);
         place(description);
     }
@@ -307,7 +309,8 @@ void UIClubChatView::OnReceiveChatMessage(const GameEvent& event)
 {
     if (!ClubVO || !event.param.contains("message"))
         return;
-    CreateMessage(std::make_shared<ClubChatMessageVO>(event.param["userID"].text(), event.param["message"].text()), false);
+    CreateMessage(std::make_shared<ClubChatMessageVO>(event.param["userID"].text(), event.param["message"].text()),
+                  false);
 }
 
 // Sending

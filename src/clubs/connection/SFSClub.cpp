@@ -297,10 +297,11 @@ void SFSClub::OnJoinZone(const Object& reply)
     List<ClubLevelVO> levels;
     for (const smartfox::Data& row : reply.getArray("club_level_setting"))
         levels.push_back(ClubLevelVO::ParseSFSObject(row.asObject()));
-    ServerZoneJoinEvent joined{{"isMember", isMember},
-                               {"clubLevels", Value::record(levels)},
-                               {"createCoins", reply.getInt("create_club_coins_required")},
-                               {"guardDays", Value::record(intsOf(reply.getIntArray("create_club_guard_days_collections")))}};
+    ServerZoneJoinEvent joined{
+        {"isMember", isMember},
+        {"clubLevels", Value::record(levels)},
+        {"createCoins", reply.getInt("create_club_coins_required")},
+        {"guardDays", Value::record(intsOf(reply.getIntArray("create_club_guard_days_collections")))}};
     if (reply.contains("club_icon_price_setting"))
         joined.param.set("clubIconPriceSetting", Value::record(reply.getArray("club_icon_price_setting")));
     addPurchased(joined.param, reply);
@@ -345,8 +346,9 @@ void SFSClub::OnJoinClubRoom(const Object& reply)
         self->today_donation = me->variables.getInt("today_donation", self->today_donation);
     }
 
-    const QMap<int, qint64> points =
-        variables.contains("event_league_points") ? leaguePointsOf(variables.getArray("event_league_points")) : QMap<int, qint64>();
+    const QMap<int, qint64> points = variables.contains("event_league_points")
+                                         ? leaguePointsOf(variables.getArray("event_league_points"))
+                                         : QMap<int, qint64>();
     List<ClubEventVO> events;
     if (variables.contains("event_list")) {
         for (const smartfox::Data& entry : variables.getArray("event_list")) {
@@ -384,7 +386,8 @@ void SFSClub::OnCreateClub(const Object& reply)
 void SFSClub::OnJoinClub(const Object& reply)
 {
     const bool isIn = reply.getBool("result");
-    ServerJoinClubEvent joined(failureOf(reply, {{"isRequest", false}, {"result", isIn}, {"club_id", reply.getLong("club_id", 0)}}));
+    ServerJoinClubEvent joined(
+        failureOf(reply, {{"isRequest", false}, {"result", isIn}, {"club_id", reply.getLong("club_id", 0)}}));
     if (isIn) {
         const auto member = ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"));
         joined.param.set("memberInfo", Value::record(member));
@@ -411,7 +414,8 @@ void SFSClub::OnCheckRequest(const Object& reply)
     ServerCheckRequestEvent decided(
         failureOf(reply, {{"userID", reply.getString("request_user_id", {})}, {"result", isIn}}));
     if (isIn)
-        decided.param.set("memberInfo", Value::record(ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"))));
+        decided.param.set("memberInfo",
+                          Value::record(ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"))));
     else
         QA::LogError("OnCheckRequest failed: " + reply.getString("message", {}));
     Events::instance().Raise(decided);

@@ -16,9 +16,8 @@ void UIClubIconItem::onEnable()
     if (std::exchange(m_isBound, true))
         return;
     m_Btn->onClick.add(this, &UIClubIconItem::OnClick);
-    Events::instance().AddListener<OnBuyClubIconSuccess>(this, [this](const OnBuyClubIconSuccess& event) {
-        OnClubIconBuySuccess(event);
-    });
+    Events::instance().AddListener<OnBuyClubIconSuccess>(
+        this, [this](const OnBuyClubIconSuccess& event) { OnClubIconBuySuccess(event); });
 }
 
 void UIClubIconItem::onDestroy()

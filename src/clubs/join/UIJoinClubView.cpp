@@ -60,7 +60,7 @@ void UIJoinClubView::SetClubIcon(const Sprite& icon)
 void UIJoinClubView::Show(const std::shared_ptr<ClubVO>& club)
 {
     m_ClubVO = club;
-    m_ClubLevel->setPlainText(Localization::Localize("unlock_level") + QString::number(club->level));
+    m_ClubLevel->setPlainText(Localization::Localize("unlock_level") + " " + QString::number(club->level));
     m_ClubName->setPlainText(club->name);
     m_TextDesc->setPlainText(club->des);
     m_TextDonateCoins->setPlainText(Utils::FormatLongNumber(double(club->donation)));
@@ -78,10 +78,11 @@ void UIJoinClubView::Show(const std::shared_ptr<ClubVO>& club)
         row.ShowMember(member);
         if (m_Queue && !member->platform.isEmpty() && !member->platformId.isEmpty()) {
             m_Queue->Queue(member->platformId, member->platform,
-                           guarded(this, [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
-                               if (row)
-                                   row->SetHeadIcon(userId, picture);
-                           }),
+                           guarded(this,
+                                   [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
+                                       if (row)
+                                           row->SetHeadIcon(userId, picture);
+                                   }),
                            {});
         }
     }

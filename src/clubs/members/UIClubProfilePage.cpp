@@ -109,7 +109,8 @@ void UIClubProfilePage::onDisable()
 
 void UIClubProfilePage::OnCommentChanged(const ClubMemberVO& member)
 {
-    if (isActive() && m_Member && m_Member->user_id == member.user_id && m_Member->user_id != Storage::GetInstance().UserID())
+    if (isActive() && m_Member && m_Member->user_id == member.user_id &&
+        m_Member->user_id != Storage::GetInstance().UserID())
         m_TextMind->setText(member.comment);
 }
 

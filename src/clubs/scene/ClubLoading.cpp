@@ -24,7 +24,8 @@ Task ClubLoading::creep()
     // Each half second the slow run to 100 starts again from where the bar stands, so it slows as it nears the end.
     while (!m_isLoaded) {
         m_tweener.pause();
-        m_tweener = Tween::value(this, m_Slider->value(), 100, k_CreepSeconds, [this](double value) { SetSlider(value); });
+        m_tweener =
+            Tween::value(this, m_Slider->value(), 100, k_CreepSeconds, [this](double value) { SetSlider(value); });
         co_await Wait::seconds(k_CreepRestart);
     }
 }
@@ -36,8 +37,9 @@ void ClubLoading::OnLoaded()
     m_isLoaded = true;
     m_creeping.stop();
     m_tweener.pause();
-    m_tweener = Tween::value(this, m_Slider->value(), 100, k_FinishSeconds, [this](double value) { SetSlider(value); })
-                    .onComplete(this, [this] { onFinished(); });
+    m_tweener = Tween::value(this, m_Slider->value(), 100, k_FinishSeconds, [this](double value) {
+                    SetSlider(value);
+                }).onComplete(this, [this] { onFinished(); });
 }
 
 void ClubLoading::SetSlider(double value)

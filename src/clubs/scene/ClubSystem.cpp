@@ -5,6 +5,7 @@
 #include "bingo/loading/RoomButtons.h"
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/connection/SFSClub.h"
+#include "clubs/help/UIClubTutorial.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/icons/UIClubIconList.h"
 #include "clubs/join/UIClubBtn.h"
@@ -28,6 +29,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "lobby/header/UIManager.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
@@ -37,7 +39,6 @@ REGISTER_QML_TYPE(ClubSystem)
 namespace {
 
 constexpr auto k_ClubLoadingEffect = "effect_club_loading";
-constexpr double k_WelcomeDelay = 0.5;
 
 void lowBalance(const char* type, const char* action)
 {
@@ -107,6 +108,11 @@ void ClubSystem::onStart()
     Connect();
     for (ClubHomeButton* home : Scene::findAllInChildren<ClubHomeButton>(item(), Scene::Search::WithInactive))
         home->SetServer(m_Server.get());
+    // The scene shows its own balances.
+    if (const Ref<UIManager> header = UIManager::GetInstance(); header && header->m_CurrentBar) {
+        Scene::setActive(header->m_CurrentBar, false);
+        Scene::destroy(header->m_CurrentBar);
+    }
     EffectManager::getInstance()->removeByName(k_ClubLoadingEffect);
     m_ClubLoading->StartLoad();
 }
@@ -162,8 +168,7 @@ void ClubSystem::OnServerJoinZone(const GameEvent& event)
         } else {
             m_Server->CallGetClubList();
         }
-        if (!TutorialManager::GetInstance().IsLocalTutorialFinished(TutorialManager::ClubTutorial::club_welecome))
-            callLater(k_WelcomeDelay, [this] { Scene::setActive(m_ClubWelcome, true); });
+        m_ClubWelcome->ActiveTutorial();
     }
     if (joined.contains("clubIconPriceSetting"))
         ClubModel::ClubIconSettingData =
@@ -173,12 +178,6 @@ void ClubSystem::OnServerJoinZone(const GameEvent& event)
     if (joined.contains("purchasedSmileIcon"))
         ClubModel::PurchasedClubEmotions = recordOf<List<int>>(event, "purchasedSmileIcon");
     InitIconPurchaseData();
-}
-
-void ClubSystem::FinishWelcome()
-{
-    TutorialManager::GetInstance().FinishedLocalTutorial(TutorialManager::ClubTutorial::club_welecome);
-    Scene::setActive(m_ClubWelcome, false);
 }
 
 void ClubSystem::InitIconPurchaseData()
@@ -208,8 +207,8 @@ void ClubSystem::InitView()
     for (const int guardDays : m_GuardDays)
         days.append(QString::number(guardDays) + " " + Localization::Localize("days"));
     m_GuardDay->setTexts(days);
-    m_InviteType->setTexts({GetInviteTypeText(int(ClubVO::InviteType::Join)),
-                            GetInviteTypeText(int(ClubVO::InviteType::Invite))});
+    m_InviteType->setTexts(
+        {GetInviteTypeText(int(ClubVO::InviteType::Join)), GetInviteTypeText(int(ClubVO::InviteType::Invite))});
 
     const SpriteData::SpriteVo first = m_ClubIconData->GetSpriteVoByIndex(0);
     m_CreateViewClubIcon->setSprite(first.m_Sprite);
@@ -246,7 +245,8 @@ void ClubSystem::UpdateClubList()
     for (int index = 0; index < m_ClubVOs.count(); ++index) {
         if (m_ClubBtns.count() <= index) {
             auto* button = m_ClubBtnTemplate.instantiate<UIClubBtn>(m_ClubListParent);
-            button->SetClickAction(guarded(this, [this](const std::shared_ptr<ClubVO>& club) { ShowClubDetail(club); }));
+            button->SetClickAction(
+                guarded(this, [this](const std::shared_ptr<ClubVO>& club) { ShowClubDetail(club); }));
             m_ClubBtns.push_back(button);
         }
         UIClubBtn& button = *m_ClubBtns[index];
@@ -590,8 +590,9 @@ void ClubSystem::ClickSettingSymbol(QQuickItem* anchor)
     m_IsRoom = false;
     m_UIClubIconList->setActive(true);
     m_UIClubIconList->InitIconSettingData(ClubModel::ClubIconSettingData);
-    const QPointF at = anchor ? anchor->mapToItem(m_UIClubIconList->item()->parentItem(), QPointF(0, anchor->height() + 20))
-                              : QPointF();
+    const QPointF at =
+        anchor ? anchor->mapToItem(m_UIClubIconList->item()->parentItem(), QPointF(0, anchor->height() + 20))
+               : QPointF();
     m_UIClubIconList->Init(m_ClubIconData->GetClubIconList(), at.x(), at.y(), 0);
 }
 

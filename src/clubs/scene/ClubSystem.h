@@ -17,6 +17,7 @@ class UIClubIconList;
 class UIClubProfilePage;
 class UIJoinClubView;
 class UIClubBtn;
+class UIClubTutorial;
 class GameEvent;
 
 /// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
@@ -48,7 +49,7 @@ public:
     WIRED(UIClubChatView*, m_ClubChatView) = nullptr;
     WIRED(UIJoinClubView*, m_UIJoinClubView) = nullptr;
     WIRED(UIClubProfilePage*, m_ClubProfilePage) = nullptr;
-    WIRED(QQuickItem*, m_ClubWelcome) = nullptr;
+    WIRED(UIClubTutorial*, m_ClubWelcome) = nullptr;
     WIRED(UIClubIconList*, m_UIClubIconList) = nullptr;
     WIRED(SpriteData*, m_ClubIconData) = nullptr;
     WIRED(SpriteData*, m_CategoryIconData) = nullptr;
@@ -65,7 +66,6 @@ public:
     Q_INVOKABLE void OnClickCloseBtn();
     /// Opens the icon chooser for the create form.
     Q_INVOKABLE void ClickSettingSymbol(QQuickItem* anchor);
-    Q_INVOKABLE void FinishWelcome();
 
     void ShowClubDetail(const std::shared_ptr<ClubVO>& club);
     void JoinClub(const std::shared_ptr<ClubVO>& club);
