@@ -91,8 +91,11 @@ void SFSClub::Init(const Dict& initiationConfigurations)
 
 void SFSClub::Disconnect()
 {
-    if (!std::exchange(m_IsClosed, true))
-        SFSServer::Disconnect();
+    if (std::exchange(m_IsClosed, true))
+        return;
+    // A request left waiting will never be answered now: its loader must not stay over the lobby.
+    Events::instance().Raise(ServerResponseEvent());
+    SFSServer::Disconnect();
 }
 
 // Logging in
