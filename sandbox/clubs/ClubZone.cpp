@@ -306,7 +306,7 @@ void ClubZone::searchClubs(const Request& request)
 void ClubZone::listMembers(const Request& request)
 {
     const qint64 clubId = request.params.getLong("club_id");
-    Object reply;
+    Object reply{{"club_id", clubId}};
     sandbox().players().transaction([&] {
         const Json* club = m_book.find(clubId);
         if (!club)
@@ -316,7 +316,8 @@ void ClubZone::listMembers(const Request& request)
             members.push_back(m_book.memberRecord(member));
         Object listing = toData(m_book.listing(*club)).asObject();
         listing.put("id", clubId);
-        reply = {{"members", members}, {"club", listing}};
+        reply.put("members", members);
+        reply.put("club", listing);
     });
     request.reply(reply);
 }

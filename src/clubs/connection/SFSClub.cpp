@@ -243,9 +243,12 @@ void SFSClub::dispatch(const QString& command, const Object& reply)
         ServerGetMembersEvent answer{{"members", Value::record(members)}};
         if (reply.contains("club"))
             answer.param.set("club", Value::record(ClubVO::ParseSFSObject(reply.getObject("club"))));
-        // The reply's own club, where it names one: a later request may have moved the remembered id on.
+        // The reply's own club, where it names one: a later request may have moved the remembered id on, and a club
+        // that is gone sends no club record.
         const qint64 asked = std::exchange(m_GetMembersClubID, 0);
-        const qint64 own = reply.contains("club") ? reply.getObject("club").getLong("id", 0) : 0;
+        qint64 own = reply.getLong("club_id", 0);
+        if (!own && reply.contains("club"))
+            own = reply.getObject("club").getLong("id", 0);
         answer.param.set("club_id", own ? own : asked);
         return bus.Raise(answer);
     }
