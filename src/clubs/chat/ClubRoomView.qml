@@ -28,6 +28,15 @@ Item {
         m_ChatInputField: input
         m_GreetingsBtn: greetings
         m_CongratsBtn: congrats
+        m_ChatBtn: chatButton
+        m_FoldBtn: foldButton
+        m_ImageMainAnimator: animator
+        m_ClubInfoIBtn: clubInfo
+        m_DonationIBtn: donationInfo
+        m_LeagueIBtn: leagueInfo
+        m_ClubInfoTips: clubTips.tips
+        m_DonationInfoTips: donationTips.tips
+        m_LeagueInfoTips: leagueTips.tips
         m_LeftMessagePrefab: Component { ChatLine { id: line; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_RightMessagePrefab: Component { ChatLine { id: line; mine: true; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_DescriptionMessagePrefab: Component {
@@ -113,13 +122,28 @@ Item {
     }
     SocialUserPictureQueue {}
 
+    // Folding slides the header and the members up and away; opening the chat gives it their room. The list of messages
+    // stays as it is, only its well grows.
+    property real fold: 0
+    property real chatOpen: 0
+
+    Animator {
+        id: animator
+        AnimatorState { name: "fold"; NumberAnimation { target: room; property: "fold"; to: 1; duration: 300; easing.type: Easing.OutCubic } }
+        AnimatorState { name: "noFold"; NumberAnimation { target: room; property: "fold"; to: 0; duration: 300; easing.type: Easing.OutCubic } }
+        AnimatorState { name: "openChat"; NumberAnimation { target: room; property: "chatOpen"; to: 1; duration: 500; easing.type: Easing.OutCubic } }
+        AnimatorState { name: "closeChat"; NumberAnimation { target: room; property: "chatOpen"; to: 0; duration: 500; easing.type: Easing.OutCubic } }
+    }
+
     // The header
     Panel {
         id: header
         x: Theme.space
+        y: -room.fold * (height + Theme.space)
         width: parent.width - 2 * Theme.space
         height: 300
         dark: true
+        opacity: 1 - room.fold
 
         Image { id: icon; objectName: "roomIcon"; x: Theme.space; y: Theme.space; width: 170; height: 170 }
         Image { id: category; anchors { right: icon.right; bottom: icon.bottom; margins: -10 } width: 76; height: 76 }
@@ -127,8 +151,11 @@ Item {
         Badge { id: level; objectName: "roomLevel"; x: 210; y: 100; height: 56; tone: "blue" }
         Caption { id: joinType; x: 420; y: 100; width: 300; height: 56; light: true; soft: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
         ProgressBar { id: levelBar; x: 210; y: 172; width: parent.width - x - 260; height: 32; tone: "gold" }
-        BalancePill { id: coins; x: Theme.space; y: 214; width: 420; height: 70; icon: "icons/coin" }
-        BalancePill { id: points; x: 460; y: 214; width: 380; height: 70; icon: "icons/trophy" }
+        BalancePill { id: coins; x: Theme.space; y: 214; width: 400; height: 70; icon: "icons/coin" }
+        InfoDot { id: donationInfo; objectName: "donationInfo"; anchors { left: coins.right; verticalCenter: coins.verticalCenter } }
+        BalancePill { id: points; x: 500; y: 214; width: 360; height: 70; icon: "icons/trophy" }
+        InfoDot { id: leagueInfo; objectName: "leagueInfo"; anchors { left: points.right; verticalCenter: points.verticalCenter } }
+        InfoDot { id: clubInfo; objectName: "clubInfo"; anchors { right: parent.right; rightMargin: Theme.space; verticalCenter: levelBar.verticalCenter } }
         GameButton { id: exit; objectName: "exitClub"; anchors { right: parent.right; top: parent.top; margins: Theme.space } width: 220; height: 110; tone: "danger"; key: "club_exit_button" }
         GameButton { id: close; objectName: "closeClub"; anchors { right: parent.right; top: parent.top; margins: Theme.space } width: 220; height: 110; tone: "danger"; key: "club_close_button"; visible: false }
     }
@@ -138,7 +165,8 @@ Item {
         id: memberScroll
         objectName: "memberList"
         anchors { top: header.bottom; topMargin: Theme.space; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
-        height: 480
+        height: 480 * (1 - room.chatOpen)
+        opacity: 1 - room.chatOpen
 
         Column { id: members; objectName: "members"; width: parent.width; spacing: Theme.spaceSmall }
     }
@@ -187,9 +215,15 @@ Item {
         anchors { bottom: parent.bottom; bottomMargin: Theme.space; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.spaceSmall
 
+        IconButton { id: foldButton; objectName: "fold"; width: 110; icon: room.fold > 0.5 ? "icons/arrow_down" : "icons/arrow_up"; tone: "violet" }
+        IconButton { id: chatButton; objectName: "openChat"; width: 110; icon: "icons/chat"; tone: "violet" }
         IconButton { id: greetings; objectName: "greetings"; width: 110; icon: "icons/hand"; tone: "blue" }
         IconButton { id: congrats; objectName: "congrats"; width: 110; icon: "icons/star"; tone: "pink" }
-        TextBox { id: input; objectName: "chatInput"; width: 700; placeholderKey: "club_chat_hint"; characterLimit: 200 }
+        TextBox { id: input; objectName: "chatInput"; width: 470; placeholderKey: "club_chat_hint"; characterLimit: 200 }
         IconButton { objectName: "send"; width: 110; icon: "icons/send"; tone: "go"; onClicked: input.finishEditing(true) }
     }
+
+    ClubTipsPanel { id: clubTips; anchors.fill: parent }
+    ClubTipsPanel { id: donationTips; anchors.fill: parent }
+    ClubTipsPanel { id: leagueTips; anchors.fill: parent }
 }

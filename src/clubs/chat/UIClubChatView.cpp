@@ -14,6 +14,7 @@
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -24,6 +25,7 @@
 #include <QMap>
 
 REGISTER_QML_TYPE(UIClubChatView)
+REGISTER_QML_TYPE(UIClubChatInfoTips)
 
 namespace {
 
@@ -32,6 +34,15 @@ using EMessageType = ClubChatMessageVO::EMessageType;
 constexpr double k_OpenNoticeDelay = 0.5;
 constexpr auto k_GreetingsKeys = "club_chat_preset_msg_greetings";
 constexpr auto k_CongratsKeys = "club_chat_preset_msg_congrats";
+constexpr double k_FoldAgain = 0.3;
+constexpr double k_ChatAgain = 1;
+constexpr double k_TipsBelow = -52;
+
+QString localized(const char* key, const char* placeholder = nullptr, const QString& value = {})
+{
+    QString text = Localization::Localize(key);
+    return placeholder ? text.replace(placeholder, value) : text;
+}
 
 } // namespace
 
@@ -44,6 +55,11 @@ void UIClubChatView::onCreate()
     m_GreetingsBtn->onClick.add(this, [this] { SendPresetMessage(int(EPresetMsgType::Greetings)); });
     m_CongratsBtn->onClick.add(this, [this] { SendPresetMessage(int(EPresetMsgType::Congrats)); });
     m_MessageScroll->onScroll.add(this, [this](Vec2) { OnScroll(); });
+    m_FoldBtn->onClick.add(this, &UIClubChatView::OnClickFold);
+    m_ChatBtn->onClick.add(this, &UIClubChatView::OnClickChat);
+    m_ClubInfoIBtn->onClick.add(this, &UIClubChatView::showClubTips);
+    m_DonationIBtn->onClick.add(this, &UIClubChatView::showDonationTips);
+    m_LeagueIBtn->onClick.add(this, &UIClubChatView::showLeagueTips);
     m_PictureQueue = findInChildren<SocialUserPictureQueue>(Scene::Search::WithInactive);
 }
 
@@ -111,7 +127,10 @@ void UIClubChatView::highlightOwnRow()
             const float position = 1 - float(index + 1 - 4) / float(rows - ONE_PAGE_MEMBER_AMOUNT);
             m_MembersScroll->setVerticalPosition(std::max(0.0f, position));
         }
-        m_ClubMembers[index]->HightLight([] {});
+        m_ClubMembers[index]->HightLight(guarded(this, [this] {
+            if (!viewIsFold)
+                OnClickFold();
+        }));
         return;
     }
 }
@@ -346,6 +365,108 @@ void UIClubChatView::SendPresetMessage(int type)
     }
     Events::instance().Raise(
         SendChatMessage{{"message", Localization::Localize((*keys)[Random::range(0, int(keys->size()))])}});
+}
+
+// Folding the header away, and opening the chat over the members
+
+void UIClubChatView::OnClickFold()
+{
+    m_FoldBtn->setInteractable(false);
+    if (viewIsFold && chatIsOpen) {
+        m_ImageMainAnimator->play("closeChat");
+        chatIsOpen = false;
+    }
+    m_ImageMainAnimator->play(viewIsFold ? "noFold" : "fold");
+    viewIsFold = !viewIsFold;
+    callLater(k_FoldAgain, [this] { m_FoldBtn->setInteractable(true); });
+}
+
+void UIClubChatView::OnClickChat()
+{
+    m_ChatBtn->setInteractable(false);
+    if (!chatIsOpen && !viewIsFold) {
+        m_ImageMainAnimator->play("fold");
+        viewIsFold = true;
+    }
+    m_ImageMainAnimator->play(chatIsOpen ? "closeChat" : "openChat");
+    chatIsOpen = !chatIsOpen;
+    callLater(k_ChatAgain, [this] { m_ChatBtn->setInteractable(true); });
+}
+
+// Tips
+
+void UIClubChatView::openTips(UIClubChatInfoTips& tips, Button& button)
+{
+    tips.setActive(true);
+    tips.SetPosition(&button, 0, k_TipsBelow, 0);
+}
+
+void UIClubChatView::showClubTips()
+{
+    if (!ClubVO)
+        return;
+    openTips(*m_ClubInfoTips, *m_ClubInfoIBtn);
+    const std::optional<ClubLevelVO> current = ClubVO->CurrentLevelVO();
+    const std::optional<ClubLevelVO> next = ClubVO->NextLevelVO();
+    m_ClubInfoTips->SetText01(next && current ? localized("Club_ChatView_ClubInfoTips_01", "[number]",
+                                                          QString::number(next->max_members - current->max_members))
+                                              : localized("Club_ChatView_MAXLEVEL"));
+    m_ClubInfoTips->SetText02(
+        localized("Club_ChatView_ClubInfoTips_02", "[number]", QString::number(ClubVO->Members.count()))
+            .replace(ClubChatConstant::KeyMaxNumber, QString::number(ClubVO->max_members)));
+    m_ClubInfoTips->SetText03(
+        localized("Club_ChatView_ClubInfoTips_03", "[day_number]", QString::number(ClubVO->guard_days)));
+}
+
+void UIClubChatView::showDonationTips()
+{
+    if (!ClubVO)
+        return;
+    openTips(*m_DonationInfoTips, *m_DonationIBtn);
+    const std::optional<ClubLevelVO> next = ClubVO->NextLevelVO();
+    const int left = ClubVO->Self ? ClubVO->Self->LeftDonationTimes : 0;
+    m_DonationInfoTips->SetText01(localized("Club_ChatView_DonationInfoTips_01"));
+    m_DonationInfoTips->SetText02(localized("Club_ChatView_DonationInfoTips_02", "[number]", QString::number(left)));
+    m_DonationInfoTips->SetText03(next ? localized("Club_ChatView_DonationInfoTips_03", "[number]",
+                                                   QString::number(qint64(next->donation) - ClubVO->donation))
+                                       : localized("Club_ChatView_MAXLEVEL"));
+}
+
+void UIClubChatView::showLeagueTips()
+{
+    openTips(*m_LeagueInfoTips, *m_LeagueIBtn);
+    m_LeagueInfoTips->SetText01(localized("Club_ChatView_LeagueInfoTips_01"));
+    m_LeagueInfoTips->SetText02(
+        localized("Club_ChatView_LeagueInfoTips_02", "[coins_number]", Value(m_coinsToPointsRate).text())
+            .replace(ClubChatConstant::KeyLeagueNumber, "1"));
+}
+
+void UIClubChatInfoTips::SetPosition(QQuickItem* target, double x, double y, double)
+{
+    // Game offsets are y-up.
+    QQuickItem* holder = m_Content->parentItem();
+    const QPointF at = target->mapToItem(holder, QPointF(target->width() / 2, target->height() / 2)) + QPointF(x, -y);
+    // Centred under the button, and kept on the screen.
+    const qreal most = std::max(0.0, holder->width() - m_Content->width());
+    m_Content->setPosition({std::clamp(at.x() - m_Content->width() / 2, 0.0, most), at.y()});
+}
+
+void UIClubChatInfoTips::SetText01(const QString& text)
+{
+    if (m_Text01)
+        m_Text01->setPlainText(text);
+}
+
+void UIClubChatInfoTips::SetText02(const QString& text)
+{
+    if (m_Text02)
+        m_Text02->setPlainText(text);
+}
+
+void UIClubChatInfoTips::SetText03(const QString& text)
+{
+    if (m_Text03)
+        m_Text03->setPlainText(text);
 }
 
 #include "moc_UIClubChatView.cpp"

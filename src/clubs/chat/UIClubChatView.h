@@ -4,6 +4,7 @@
 
 #include <deque>
 
+class Animator;
 class Button;
 class ClubChatMessageData;
 class ClubChatMessageVO;
@@ -18,6 +19,23 @@ class SocialUserPictureQueue;
 class SpriteData;
 class UIClubMember;
 class UIClubProfilePage;
+
+/// A small panel of tips, put beside the button that asked for it.
+class UIClubChatInfoTips : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(QQuickItem*, m_Content) = nullptr;
+    WIRED_OPTIONAL(Label*, m_Text01) = nullptr;
+    WIRED_OPTIONAL(Label*, m_Text02) = nullptr;
+    WIRED_OPTIONAL(Label*, m_Text03) = nullptr;
+
+    void SetPosition(QQuickItem* target, double x, double y, double z);
+    void SetText01(const QString& text);
+    void SetText02(const QString& text);
+    void SetText03(const QString& text);
+    Q_INVOKABLE void Close() { setActive(false); }
+};
 
 /// The club's room: the header with its level, name, icon, category, join type, donations and league points; the
 /// members; and the chat, whose history is shown a page at a time as the player pulls it down past its top.
@@ -57,6 +75,16 @@ public:
     WIRED(Template, m_GlobalMessagePrefab);
     WIRED(Template, m_RequestMessagePrefab);
     WIRED(int, m_OnceLoadMessagesAmount) = 50;
+    WIRED(Button*, m_ChatBtn) = nullptr;
+    WIRED(Button*, m_FoldBtn) = nullptr;
+    /// "fold", "noFold", "openChat" and "closeChat"; none of them hides the message list.
+    WIRED(Animator*, m_ImageMainAnimator) = nullptr;
+    WIRED(Button*, m_ClubInfoIBtn) = nullptr;
+    WIRED(Button*, m_DonationIBtn) = nullptr;
+    WIRED(Button*, m_LeagueIBtn) = nullptr;
+    WIRED(UIClubChatInfoTips*, m_ClubInfoTips) = nullptr;
+    WIRED(UIClubChatInfoTips*, m_DonationInfoTips) = nullptr;
+    WIRED(UIClubChatInfoTips*, m_LeagueInfoTips) = nullptr;
 
     void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage,
               const std::shared_ptr<ClubChatMessageData>& history);
@@ -71,6 +99,10 @@ public:
     /// Builds the next older page, if there is one.
     void LoadOlderPage();
     Q_INVOKABLE void SendPresetMessage(int type);
+    Q_INVOKABLE void OnClickFold();
+    Q_INVOKABLE void OnClickChat();
+    bool isFolded() const { return viewIsFold; }
+    bool isChatOpen() const { return chatIsOpen; }
 
     std::shared_ptr<::ClubVO> ClubVO;
     SpriteData* m_ClubIconData = nullptr;
@@ -100,6 +132,10 @@ private:
     Task build();
     Template templateFor(const ClubChatMessageVO& message) const;
     void send(const QString& text);
+    void showClubTips();
+    void showDonationTips();
+    void showLeagueTips();
+    void openTips(UIClubChatInfoTips& tips, Button& button);
 
     List<Ref<UIClubMember>> m_ClubMembers;
     List<std::shared_ptr<ClubChatMessageVO>> m_ChatMessages;
@@ -109,4 +145,10 @@ private:
     QStringList m_PresetMsgCongratsKey;
     QStringList m_PresetMsgGreetingsKey;
     Ref<SocialUserPictureQueue> m_PictureQueue;
+    bool viewIsFold = false;
+    bool chatIsOpen = false;
+    double m_coinsToPointsRate = 0;
+
+public:
+    void setCoinsToPointsRate(double rate) { m_coinsToPointsRate = rate; }
 };

@@ -36,8 +36,10 @@ Item {
         m_Content: panel
     }
     Scrim { anchors.fill: parent; onClicked: chooser.visible = false }
+    // Set below the button that opened it; always in the middle across.
     Panel {
         id: panel
+        anchors.horizontalCenter: parent.horizontalCenter
         width: grid.width + 2 * Theme.spaceLarge
         height: grid.height + 2 * Theme.spaceLarge + 110
 

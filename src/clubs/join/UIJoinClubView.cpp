@@ -1,5 +1,6 @@
 #include "clubs/join/UIJoinClubView.h"
 
+#include "clubs/help/UIClubTutorial.h"
 #include "clubs/members/UIClubMember.h"
 #include "clubs/model/ClubVO.h"
 #include "clubs/scene/ClubSystem.h"
@@ -101,6 +102,8 @@ void UIJoinClubView::Show(const std::shared_ptr<ClubVO>& club)
     m_RequestBtnText->setKey("request");
     if (IsRequested(int(club->id)))
         OnRequestFinished();
+    if (UIClubTutorial* tutorial = isRequest ? m_TutorialRequest : m_TutorialJoin)
+        tutorial->ActiveTutorial();
 }
 
 bool UIJoinClubView::IsRequested(int clubId)

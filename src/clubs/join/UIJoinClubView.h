@@ -9,6 +9,7 @@ class Image;
 class Label;
 class SocialUserPictureQueue;
 class UIClubMember;
+class UIClubTutorial;
 
 /// A club seen from outside: its details and members, with one of join, request or full. A request sent today is
 /// remembered on the phone, so that club's button stays pending for the rest of the day.
@@ -31,6 +32,8 @@ public:
     WIRED(Button*, m_BackBtn) = nullptr;
     WIRED(QQuickItem*, m_MemberParent) = nullptr;
     WIRED(Template, m_MemberTemplate);
+    WIRED_OPTIONAL(UIClubTutorial*, m_TutorialJoin) = nullptr;
+    WIRED_OPTIONAL(UIClubTutorial*, m_TutorialRequest) = nullptr;
 
     void Init(std::function<void(const std::shared_ptr<ClubVO>&)> onJoin, Action onBack);
     void Show(const std::shared_ptr<ClubVO>& club);

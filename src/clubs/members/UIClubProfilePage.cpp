@@ -92,6 +92,8 @@ void UIClubProfilePage::showFavouriteGames(const ClubMemberVO& member)
         ++shown;
         const QString name = game->Name();
         const int gameId = game->GameID;
+        if (auto* label = Scene::findInChildren<Label>(button))
+            label->setKey("game_id_" + QString::number(gameId));
         button->onClick.add(this, [name, gameId] { SocialEngine::instance->LoadGameView(name, gameId); });
     }
     Scene::setActive(m_FavoriteGameText, shown == 0);

@@ -403,6 +403,7 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_ClubChatView->setActive(true);
     m_ClubChatView->m_CategoryIconData = m_CategoryIconData;
     m_ClubChatView->m_ClubIconData = m_ClubIconData;
+    m_ClubChatView->setCoinsToPointsRate(event.param["coinsToPointsRate"].toDouble());
     m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, m_Model->GetChatMessage());
     m_ClubChatView->SetLevelsInfo();
 

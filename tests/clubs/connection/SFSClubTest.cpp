@@ -32,7 +32,8 @@ protected:
         start();
         sandbox().players().transaction([&] { playerId = sandbox::createPlayer(sandbox()); });
         Storage::GetInstance().m_UserDataDictionary =
-            Value::fromJson(QString(R"({"user": {"id": "%1"}, "score": {"coins": 0, "chips": 0}})").arg(playerId).toUtf8())
+            Value::fromJson(
+                QString(R"({"user": {"id": "%1"}, "score": {"coins": 0, "chips": 0}})").arg(playerId).toUtf8())
                 ->asDict();
         owner = Scene::add<ConnectionOwner>(Scene::createObject("owner"));
         owner->server = std::make_unique<SFSClub>();
