@@ -5,6 +5,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "sandbox/game/GameServer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/OtherProcess.h"
+#include "tools/harness/SignIn.h"
 
 namespace {
 
@@ -238,6 +240,52 @@ TEST_F(ClubJourney, ALostLineBringsOneDialogAndALateAnswerTheLoader)
     wait("popup_text_dialogue");
     step(2);
     EXPECT_EQ(count("popup_text_dialogue"), 1);
+}
+
+TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
+{
+    arriveWith(10, 60'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Quiet Corner");
+    tap("next#1");
+    tap("create");
+    wait("clubRoom");
+    waitUntil("the close button", [&] { return Scene::require<Button>(find("closeClub"))->isInteractable(); });
+
+    OtherProcess& other = launchAnother();
+    const QString otherId = signInAsGuest(*this, other);
+    sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
+    other.run("away 301");
+    other.tap("clubButton", 60);
+    other.wait("clubList");
+    other.run("step 1.5");
+    other.tap("welcomeOk");
+    for (int row = 0; row < 4; ++row) {
+        if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Quiet Corner") {
+            other.tap("clubRow#" + QString::number(row));
+            break;
+        }
+    }
+    other.tap("request");
+
+    tap("requestMessage/accept", 20);
+    other.wait("clubRoom", 20);
+    waitUntil("two members", [&] { return count("clubRoom/memberRow") == 2; });
+    EXPECT_FALSE(Scene::require<Button>(find("closeClub"))->isInteractable());
+
+    other.run("type chatInput hi");
+    other.tap("send");
+    waitUntil("the line", [&] { return text("messages").contains("hi"); });
+    step(1);
+    EXPECT_EQ(lastMessages(1), "line");
+    EXPECT_EQ(other.text("ownLine#0/lineText"), "hi");
+
+    tap("memberRow#1");
+    tap("kick");
+    waitUntil("one member", [&] { return count("clubRoom/memberRow") == 1; });
+    EXPECT_EQ(text("memberRow/memberRank"), "1");
+    other.wait("clubButton", 20);
 }
 
 } // namespace
