@@ -95,15 +95,8 @@ void UIClubChatView::Show(const std::shared_ptr<::ClubVO>& club, UIClubProfilePa
 
 void UIClubChatView::showMember(UIClubMember& row, const std::shared_ptr<ClubMemberVO>& member, UIClubProfilePage* page)
 {
-    if (m_PictureQueue && !member->platform.isEmpty() && !member->platformId.isEmpty()) {
-        m_PictureQueue->Queue(
-            member->platformId, member->platform,
-            guarded(this, [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
-                if (row)
-                    row->SetHeadIcon(userId, picture);
-            }));
-    }
     row.ShowMember(member);
+    row.QueuePicture(m_PictureQueue.get());
     row.SetProfilePage(page);
 }
 

@@ -77,15 +77,7 @@ void UIJoinClubView::Show(const std::shared_ptr<ClubVO>& club)
         UIClubMember& row = *m_ClubMembers[index];
         const auto& member = club->Members[index];
         row.ShowMember(member);
-        if (m_Queue && !member->platform.isEmpty() && !member->platformId.isEmpty()) {
-            m_Queue->Queue(member->platformId, member->platform,
-                           guarded(this,
-                                   [row = Ref<UIClubMember>(&row), userId = member->user_id](const Sprite& picture) {
-                                       if (row)
-                                           row->SetHeadIcon(userId, picture);
-                                   }),
-                           {});
-        }
+        row.QueuePicture(m_Queue.get());
     }
 
     const std::optional<ClubLevelVO> next = club->NextLevelVO();

@@ -8,6 +8,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/pictures/SocialUserPictureQueue.h"
 
 REGISTER_QML_TYPE(UIClubMember)
 
@@ -79,6 +80,14 @@ void UIClubMember::SetHeadIcon(const QString& userId, const Sprite& picture)
     if (m_Icon)
         m_Icon->setSprite(picture);
     Events::instance().Raise(UISetUserImage{{"userID", userId}, {"image", Value::record(picture)}});
+}
+
+void UIClubMember::QueuePicture(SocialUserPictureQueue* queue)
+{
+    if (!queue || !MemberVO || MemberVO->platform.isEmpty() || MemberVO->platformId.isEmpty())
+        return;
+    queue->Queue(MemberVO->platformId, MemberVO->platform,
+                 guarded(this, [this, userId = MemberVO->user_id](const Sprite& picture) { SetHeadIcon(userId, picture); }));
 }
 
 void UIClubMember::HightLight(Action onComplete)

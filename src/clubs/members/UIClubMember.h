@@ -7,6 +7,7 @@ class Button;
 class ClubMemberVO;
 class Image;
 class Label;
+class SocialUserPictureQueue;
 class UIClubProfilePage;
 
 /// One member of a club's list: rank, name, role, donations, league points, picture and whether they are here.
@@ -36,6 +37,8 @@ public:
     /// A picture that arrives for a row that has moved on to another member is dropped.
     void SetHeadIcon(const QString& userId, const Sprite& picture);
     void Hide() { setActive(false); }
+    /// Asks the queue for the member's picture, when the member has one to fetch.
+    void QueuePicture(SocialUserPictureQueue* queue);
 
     std::shared_ptr<ClubMemberVO> MemberVO;
 

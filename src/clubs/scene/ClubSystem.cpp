@@ -459,20 +459,20 @@ void ClubSystem::OnCollectMessage(const GameEvent& event)
 
 void ClubSystem::OnUserEnterRoom(const GameEvent& event)
 {
-    if (!m_CurrentClub)
-        return;
-    if (const auto member = m_CurrentClub->GetClubMemberInfo(event.param["userID"].text())) {
-        member->IsOnline = true;
-        m_ClubChatView->OnUpdateMemberOnlineState(member->user_id);
-    }
+    markPresence(event.param["userID"].text(), true);
 }
 
 void ClubSystem::OnUserExitRoom(const GameEvent& event)
 {
+    markPresence(event.param["userID"].text(), false);
+}
+
+void ClubSystem::markPresence(const QString& userId, bool isOnline)
+{
     if (!m_CurrentClub)
         return;
-    if (const auto member = m_CurrentClub->GetClubMemberInfo(event.param["userID"].text())) {
-        member->IsOnline = false;
+    if (const auto member = m_CurrentClub->GetClubMemberInfo(userId)) {
+        member->IsOnline = isOnline;
         m_ClubChatView->OnUpdateMemberOnlineState(member->user_id);
     }
 }

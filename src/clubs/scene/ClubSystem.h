@@ -119,6 +119,7 @@ private:
     void OnBuyClubIconSuccess(const GameEvent& event);
     void OnUserEnterRoom(const GameEvent& event);
     void OnUserExitRoom(const GameEvent& event);
+    void markPresence(const QString& userId, bool isOnline);
     void OnChangeMind(const GameEvent& event);
     void leaveClubForLobby();
 
