@@ -86,8 +86,9 @@ void UIClubMember::QueuePicture(SocialUserPictureQueue* queue)
 {
     if (!queue || !MemberVO || MemberVO->platform.isEmpty() || MemberVO->platformId.isEmpty())
         return;
-    queue->Queue(MemberVO->platformId, MemberVO->platform,
-                 guarded(this, [this, userId = MemberVO->user_id](const Sprite& picture) { SetHeadIcon(userId, picture); }));
+    queue->Queue(
+        MemberVO->platformId, MemberVO->platform,
+        guarded(this, [this, userId = MemberVO->user_id](const Sprite& picture) { SetHeadIcon(userId, picture); }));
 }
 
 void UIClubMember::HightLight(Action onComplete)
