@@ -242,6 +242,25 @@ TEST_F(ClubJourney, ALostLineBringsOneDialogAndALateAnswerTheLoader)
     EXPECT_EQ(count("popup_text_dialogue"), 1);
 }
 
+TEST_F(ClubJourney, TheHelpOpensOneAnswerAtATime)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tap("clubHelp");
+    wait("infoPage");
+    ASSERT_GE(count("question"), 2);
+    tap("question#0");
+    step(0.5);
+    EXPECT_TRUE(find("question#0/answerText"));
+    tap("question#1");
+    step(0.5);
+    EXPECT_FALSE(find("question#0/answerText"));
+    EXPECT_TRUE(find("question#1/answerText"));
+    tap("question#1");
+    step(0.5);
+    EXPECT_FALSE(find("question#1/answerText"));
+}
+
 TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
 {
     arriveWith(10, 60'000);
