@@ -103,7 +103,7 @@ void PopupStoreHandler::onPurchaseFail(const UIPurchaseFail& event)
     const QString text = Localization::Localize("purchase_fail_text") + event.param.get("msg").text();
     const Ref<BasicPopup> dialog = ComPopupUtils::AddTextDialoguePopup("purchase_fail_title", text, "OK", false, false);
     dialog->setName(k_Refused);
-    PurchaseSupport::queueForm();
+    PurchaseSupport::contact();
 }
 
 void PopupStoreHandler::onPurchaseComplete(const UIPurchaseComplete& event)

@@ -12,10 +12,10 @@
 #include "economy/shop/BuyCoinsPopup.h"
 #include "economy/shop/PromotionManager.h"
 #include "economy/shop/PurchaseFlowPopup.h"
+#include "economy/shop/PurchaseSupport.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopIAPImpl.h"
 #include "engine/widgets/Controls.h"
-#include "platform/desktop/DesktopUrlOpener.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "tests/economy/shop/ShopFixture.h"
 
@@ -197,7 +197,7 @@ TEST_F(ShopTest, APendingPurchaseSurvivesOthersOfItsStoreId)
 
     shop().Buy(package("102"), eBuyInitiator::BuyCoins);
     tap("popup_duplicate_purchase/support");
-    EXPECT_TRUE(DesktopUrlOpener::instance().opened().value(0).startsWith("mailto:"));
+    tap(PurchaseSupport::k_FormName + "/close");
 
     package("103")->IsFree = true;
     shop().FreeBuy(package("103"), eBuyInitiator::BuyCoins);
