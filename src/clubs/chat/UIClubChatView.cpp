@@ -219,9 +219,10 @@ void UIClubChatView::LoadOlderPage()
 
 void UIClubChatView::AddMessageList(const std::shared_ptr<ClubChatMessageData>& pushed)
 {
-    m_ChatMessages.append(pushed->MessageList);
+    // Before the room is shown the model keeps the batch behind the history, which comes with it: once.
     if (!ClubVO)
         return;
+    m_ChatMessages.append(pushed->MessageList);
     std::vector<Job> batch;
     for (const auto& message : pushed->MessageList)
         batch.push_back({message, false});

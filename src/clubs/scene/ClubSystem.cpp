@@ -105,6 +105,8 @@ void ClubSystem::onStart()
     listen<UserExitRoom>(&ClubSystem::OnUserExitRoom);
     listen<ServerChangeMindEvent>(&ClubSystem::OnChangeMind);
 
+    // The last visit's chat: a batch pushed before this visit's history must wait for it, not join the old one.
+    m_Model->ChatMessageData.reset();
     Connect();
     for (ClubHomeButton* home : Scene::findAllInChildren<ClubHomeButton>(item(), Scene::Search::WithInactive))
         home->SetServer(m_Server.get());
