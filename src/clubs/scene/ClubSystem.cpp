@@ -138,7 +138,7 @@ void ClubSystem::onDestroy()
     Events::instance().RemoveListeners(this);
     // Leaving the scene any other way than by its buttons must not leave the line open.
     if (m_Server)
-        std::exchange(m_Server, nullptr)->Disconnect();
+        m_Server->Disconnect();
 }
 
 bool ClubSystem::isOwnUser(const QString& userId) const
@@ -148,8 +148,9 @@ bool ClubSystem::isOwnUser(const QString& userId) const
 
 void ClubSystem::ReturnToLobby()
 {
+    // Closed but kept until the scene goes: this runs inside the connection's own delivery of a reply.
     if (m_Server)
-        std::exchange(m_Server, nullptr)->Disconnect();
+        m_Server->Disconnect();
     HomeButton::loadLobby();
 }
 
