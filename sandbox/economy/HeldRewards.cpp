@@ -157,6 +157,12 @@ void holdClubReward(Player& player, qint64 messageId, qint64 coins)
     shelf(player, "club")[std::to_string(messageId)] = coins;
 }
 
+bool isClubRewardHeld(const Player& player, qint64 messageId)
+{
+    const Json& held = player.state("held");
+    return held.contains("club") && held.at("club").contains(std::to_string(messageId));
+}
+
 QString holdPurchase(Player& player, qint64 coins, int loyaltyPoints)
 {
     return hold(player, "purchases", {{"credit", coins}, {"loyalty_points", loyaltyPoints}}, {"pending_id"});

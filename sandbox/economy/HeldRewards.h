@@ -13,6 +13,7 @@ QString holdRound(Player& player, RoundKind kind, int gameId, qint64 coins);
 QString holdInviteReward(Player& player, const Player& invitee, qint64 coins);
 /// `messageId` is that of the club chat message which shows the reward.
 void holdClubReward(Player& player, qint64 messageId, qint64 coins);
+bool isClubRewardHeld(const Player& player, qint64 messageId);
 /// Coins that were paid for outside the app.
 QString holdPurchase(Player& player, qint64 coins, int loyaltyPoints);
 /// Without reward items it is a plain message.

@@ -1,4 +1,5 @@
 // A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck.
+#include "sandbox/frame/Fixtures.h"
 #include "tests/faults/Recovery.h"
 #include "tests/support/PlayerTest.h"
 #include "tools/harness/ItemQuery.h"
@@ -113,6 +114,13 @@ TEST_F(Monkey, PlaysThroughFaultsAndLeavesNothingStuck)
 {
     const int actions = fromEnvironment("VANTRY_MONKEY_ACTIONS", 1500);
     std::cout << "The monkey's seed is " << m_seed << ", for " << actions << " actions\n";
+    // Clubs open from the first level, so that the monkey finds its way into them too.
+    Json tutorial = sandbox().fixtures().get("tutorial");
+    for (Json& step : tutorial.at("steps")) {
+        if (step.at("step_desc") == "club_system")
+            step["trigger_level"] = 1;
+    }
+    sandbox().fixtures().patch("tutorial", QString::fromStdString(tutorial.dump()));
     playerId = signInAsGuest(*this);
     for (; m_done < actions; ++m_done)
         act();

@@ -1,6 +1,7 @@
 // Each key of each message that a room sends is in turn removed, made null or given a wrong type, in every message
 // that has it, for a whole round. The round may go wrong, but the app neither crashes nor lets an exception out of
 // the room's reader, and once the messages are whole again the lobby is a few taps away.
+#include "core/root/SocialEngine.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/frame/Traffic.h"
@@ -26,6 +27,7 @@ struct Room {
     const char* name;
     std::function<void(Journey&)> enter;
     std::function<QString()> nextTap;
+    double seconds = k_RoundSeconds;
 };
 
 void PrintTo(const Room& room, std::ostream* out)
@@ -40,6 +42,22 @@ const Room k_Classic{"Classic",
                          journey.tap("buy1");
                      },
                      nextClassicTap};
+
+/// The club has no rounds: the player goes through its screens for a while.
+const Room k_Club{"Club",
+                  [](Journey& journey) {
+                      if (SocialEngine::instance->getCurrentViewName() != "club_system_2")
+                          SocialEngine::instance->LoadClubView("");
+                      journey.step(1.5);
+                  },
+                  [] {
+                      static const QStringList k_Taps = {"welcomeOk", "clubRow", "join",     "greetings", "collect",
+                                                         "memberRow", "kick",    "fold",     "openChat",  "clubInfo",
+                                                         "congrats",  "back",    "exitClub", "yes"};
+                      static int next = 0;
+                      return k_Taps[next++ % k_Taps.size()];
+                  },
+                  8};
 
 /// The message's keys, under the name of the command, or "variables" for the room's and the player's variables.
 std::optional<std::pair<QString, smartfox::Object>> contentOf(const smartfox::Message& message)
@@ -105,7 +123,7 @@ protected:
             room.enter(*this);
         } catch (const std::exception&) {
         }
-        for (const double end = clock.uptime() + k_RoundSeconds; clock.uptime() < end && !find("result"); frames(15)) {
+        for (const double end = clock.uptime() + room.seconds; clock.uptime() < end && !find("result"); frames(15)) {
             // The player's picks rely on the room's records, which the mutation may have left short.
             try {
                 if (const QString name = room.nextTap(); !name.isEmpty())
@@ -145,7 +163,7 @@ TEST_P(BrokenRoomMessage, NeitherCrashesNorLetsAnExceptionOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenRoomMessage,
-                         testing::Combine(testing::Values(k_Blackout, k_Classic),
+                         testing::Combine(testing::Values(k_Blackout, k_Classic, k_Club),
                                           testing::Values(Mutation::Removed, Mutation::Null, Mutation::WrongType),
                                           testing::Range(0, k_Slices)),
                          [](const auto& info) {

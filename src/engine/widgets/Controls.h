@@ -60,6 +60,9 @@ class Button : public PointerArea {
 public:
     Callbacks<> onClick;
 
+    /// As a tap would: what a template binds to `onClicked` runs too.
+    void click() { tapped(); }
+
 signals:
     void clicked();
 

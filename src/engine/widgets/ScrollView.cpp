@@ -54,7 +54,11 @@ void ScrollView::setHorizontalPosition(float position)
 
 float ScrollView::verticalPosition() const
 {
-    return 1 - fractionOf(offset().y(), travel().height());
+    // Content that fits has no travel, but pulling it down past its top still reads above 1.
+    const qreal travelled = travel().height();
+    if (travelled <= 0)
+        return offset().y() < 0 && height() > 0 ? 1 + static_cast<float>(-offset().y() / height()) : 1;
+    return 1 - fractionOf(offset().y(), travelled);
 }
 
 void ScrollView::setVerticalPosition(float position)

@@ -28,6 +28,9 @@ Item {
         width: parent.width
     }
 
+    // Right edge, below the hourly bonus's place.
+    LobbyClubSlot { anchors { right: parent.right; rightMargin: 12 } y: lobby.headerHeight + 230 }
+
     Item {
         id: stage
         y: lobby.headerHeight

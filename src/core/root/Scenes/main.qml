@@ -37,12 +37,13 @@ Item {
         anchors.fill: parent
 
         VantryBingo {
-            views: [loginView, lobbyView, blackoutView, classicView]
+            views: [loginView, lobbyView, blackoutView, classicView, clubView]
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
         ViewVO { id: lobbyView; name: "Lobby"; templateName: "Lobby" }
         ViewVO { id: blackoutView; name: "Blackout"; templateName: "Blackout"; gameId: 50 }
         ViewVO { id: classicView; name: "Multiplayer"; templateName: "Multiplayer"; gameId: 1 }
+        ViewVO { id: clubView; name: "club_system_2"; templateName: "club_system_2" }
     }
 
     Item {

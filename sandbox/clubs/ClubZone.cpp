@@ -1,0 +1,572 @@
+// The club zone: a player finds, joins, asks to join or creates a club in the zone, and talks with its members in the
+// club's room. The book holds the rules; this file speaks them and tells those concerned.
+#include "sandbox/clubs/ClubZone.h"
+
+#include "sandbox/economy/HeldRewards.h"
+#include "sandbox/frame/Calendar.h"
+#include "sandbox/frame/Fixtures.h"
+#include "sandbox/rooms/Guests.h"
+
+namespace sandbox::clubs {
+
+namespace {
+
+constexpr int k_ClubVersion = 1;
+constexpr int k_SearchMin = 2;
+constexpr int k_SearchMax = 15;
+constexpr int k_IconPurchase = 1;
+constexpr int k_LowestRobotId = 1'000'000;
+constexpr int k_HighestRobotId = 9'999'999;
+
+Array arrayOf(const Json& list)
+{
+    Array entries;
+    for (const Json& entry : list)
+        entries.push_back(toData(entry));
+    return entries;
+}
+
+} // namespace
+
+ClubZone::ClubZone(const ZoneSetup& setup) : Zone(setup), m_book(sandbox())
+{
+    sandbox().players().transaction([this] { m_book.seed([this] { return newRobot(); }); });
+
+    serve("get_club_list", &ClubZone::listClubs);
+    serve("search_club", &ClubZone::searchClubs);
+    serve("get_member_list", &ClubZone::listMembers);
+    serve("create_vip_club", &ClubZone::createClub);
+    serve("direct_join_club", &ClubZone::joinClub);
+    serve("request_join_club", &ClubZone::requestToJoin);
+    serve("agree_request", &ClubZone::decideRequest);
+    serve("exit_club", &ClubZone::exitClub);
+    serve("admin_kick_member", &ClubZone::kickMember);
+    serve("comment", &ClubZone::comment);
+    serve("purchase_icon", &ClubZone::purchaseIcon);
+}
+
+const Json& ClubZone::rules() const
+{
+    return sandbox().fixtures().get("clubs");
+}
+
+void ClubZone::serve(const QString& command, void (ClubZone::*handler)(const Request&))
+{
+    handle(command, [this, handler](const Request& request) {
+        try {
+            (this->*handler)(request);
+        } catch (const Refusal&) {
+            throw;
+        } catch (const std::exception& failure) {
+            // A field that is missing or of another type.
+            request.user.send("erro",
+                              {{"mensagem", QString("bad request %1: %2").arg(request.command, failure.what())}});
+        }
+    });
+}
+
+Person ClubZone::newRobot()
+{
+    const auto names = sandbox().fixtures().get("robots").at("names").get<std::vector<QString>>();
+    QString id;
+    sandbox().players().transaction([&] {
+        do
+            id = QString::number(random().between(k_LowestRobotId, k_HighestRobotId));
+        while (m_book.clubOf(id) || findUser(id));
+    });
+    return {id, random().pick(names), random().between(5, 60), true};
+}
+
+Person ClubZone::personOf(const User& user) const
+{
+    const Player player = sandbox().players().get(user.name());
+    return {player.id, player.name, player.level, false};
+}
+
+// Logging in, and coming into a club's room
+
+void ClubZone::onLogin(User& user, const Object& params)
+{
+    if (params.getInt("club_version", 0) != k_ClubVersion)
+        throw Refusal("club_version");
+    if (!sandbox().players().exists(user.name()))
+        throw Refusal("unknown player");
+    introduce(sandbox(), user);
+}
+
+void ClubZone::afterLogin(User& user)
+{
+    Object zone;
+    sandbox().players().transaction([&] {
+        if (const qint64 clubId = m_book.clubOf(user.name()))
+            zone.put("roomName", roomOf(clubId).name());
+        else
+            zone.put("roomName", "");
+    });
+    Array levels = arrayOf(rules().at("levels"));
+    zone.put("club_level_setting", levels);
+    zone.put("create_club_coins_required", rules().at("createCoins").get<int>());
+    zone.put("create_club_guard_days_collections", rules().at("guardDays").get<std::vector<qint32>>());
+    zone.put("club_icon_price_setting", arrayOf(rules().at("icons")));
+    zone.put("purchased_icons", purchasedIcons(user.name()));
+    user.send("onJoinZone", zone);
+}
+
+Object ClubZone::purchasedIcons(const QString& playerId) const
+{
+    const Player player = sandbox().players().get(playerId);
+    const Json& bought = player.state("clubs");
+    return {{"club_icon", bought.value("icons", std::vector<qint32>{})}, {"smile_icon", std::vector<qint32>{}}};
+}
+
+Room& ClubZone::roomOf(qint64 clubId)
+{
+    const QString name = ClubBook::roomNameOf(clubId);
+    if (Room* room = findRoom(name))
+        return *room;
+    Object variables;
+    std::vector<std::pair<QString, QString>> robots;
+    sandbox().players().transaction([&] {
+        const Json* club = m_book.find(clubId);
+        if (!club)
+            throw Refusal("clubNotExist");
+        variables = m_book.roomVariables(*club);
+        for (const Json& member : club->at("members")) {
+            if (member.at("robot").get<bool>())
+                robots.emplace_back(member.at("user_id").get<QString>(), member.at("name").get<QString>());
+        }
+    });
+    Room& room = createRoom({.name = name, .maxUsers = 200, .isGame = false, .variables = variables});
+    for (const auto& [id, robotName] : robots)
+        join(findUser(id) ? *findUser(id) : addRobot(id, {{"name", robotName}}), room);
+    startRobots(room, clubId);
+    return room;
+}
+
+void ClubZone::onJoin(User& user, Room& room)
+{
+    const qint64 clubId = ClubBook::idOfRoom(room.name());
+    bool isMember = false;
+    sandbox().players().transaction([&] {
+        const Json* club = m_book.find(clubId);
+        isMember = club && m_book.clubOf(user.name()) == clubId;
+    });
+    if (!isMember)
+        throw Refusal("not a member");
+    if (user.isRobot())
+        return;
+    const Player player = sandbox().players().get(user.name());
+    user.presetVariables(
+        {{"multiplier", 1.0}, {"today_donation", 0}, {"soft_money", double(player.coins)}, {"next_donation_time", ""}});
+}
+
+void ClubZone::afterJoin(User& user, Room& room)
+{
+    if (user.isRobot())
+        return;
+    const qint64 clubId = ClubBook::idOfRoom(room.name());
+    Object welcome;
+    sandbox().players().transaction([&] {
+        const Json* club = m_book.find(clubId);
+        Array members;
+        for (const Json& member : club->at("members"))
+            members.push_back(m_book.memberRecord(member));
+        welcome.put("club_members", members);
+        welcome.put("messages", historyFor(*club, user.name()));
+    });
+    welcome.put("level_coins_multi", rules().at("donation").at("levelCoinsMulti").get<double>());
+    welcome.put("purchased_icons", purchasedIcons(user.name()));
+    user.send("on_user_join_club", welcome);
+}
+
+void ClubZone::afterLeave(User& user, Room& room)
+{
+    if (!user.isRobot() && !room.hasPlayers())
+        closeRoom(room);
+}
+
+void ClubZone::closeRoom(Room& room)
+{
+    for (User* member : room.users()) {
+        if (member->isRobot())
+            removeUser(*member);
+    }
+    removeRoom(room);
+}
+
+Array ClubZone::historyFor(const Json& club, const QString& viewerId) const
+{
+    const Player viewer = sandbox().players().get(viewerId);
+    Array messages;
+    for (const Json& message : club.at("messages"))
+        messages.push_back(messageFor(message, viewer));
+    return messages;
+}
+
+/// A reward shows collected to the member who has collected it, and to one who joined after it was given.
+Object ClubZone::messageFor(const Json& message, const Player& viewer)
+{
+    Json shown = message;
+    if (message.at("bonus_amount").get<qint64>() > 0 && !isClubRewardHeld(viewer, message.at("id")))
+        shown["is_confirm"] = true;
+    Object record = toData(shown).asObject();
+    record.put("id", message.at("id").get<qint64>());
+    return record;
+}
+
+void ClubZone::pushMessages(Room& room, const std::vector<Json>& messages, const Object& extra, const User* except)
+{
+    for (User* user : room.users()) {
+        if (user->isRobot() || user == except)
+            continue;
+        Array shown;
+        sandbox().players().transaction([&] {
+            const Player viewer = sandbox().players().get(user->name());
+            for (const Json& message : messages)
+                shown.push_back(messageFor(message, viewer));
+        });
+        Object push = extra;
+        push.put("timely_messages", shown);
+        user->send("timely_messages", push);
+    }
+}
+
+std::vector<Json> ClubZone::messagesSince(qint64 clubId, std::size_t count)
+{
+    const Json* club = m_book.find(clubId);
+    if (!club)
+        return {};
+    const Json& all = club->at("messages");
+    return {all.end() - qint64(std::min(count, all.size())), all.end()};
+}
+
+void ClubZone::refreshRoom(qint64 clubId)
+{
+    Room* room = findRoom(ClubBook::roomNameOf(clubId));
+    if (!room)
+        return;
+    Object count;
+    sandbox().players().transaction([&] {
+        if (const Json* club = m_book.find(clubId))
+            count = {{"current_members", int(club->at("members").size())}};
+    });
+    if (!count.isEmpty())
+        room->setVariables(count);
+}
+
+/// Runs the change in one transaction; a refusal undoes it and answers the command with "result" false.
+bool ClubZone::attempt(const Request& request, Object refusal, const std::function<void()>& change,
+                       const char* resultKey)
+{
+    try {
+        sandbox().players().transaction(change);
+        return true;
+    } catch (const Refusal& why) {
+        refusal.put(resultKey, false);
+        refusal.put("message", QString(why.what()));
+        request.reply(refusal);
+        return false;
+    }
+}
+
+qint64 ClubZone::clubIdOf(const Request& request) const
+{
+    return request.room ? ClubBook::idOfRoom(request.room->name()) : 0;
+}
+
+// Finding a club
+
+void ClubZone::listClubs(const Request& request)
+{
+    Array list;
+    sandbox().players().transaction([&] {
+        for (const Json& club : m_book.clubs()) {
+            if (int(list.size()) < rules().at("listSize").get<int>())
+                list.push_back(toData(m_book.listing(club)));
+        }
+    });
+    request.reply({{"club_list", list}});
+}
+
+void ClubZone::searchClubs(const Request& request)
+{
+    const QString name = request.params.getString("name").trimmed();
+    if (name.size() < k_SearchMin || name.size() > k_SearchMax)
+        return request.user.send("erro", {{"mensagem", "search_club: the name is too short or too long"}});
+    Array list;
+    sandbox().players().transaction([&] {
+        for (const Json& club : m_book.clubs()) {
+            if (club.at("name").get<QString>().contains(name, Qt::CaseInsensitive))
+                list.push_back(toData(m_book.listing(club)));
+        }
+    });
+    request.reply({{"club_list", list}});
+}
+
+void ClubZone::listMembers(const Request& request)
+{
+    const qint64 clubId = request.params.getLong("club_id");
+    Object reply{{"club_id", clubId}};
+    sandbox().players().transaction([&] {
+        const Json* club = m_book.find(clubId);
+        if (!club)
+            return;
+        Array members;
+        for (const Json& member : club->at("members"))
+            members.push_back(m_book.memberRecord(member));
+        Object listing = toData(m_book.listing(*club)).asObject();
+        listing.put("id", clubId);
+        reply.put("members", members);
+        reply.put("club", listing);
+    });
+    request.reply(reply);
+}
+
+// Becoming a member
+
+void ClubZone::createClub(const Request& request)
+{
+    const Object& params = request.params;
+    qint64 clubId = 0;
+    qint64 balance = 0;
+    const bool isMade = attempt(
+        request, {},
+        [&] {
+            clubId = m_book.create(personOf(request.user), params.getString("name"), params.getInt("symbol_id"),
+                                   params.getInt("guard_days"), params.getInt("type"), params.getString("describe"));
+            Player& founder = sandbox().players().edit(request.user.name());
+            if (!founder.spendCoins(rules().at("createCoins")))
+                throw Refusal("notEnoughCoins");
+            balance = founder.coins;
+        },
+        "res");
+    if (!isMade)
+        return;
+    request.user.setVariables({{"soft_money", double(balance)}}, Visibility::Owner);
+    request.reply({{"res", true}, {"roomName", roomOf(clubId).name()}, {"balance", balance}});
+}
+
+void ClubZone::joinClub(const Request& request)
+{
+    const qint64 clubId = request.params.getLong("club_id");
+    Object member;
+    std::vector<Json> posted;
+    if (!attempt(request, {{"club_id", clubId}}, [&] {
+            member = m_book.memberRecord(m_book.join(clubId, personOf(request.user)));
+            posted = messagesSince(clubId, 1);
+        }))
+        return;
+    Room& room = roomOf(clubId);
+    request.reply({{"result", true}, {"club_id", clubId}, {"requested_member", member}, {"roomName", room.name()}});
+    announceMember(clubId, member, "direct_join_club", &request.user);
+    pushMessages(room, posted, {}, &request.user);
+}
+
+void ClubZone::announceMember(qint64 clubId, const Object& member, const QString& command, const User* newcomer)
+{
+    Room* room = findRoom(ClubBook::roomNameOf(clubId));
+    if (!room)
+        return;
+    refreshRoom(clubId);
+    const Object announcement{{"result", true},
+                              {"club_id", clubId},
+                              {"requested_member", member},
+                              {"request_user_id", member.getString("user_id")},
+                              {"roomName", room->name()}};
+    for (User* user : room->users()) {
+        if (user != newcomer)
+            user->send(command, announcement);
+    }
+}
+
+void ClubZone::requestToJoin(const Request& request)
+{
+    const qint64 clubId = request.params.getLong("club_id");
+    const Person applicant = personOf(request.user);
+    if (!attempt(request, {{"club_id", clubId}}, [&] { m_book.request(clubId, applicant); }))
+        return;
+    request.reply({{"result", true}, {"club_id", clubId}});
+    tellOfRequest(clubId, applicant);
+}
+
+void ClubZone::tellOfRequest(qint64 clubId, const Person& applicant)
+{
+    QString ownerId;
+    bool isOwnerRobot = false;
+    std::vector<Json> posted;
+    sandbox().players().transaction([&] {
+        Json* club = m_book.find(clubId);
+        ownerId = club->at("owner_Id").get<QString>();
+        isOwnerRobot = m_book.memberOf(*club, ownerId)->at("robot");
+        posted = messagesSince(clubId, 1);
+    });
+    if (Room* room = findRoom(ClubBook::roomNameOf(clubId))) {
+        const Object applicantRecord{{"user_id", applicant.id},
+                                     {"name", applicant.name},
+                                     {"level", applicant.level},
+                                     {"first_joined_time", dateText(sandbox().now())}};
+        pushMessages(*room, posted, {{"requested_member", applicantRecord}});
+    }
+    if (isOwnerRobot) {
+        timers().after(rules().at("robots").at("acceptSeconds").get<qint64>() * 1000,
+                       [this, clubId, ownerId, applicantId = applicant.id] {
+                           settleRequest(clubId, ownerId, applicantId, true, nullptr);
+                       });
+    }
+}
+
+void ClubZone::decideRequest(const Request& request)
+{
+    const QString applicantId = request.params.getString("request_user_id");
+    const bool agree = request.params.getBool("is_agree");
+    settleRequest(clubIdOf(request), request.user.name(), applicantId, agree, &request);
+}
+
+/// The owner's answer to a request, from the client or from a robot owner.
+void ClubZone::settleRequest(qint64 clubId, const QString& ownerId, const QString& applicantId, bool agree,
+                             const Request* request)
+{
+    Json outcome;
+    std::size_t postedBefore = 0;
+    std::vector<Json> posted;
+    try {
+        sandbox().players().transaction([&] {
+            const Json* club = m_book.find(clubId);
+            postedBefore = club ? club->at("messages").size() : 0;
+            outcome = m_book.decide(clubId, ownerId, applicantId, agree);
+            posted = messagesSince(clubId, m_book.find(clubId)->at("messages").size() - postedBefore);
+        });
+    } catch (const Refusal& why) {
+        if (request)
+            request->reply({{"request_user_id", applicantId}, {"result", false}, {"message", QString(why.what())}});
+        return;
+    }
+    Room* room = findRoom(ClubBook::roomNameOf(clubId));
+    if (room)
+        pushMessages(*room, posted);
+    User* applicant = findUser(applicantId);
+    if (!outcome.is_object() || outcome.contains("refusal")) {
+        const QString why = outcome.is_object() ? outcome.at("refusal").get<QString>() : "clubRequestRefused";
+        if (request)
+            request->reply({{"request_user_id", applicantId}, {"result", false}, {"message", why}});
+        if (applicant && outcome.is_null())
+            applicant->send("notice_request_user", {{"result", false}, {"message", why}});
+        return;
+    }
+    Object member;
+    sandbox().players().transaction([&] { member = m_book.memberRecord(outcome); });
+    if (room) {
+        refreshRoom(clubId);
+        room->send("agree_request", {{"request_user_id", applicantId}, {"result", true}, {"requested_member", member}});
+    }
+    if (applicant)
+        applicant->send("notice_request_user", {{"result", true}, {"roomName", roomOf(clubId).name()}});
+}
+
+// Leaving
+
+void ClubZone::exitClub(const Request& request)
+{
+    const qint64 clubId = clubIdOf(request);
+    const QString userId = request.user.name();
+    bool isClosed = false;
+    std::vector<Json> posted;
+    if (!attempt(request, {{"exited_player_id", userId}}, [&] {
+            isClosed = m_book.leave(clubId, userId);
+            posted = isClosed ? std::vector<Json>{} : messagesSince(clubId, 1);
+        }))
+        return;
+    Room& room = *request.room;
+    room.send("exit_club", {{"result", true}, {"exited_player_id", userId}});
+    pushMessages(room, posted, {}, &request.user);
+    leave(request.user);
+    if (isClosed && findRoom(ClubBook::roomNameOf(clubId)))
+        closeRoom(*findRoom(ClubBook::roomNameOf(clubId)));
+    refreshRoom(clubId);
+}
+
+void ClubZone::kickMember(const Request& request)
+{
+    const qint64 clubId = clubIdOf(request);
+    const QString memberId = request.params.getString("kicked_player_id");
+    std::vector<Json> posted;
+    if (!attempt(request, {{"kicked_player_id", memberId}}, [&] {
+            m_book.kick(clubId, request.user.name(), memberId);
+            posted = messagesSince(clubId, 1);
+        }))
+        return;
+    Room& room = *request.room;
+    room.send("admin_kick_member", {{"result", true}, {"kicked_player_id", memberId}});
+    User* kicked = findUser(memberId);
+    if (kicked && kicked->room() == &room)
+        kicked->isRobot() ? removeUser(*kicked) : leave(*kicked);
+    pushMessages(room, posted);
+    refreshRoom(clubId);
+}
+
+void ClubZone::comment(const Request& request)
+{
+    const qint64 clubId = clubIdOf(request);
+    QString saved;
+    if (!attempt(request, {{"userId", request.user.name()}}, [&] {
+            m_book.comment(clubId, request.user.name(), request.params.getString("comment"));
+            saved = m_book.memberOf(*m_book.find(clubId), request.user.name())->at("comment").get<QString>();
+        }))
+        return;
+    request.room->send("comment", {{"result", true}, {"userId", request.user.name()}, {"comment", saved}});
+}
+
+bool ClubZone::onPublicMessage(User& sender, Room& room, const QString& text)
+{
+    const qint64 clubId = ClubBook::idOfRoom(room.name());
+    bool isMember = false;
+    sandbox().players().transaction([&] {
+        Json* club = m_book.find(clubId);
+        const Json* member = club ? m_book.memberOf(*club, sender.name()) : nullptr;
+        if (!member)
+            return;
+        isMember = true;
+        m_book.say(clubId, {sender.name(), member->at("name"), member->at("level"), sender.isRobot()}, text);
+    });
+    return isMember;
+}
+
+// Icons
+
+void ClubZone::purchaseIcon(const Request& request)
+{
+    const int iconId = request.params.getInt("icon_id");
+    const int type = request.params.getInt("type");
+    if (type != k_IconPurchase)
+        return request.user.send("erro", {{"mensagem", "purchase_icon: only club icons are sold"}});
+    const Json* price = nullptr;
+    for (const Json& entry : rules().at("icons")) {
+        if (entry.at("icon_id") == iconId)
+            price = &entry;
+    }
+    qint64 coins = 0;
+    qint64 chips = 0;
+    if (!attempt(request, {}, [&] {
+            if (!price)
+                throw Refusal("clubIconNotExist");
+            Player& player = sandbox().players().edit(request.user.name());
+            Json& bought = player.state("clubs")["icons"];
+            if (bought.is_null())
+                bought = Json::array();
+            if (ClubBook::holds(bought, iconId))
+                throw Refusal("clubIconBought");
+            if (!player.spendCoins(price->at("price_coins")))
+                throw Refusal("notEnoughCoins");
+            if (!player.spendChips(price->at("price_dinero")))
+                throw Refusal("notEnoughChips");
+            bought.push_back(iconId);
+            coins = player.coins;
+            chips = player.chips;
+        }))
+        return;
+    request.reply({{"result", true}, {"balance", coins}, {"hardCurrency", chips}, {"icon_id", iconId}, {"type", type}});
+}
+
+const ZoneNamed<ClubZone> zone("VevAdez");
+
+} // namespace sandbox::clubs

@@ -1,0 +1,71 @@
+// The game-server zone of the clubs.
+#pragma once
+
+#include "sandbox/clubs/ClubBook.h"
+#include "sandbox/game/Zone.h"
+
+namespace sandbox::clubs {
+
+/// Each club has a room while a player is in it, with its robot members; those who are in no club stay in the zone.
+class ClubZone : public Zone {
+public:
+    explicit ClubZone(const ZoneSetup& setup);
+
+    ClubBook& book() { return m_book; }
+    /// A robot member buys a package, which holds a reward for every player of the club.
+    void buyPackage(qint64 clubId, const QString& robotId);
+
+private:
+    void onLogin(User& user, const Object& params) override;
+    void afterLogin(User& user) override;
+    void onJoin(User& user, Room& room) override;
+    void afterJoin(User& user, Room& room) override;
+    void afterLeave(User& user, Room& room) override;
+    bool onPublicMessage(User& sender, Room& room, const QString& text) override;
+
+    void serve(const QString& command, void (ClubZone::*handler)(const Request&));
+    void listClubs(const Request& request);
+    void searchClubs(const Request& request);
+    void listMembers(const Request& request);
+    void createClub(const Request& request);
+    void joinClub(const Request& request);
+    void requestToJoin(const Request& request);
+    void decideRequest(const Request& request);
+    void exitClub(const Request& request);
+    void kickMember(const Request& request);
+    void comment(const Request& request);
+    void purchaseIcon(const Request& request);
+
+    bool attempt(const Request& request, Object refusal, const std::function<void()>& change,
+                 const char* resultKey = "result");
+    qint64 clubIdOf(const Request& request) const;
+    void tellOfRequest(qint64 clubId, const Person& applicant);
+    void settleRequest(qint64 clubId, const QString& ownerId, const QString& applicantId, bool agree,
+                       const Request* request);
+    void announceMember(qint64 clubId, const Object& member, const QString& command, const User* newcomer);
+
+    Room& roomOf(qint64 clubId);
+    void closeRoom(Room& room);
+    void refreshRoom(qint64 clubId);
+    Array historyFor(const Json& club, const QString& viewerId) const;
+    static Object messageFor(const Json& message, const Player& viewer);
+    void pushMessages(Room& room, const std::vector<Json>& messages, const Object& extra = {},
+                      const User* except = nullptr);
+    /// The club's last messages; needs a transaction.
+    std::vector<Json> messagesSince(qint64 clubId, std::size_t count);
+    Object purchasedIcons(const QString& playerId) const;
+
+    // The robots, in ClubRobots.cpp
+    void startRobots(Room& room, qint64 clubId);
+    void letRobotChat(Room& room, qint64 clubId);
+    void letRobotComeOrGo(Room& room, qint64 clubId);
+    void letRobotApply(qint64 clubId);
+
+    const Json& rules() const;
+    Person newRobot();
+    Person personOf(const User& user) const;
+
+    ClubBook m_book;
+};
+
+} // namespace sandbox::clubs

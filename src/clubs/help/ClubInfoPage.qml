@@ -1,0 +1,65 @@
+import QtQuick
+import Vantry
+
+// The clubs explained: questions that open to their answers, one at a time, and the videos.
+Item {
+    id: page
+    objectName: "infoPage"
+
+    function open() { visible = true }
+
+    UIClubInfoPage {
+        m_QuestionParent: questions
+        m_QuestionTemplate: Component {
+            Tappable {
+                id: row
+                objectName: "question"
+                width: questions.width
+                height: 130
+                clip: true
+
+                UIClubQuestion { m_Question: question; m_Answer: answer; m_Arrow: arrow; m_Button: row }
+                Plate { anchors.fill: parent }
+                Caption { id: question; objectName: "questionText"; x: Theme.space; y: 20; width: parent.width - 160; height: 90; strong: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
+                Image { id: arrow; anchors { right: parent.right; rightMargin: Theme.space } y: 30; width: 70; height: 70; source: "icons/arrow_down"; color: Theme.inkSoft }
+                Caption { id: answer; objectName: "answerText"; x: Theme.space; y: 120; width: parent.width - 2 * Theme.space; soft: true; size: Theme.textTiny; horizontalAlignment: Qt.AlignLeft }
+            }
+        }
+        m_VideoParent: videos
+        m_VideoTemplate: Component {
+            Item {
+                objectName: "video"
+                width: 400
+                height: 120
+
+                Plate { anchors.fill: parent; dark: true }
+                Image { x: Theme.space; anchors.verticalCenter: parent.verticalCenter; width: 70; height: 70; source: "icons/play" }
+                Caption { x: 110; width: parent.width - 130; height: parent.height; light: true; strong: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
+            }
+        }
+    }
+    Scrim { anchors.fill: parent; onClicked: page.visible = false }
+    PopupFrame {
+        titleKey: "club_info_title"
+        closable: true
+        onCloseClicked: page.visible = false
+        height: 1700
+
+        Item {
+            width: 920
+            height: 1500
+
+            ScrollView {
+                anchors.fill: parent
+
+                Column {
+                    width: parent.width
+                    spacing: Theme.space
+
+                    Column { id: questions; width: parent.width; spacing: Theme.spaceSmall }
+                    Grid { id: videos; columns: 2; spacing: Theme.space }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,89 @@
+// The club pages' help: guided tutorials that point at a page's parts the first times it is seen, and the questions
+// and answers of the information page.
+#pragma once
+
+#include "engine/Engine.h"
+#include "progression/tutorial/TutorialManager.h"
+
+class Button;
+class Label;
+
+/// A guide with a speech bubble over a dark layer; the objects it points at are lifted above the layer and stay
+/// tappable, and a tap on a lifted button also finishes it. Whether it was finished is kept on the phone.
+class UIClubTutorial : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(int, m_TutorialType) = 0;
+    WIRED(QQuickItem*, m_Vantry) = nullptr;
+    WIRED(QQuickItem*, m_TextBubble) = nullptr;
+    WIRED_OPTIONAL(Button*, m_BtnOK) = nullptr;
+    /// Where lifted objects go while it shows: above the dark layer.
+    WIRED(QQuickItem*, m_LiftLayer) = nullptr;
+    WIRED(List<QQuickItem*>, m_TargetObjs);
+
+    /// False when it was finished before; otherwise it shows half a second later.
+    bool ActiveTutorial();
+    bool IsFinished() const;
+    void SetTargets(const List<QQuickItem*>& targets);
+    Q_INVOKABLE virtual void FinisheTutorial();
+    virtual void ShowBubble();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void UpLayer(QQuickItem* target);
+    void RevertLayer(QQuickItem* target);
+    TutorialManager::ClubTutorial type() const { return TutorialManager::ClubTutorial(m_TutorialType); }
+
+private:
+    struct Lifted {
+        Ref<QQuickItem> item;
+        Ref<QQuickItem> parent;
+        Ref<QQuickItem> placeholder;
+        int index = 0;
+    };
+
+    List<Lifted> m_lifted;
+    bool m_isBound = false;
+};
+
+/// One question of the information page, which opens to show its answer.
+class UIClubQuestion : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(Label*, m_Question) = nullptr;
+    WIRED(Label*, m_Answer) = nullptr;
+    WIRED(QQuickItem*, m_Arrow) = nullptr;
+    WIRED(Button*, m_Button) = nullptr;
+
+    void Show(const QString& question, const QString& answer);
+    void Open();
+    void Close();
+    bool Expand = false;
+
+private:
+    void onCreate() override;
+
+    float m_Hight = 0;
+};
+
+/// The questions and answers of the language table, one answer open at a time, and the videos.
+class UIClubInfoPage : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(QQuickItem*, m_QuestionParent) = nullptr;
+    WIRED(Template, m_QuestionTemplate);
+    WIRED(QQuickItem*, m_VideoParent) = nullptr;
+    WIRED(Template, m_VideoTemplate);
+
+    void OnClickQuestion(UIClubQuestion* row);
+    const List<Ref<UIClubQuestion>>& questions() const { return m_Questions; }
+
+private:
+    void onCreate() override;
+
+    List<Ref<UIClubQuestion>> m_Questions;
+};

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+class Button;
+class ClubChoice;
+class ClubLoading;
+class ClubModel;
+class ClubVO;
+class InputField;
+class Label;
+class Image;
+class SFSClub;
+class SpriteData;
+class UIClubChatView;
+class UIClubIconList;
+class UIClubProfilePage;
+class UIJoinClubView;
+class UIClubBtn;
+class UIClubTutorial;
+class GameEvent;
+
+/// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
+/// player without a club and the club's room to a member, turns the pages' actions into club requests, and applies
+/// every reply to the club model and the pages.
+class ClubSystem : public Behaviour {
+    Q_OBJECT
+
+public:
+    static constexpr int CLUB_NAME_MIN_LENGTH = 2;
+    static constexpr int CLUB_NAME_MAX_LENGTH = 15;
+
+    WIRED(QQuickItem*, m_JoinOrCreateView) = nullptr;
+    WIRED(Button*, m_JoinTabBtn) = nullptr;
+    WIRED(Button*, m_CreateTabBtn) = nullptr;
+    WIRED(QQuickItem*, m_JoinView) = nullptr;
+    WIRED(QQuickItem*, m_CreateView) = nullptr;
+    WIRED(InputField*, m_SearchClub) = nullptr;
+    WIRED(QQuickItem*, m_ClubListParent) = nullptr;
+    WIRED(Template, m_ClubBtnTemplate);
+    WIRED(InputField*, m_ClubName) = nullptr;
+    WIRED(Button*, m_ClubNameIBtn) = nullptr;
+    WIRED(InputField*, m_ClubDesc) = nullptr;
+    WIRED(Image*, m_CreateViewClubIcon) = nullptr;
+    WIRED(ClubChoice*, m_GuardDay) = nullptr;
+    WIRED(ClubChoice*, m_InviteType) = nullptr;
+    WIRED(Button*, m_CreateClubBtn) = nullptr;
+    WIRED(Label*, m_CreateClubText) = nullptr;
+    WIRED(UIClubChatView*, m_ClubChatView) = nullptr;
+    WIRED(UIJoinClubView*, m_UIJoinClubView) = nullptr;
+    WIRED(UIClubProfilePage*, m_ClubProfilePage) = nullptr;
+    WIRED(UIClubTutorial*, m_ClubWelcome) = nullptr;
+    WIRED(UIClubIconList*, m_UIClubIconList) = nullptr;
+    WIRED(SpriteData*, m_ClubIconData) = nullptr;
+    WIRED(SpriteData*, m_CategoryIconData) = nullptr;
+    WIRED(Button*, m_CloseBtn) = nullptr;
+    WIRED(Button*, m_ExitBtn) = nullptr;
+    WIRED(ClubLoading*, m_ClubLoading) = nullptr;
+
+    Q_INVOKABLE void ShowJoinView();
+    Q_INVOKABLE void ShowCreateView();
+    Q_INVOKABLE void CreateClub();
+    Q_INVOKABLE void ClickToSearch(const QString& text);
+    Q_INVOKABLE void CheckClubName(const QString& text);
+    Q_INVOKABLE void OnClickExitBtn();
+    Q_INVOKABLE void OnClickCloseBtn();
+    /// Opens the icon chooser for the create form.
+    Q_INVOKABLE void ClickSettingSymbol(QQuickItem* anchor);
+
+    void ShowClubDetail(const std::shared_ptr<ClubVO>& club);
+    void JoinClub(const std::shared_ptr<ClubVO>& club);
+    void KickMember(const QString& userId);
+    void ChangeMind(const QString& comment);
+    void ClickToExitClub();
+
+    static QString GetInviteTypeText(int type);
+    static void SetButtonState(Button* button, bool interactable);
+    static void ShowErrorPopup(const QString& message);
+
+    SFSClub* server() const { return m_Server.get(); }
+    bool isMember() const { return m_IsMember; }
+    const List<std::shared_ptr<ClubVO>>& shownClubs() const { return m_ClubVOs; }
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onFixedStep() override;
+    void onDestroy() override;
+
+    template <class Event> void listen(void (ClubSystem::*handler)(const GameEvent&));
+    void Connect();
+    void ReturnToLobby();
+    void InitView();
+    void UpdateClubList();
+    void UpdateCloseButton();
+    void InitIconPurchaseData();
+    void removeShownClub(qint64 clubId);
+    bool isOwnUser(const QString& userId) const;
+
+    void OnGetClubList(const GameEvent& event);
+    void OnSearchClub(const GameEvent& event);
+    void OnGetMembers(const GameEvent& event);
+    void OnServerJoinZone(const GameEvent& event);
+    void OnServerJoinRoom(const GameEvent& event);
+    void OnServerCreateClub(const GameEvent& event);
+    void OnSendChatMessage(const GameEvent& event);
+    void OnJoinClub(const GameEvent& event);
+    void OnExitClub(const GameEvent& event);
+    void OnKickMember(const GameEvent& event);
+    void OnServerCheckRequest(const GameEvent& event);
+    void OnServerConfirmRequest(const GameEvent& event);
+    void OnReceiveTimelyChatMessage(const GameEvent& event);
+    void CollectMessage(const GameEvent& event);
+    void OnCollectMessage(const GameEvent& event);
+    void OnCheckJoinClub(const GameEvent& event);
+    void OnUpdateSeasonInfo(const GameEvent& event);
+    void OnSelectClubIcon(const GameEvent& event);
+    void OnBuyClubIcon(const GameEvent& event);
+    void OnBuyClubIconSuccess(const GameEvent& event);
+    void OnUserEnterRoom(const GameEvent& event);
+    void OnUserExitRoom(const GameEvent& event);
+    void markPresence(const QString& userId, bool isOnline);
+    void OnChangeMind(const GameEvent& event);
+    void leaveClubForLobby();
+
+    std::unique_ptr<SFSClub> m_Server;
+    std::shared_ptr<ClubModel> m_Model;
+    bool m_IsMember = false;
+    std::shared_ptr<ClubVO> m_CurrentClub;
+    List<std::shared_ptr<ClubVO>> m_ClubVOs;
+    List<Ref<UIClubBtn>> m_ClubBtns;
+    int m_CreateCost = 0;
+    List<int> m_GuardDays;
+    int m_SelectClubIconId = 0;
+    bool m_IsRoom = false;
+};

@@ -1,0 +1,79 @@
+import QtQuick
+import Vantry
+
+// The club button on the lobby's right edge, with the season's countdown, and the lock and level below the clubs' level.
+Tappable {
+    id: slot
+    objectName: "clubButton"
+
+    width: 170
+    height: 196
+
+    onClicked: club.open()
+
+    LobbyClubButton {
+        id: club
+        m_TimingObj: timing
+        m_TimingText: timing.label
+        m_LockMaskIsBlock: blocked
+        m_LevelLock: levelLock
+        m_LevelText: levelLabel.label
+    }
+
+    Slab {
+        id: face
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+        width: 150
+        height: 150
+        radius: height / 2
+        tone: club.locked ? "grey" : "pink"
+
+        Image {
+            anchors { centerIn: parent; verticalCenterOffset: -face.lip / 2 }
+            width: 104
+            height: 104
+            source: "icons/club"
+            grey: club.locked
+        }
+    }
+    Title {
+        anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: -14 }
+        width: parent.width
+        height: 44
+        size: Theme.textTiny
+        key: "lobby_club_button"
+        visible: !timing.visible
+    }
+    Badge {
+        id: timing
+        objectName: "clubSeason"
+        anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: -18 }
+        height: 52
+        tone: "violet"
+        visible: false
+    }
+    Item {
+        id: levelLock
+        objectName: "clubLock"
+        anchors.fill: face
+        visible: false
+
+        Image { anchors { right: parent.right; top: parent.top; margins: -6 } width: 64; height: 64; source: "icons/lock" }
+        Badge {
+            id: levelLabel
+            objectName: "clubLevel"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
+            height: 52
+            tone: "gold"
+        }
+    }
+    Image {
+        id: blocked
+        objectName: "clubBlocked"
+        anchors.centerIn: face
+        width: 96
+        height: 96
+        source: "icons/lock"
+        visible: false
+    }
+}

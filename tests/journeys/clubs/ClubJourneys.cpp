@@ -1,0 +1,310 @@
+#include "clubs/chat/UIClubChatView.h"
+#include "core/events/ClubEvents.h"
+#include "core/root/SocialEngine.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/ScrollView.h"
+#include "sandbox/game/GameServer.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/harness/OtherProcess.h"
+#include "tools/harness/SignIn.h"
+
+namespace {
+
+using sandbox::Player;
+
+class ClubJourney : public LobbyTest {
+protected:
+    void arriveWith(int level, qint64 coins, qint64 chips = 0)
+    {
+        arriveAs([&](Player& player) {
+            player.level = level;
+            player.coins = coins;
+            player.chips = chips;
+        });
+    }
+    /// From the lobby to the club list, past the welcome.
+    void openClubs()
+    {
+        tap("clubButton");
+        // The effect's bar while the view loads, then the scene's own while it waits for the server.
+        wait("clubLoadingBar");
+        wait("clubList");
+        // Until it is once answered, the welcome comes half a second after the list, and its guide then speaks.
+        step(1.2);
+        if (find("welcomeOk"))
+            tap("welcomeOk");
+        waitGone("welcome");
+    }
+    int count(const QString& name) const
+    {
+        int shown = 0;
+        while (find(name + "#" + QString::number(shown)))
+            ++shown;
+        return shown;
+    }
+    size_t sent(const QString& command) { return sandbox().traffic().extensionRequests(command).size(); }
+    bool inClubScene() const { return SocialEngine::instance->getCurrentViewName() == "club_system_2"; }
+    void waitForLobby()
+    {
+        waitUntil("the lobby", [] { return SocialEngine::instance->getCurrentViewName() == "Lobby"; });
+    }
+    /// The club's name, as a row of the list shows it, and a tap on that row.
+    void tapClub(const QString& name)
+    {
+        for (int index = 0; index < count("clubRow"); ++index) {
+            if (text("clubRow#" + QString::number(index) + "/clubName") == name)
+                return tap("clubRow#" + QString::number(index));
+        }
+        FAIL() << "no club " << name.toStdString();
+    }
+    UIClubChatView* chatView() const { return Scene::findInChildren<UIClubChatView>(find("clubRoom")); }
+    QString lastMessages(int howMany) const
+    {
+        const List<QQuickItem*> rows = Scene::children(find("messages"));
+        QStringList texts;
+        for (int index = std::max(0, int(rows.count()) - howMany); index < rows.count(); ++index)
+            texts.append(rows[index]->objectName());
+        return texts.join(' ');
+    }
+};
+
+TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSearchWork)
+{
+    arriveWith(9, 0);
+    EXPECT_EQ(text("clubLevel"), "10");
+    tap("clubButton");
+    step(2);
+    EXPECT_FALSE(inClubScene());
+
+    arriveWith(10, 0);
+    EXPECT_FALSE(find("clubLock"));
+    openClubs();
+    EXPECT_EQ(count("clubRow"), 3);
+
+    type("search", "owl\n");
+    waitUntil("the search", [&] { return count("clubRow") == 1; });
+    EXPECT_EQ(text("clubRow/clubName"), "Night Owls");
+    const size_t searches = sent("search_club");
+    for (int letter = 0; letter < 3; ++letter)
+        pressKey(Qt::Key_Backspace);
+    pressKey(Qt::Key_Return);
+    waitUntil("the whole list", [&] { return count("clubRow") == 3; });
+    EXPECT_EQ(sent("search_club"), searches);
+
+    back();
+    waitForLobby();
+    EXPECT_EQ(sandbox().game().connectionCount(), 0);
+}
+
+TEST_F(ClubJourney, StartingAClubCostsFiftyThousandCoinsAndShortBalancesOpenTheShop)
+{
+    arriveWith(10, 49'999);
+    openClubs();
+    tap("createTab");
+    EXPECT_TRUE(text("create").contains("50K")) << text("create").toStdString();
+    type("clubName", "Early Birds");
+    tap("create");
+    wait("popup_bank");
+    back();
+    waitGone("popup_bank");
+    tap("clubHome");
+    waitForLobby();
+
+    arriveWith(10, 60'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "A");
+    tap("create");
+    waitForText("scrollTipText", "A name needs 2 to 15 characters");
+    EXPECT_EQ(sent("create_vip_club"), 0u);
+
+    type("clubName", "rly Birds");
+    tap("create");
+    wait("clubRoom");
+    waitForText("coins", "10,000");
+    EXPECT_EQ(count("memberRow"), 1);
+    EXPECT_TRUE(Scene::require<Button>(find("closeClub"))->isInteractable());
+}
+
+TEST_F(ClubJourney, ALockedIconIsBoughtWithChipsAndThenChosen)
+{
+    arriveWith(10, 0, 20);
+    openClubs();
+    tap("createTab");
+    tap("chooseIcon");
+    wait("iconGrid");
+    EXPECT_EQ(text("iconGrid/iconItem#5/iconPriceText").remove(' '), "5");
+    tap("iconGrid/iconItem#5");
+    waitForText("chips", "15");
+    EXPECT_FALSE(find("iconGrid/iconItem#5/iconPrice"));
+    EXPECT_EQ(player().chips, 15);
+}
+
+TEST_F(ClubJourney, JoiningNightOwlsShowsItsMembersAndTheJoinNoticeThenTheDescription)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Full House Friends");
+    wait("full");
+    EXPECT_FALSE(find("join"));
+    EXPECT_FALSE(find("request"));
+    tap("full");
+    waitForText("scrollTipText", "This club is full");
+    tap("back");
+
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    EXPECT_EQ(count("clubRoom/memberRow"), 5);
+    EXPECT_EQ(lastMessages(2), "notice description");
+    EXPECT_EQ(text("description"), "Late games, kind people. Everyone welcome!");
+
+    // The history holds 120 and the notice; the first page is the newest 50, and one pull brings 50 more.
+    EXPECT_EQ(chatView()->messageCount(), 121);
+    EXPECT_EQ(chatView()->messagePosition(), 71);
+    const QQuickItem* chat = find("chat");
+    const QPointF middle = middleOf(chat);
+    Scene::require<ScrollView>(find("chat"))->setVerticalPosition(1);
+    drag(middle, middle + QPointF(0, 600), 0.4);
+    waitUntil("the older page", [&] { return chatView()->messagePosition() == 21 && !chatView()->isBuilding(); });
+}
+
+TEST_F(ClubJourney, ARequestStaysPendingUntilTheRobotOwnerAcceptsIt)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Lucky Daubers");
+    tap("request");
+    waitForText("request", "Pending");
+    tap("back");
+    tapClub("Lucky Daubers");
+    waitForText("request", "Pending");
+    EXPECT_FALSE(Scene::require<Button>(find("request"))->isInteractable());
+    wait("clubRoom", 20);
+    waitForText("roomName", "Lucky Daubers");
+}
+
+TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
+{
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+    arriveWith(10, 1'000);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    wait("packageMessage/collect", 20);
+    tap("packageMessage/collect");
+    waitForText("coins", "1,500");
+    waitGone("packageMessage/collect");
+    EXPECT_EQ(player().coins, 1'500);
+    EXPECT_GE(logged("effect_popup_coins"), 0);
+
+    tap("clubHome");
+    waitForLobby();
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 3000}})");
+    tap("clubButton");
+    wait("clubRoom");
+    wait("packageMessage");
+    EXPECT_FALSE(find("packageMessage/collect"));
+}
+
+TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    tap("exitClub");
+    wait("popup_text_dialogue");
+    tap("yes");
+    waitForLobby();
+    tap("clubButton");
+    wait("clubList");
+    EXPECT_EQ(count("clubRow"), 3);
+}
+
+TEST_F(ClubJourney, ALostLineBringsOneDialogAndALateAnswerTheLoader)
+{
+    arriveWith(10, 0);
+    fault("command get_club_list ignore 1 times");
+    tap("clubButton");
+    wait("effect_loader", 8);
+
+    back();
+    waitForLobby();
+    tap("clubButton");
+    wait("clubList");
+    fault("connection * drop");
+    wait("popup_text_dialogue");
+    step(2);
+    EXPECT_EQ(count("popup_text_dialogue"), 1);
+}
+
+TEST_F(ClubJourney, TheHelpOpensOneAnswerAtATime)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tap("clubHelp");
+    wait("infoPage");
+    ASSERT_GE(count("question"), 2);
+    tap("question#0");
+    step(0.5);
+    EXPECT_TRUE(find("question#0/answerText"));
+    tap("question#1");
+    step(0.5);
+    EXPECT_FALSE(find("question#0/answerText"));
+    EXPECT_TRUE(find("question#1/answerText"));
+    tap("question#1");
+    step(0.5);
+    EXPECT_FALSE(find("question#1/answerText"));
+}
+
+TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
+{
+    arriveWith(10, 60'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Quiet Corner");
+    tap("next#1");
+    tap("create");
+    wait("clubRoom");
+    waitUntil("the close button", [&] { return Scene::require<Button>(find("closeClub"))->isInteractable(); });
+
+    OtherProcess& other = launchAnother();
+    const QString otherId = signInAsGuest(*this, other);
+    sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
+    other.run("away 301");
+    other.tap("clubButton", 60);
+    other.wait("clubList");
+    other.run("step 1.5");
+    other.tap("welcomeOk");
+    for (int row = 0; row < 4; ++row) {
+        if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Quiet Corner") {
+            other.tap("clubRow#" + QString::number(row));
+            break;
+        }
+    }
+    other.tap("request");
+
+    tap("requestMessage/accept", 20);
+    other.wait("clubRoom", 20);
+    waitUntil("two members", [&] { return count("clubRoom/memberRow") == 2; });
+    EXPECT_FALSE(Scene::require<Button>(find("closeClub"))->isInteractable());
+
+    other.run("type chatInput hi");
+    other.tap("send");
+    waitUntil("the line", [&] { return text("messages").contains("hi"); });
+    step(1);
+    EXPECT_EQ(lastMessages(1), "line");
+    EXPECT_EQ(other.text("ownLine#0/lineText"), "hi");
+
+    tap("memberRow#1");
+    tap("kick");
+    waitUntil("one member", [&] { return count("clubRoom/memberRow") == 1; });
+    EXPECT_EQ(text("memberRow/memberRank"), "1");
+    other.wait("clubButton", 20);
+}
+
+} // namespace
