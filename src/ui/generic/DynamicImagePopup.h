@@ -22,8 +22,14 @@ public:
     static bool Open(const std::shared_ptr<PopupVO>& popup);
     /// Removes this popup when the record has expired or its picture is broken.
     void Show(const std::shared_ptr<PopupVO>& popup);
+    /// Closes the popup, and opens what the record's picture announces.
     Q_INVOKABLE void OnClick();
     void ClosePopup() override;
+
+    /// Seconds from the server's now to a record's moment; throws for a text that names none.
+    static double secondsUntil(const QString& serverTime);
+    /// "Starts in 2 days  3 h", "Ends in  45 min": the text of a countdown, from the label's key.
+    static QString CountdownText(const QString& key, double seconds);
 
 private:
     void CheckDisPlayTime();
