@@ -1,5 +1,6 @@
 // The lobby's banners: popup contents with a featured trigger, and the pictures that the content host draws for them.
-// A content is shown from yesterday for "shown_days"; "ends_in_hours" and "starts_in_hours" give its countdowns.
+// A content is shown from yesterday for "shown_days" (or "shown_seconds"); "ends_in_hours" and "starts_in_hours" give
+// its countdowns.
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Json.h"
@@ -31,7 +32,8 @@ void describeBanners(Call& call)
         banner["type"] = "popup";
         banner["art"] = Json::array({{{"lang", "all"}, {"file", {{"file_id_android", artUrl(call, banner.at("art"))}}}}});
         banner["display_start_time"] = dateText(now - kSecondsPerDay);
-        banner["display_end_time"] = dateText(now + banner.value("shown_days", 1) * kSecondsPerDay);
+        const qint64 shown = banner.value("shown_seconds", banner.value("shown_days", 1) * kSecondsPerDay);
+        banner["display_end_time"] = dateText(now + shown);
         if (banner.contains("starts_in_hours"))
             banner["start_in"] = dateText(now + banner.at("starts_in_hours").get<qint64>() * kSecondsPerHour);
         if (banner.contains("ends_in_hours"))
