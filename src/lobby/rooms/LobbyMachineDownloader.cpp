@@ -8,7 +8,6 @@
 #include "core/events/CoreEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
-#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "lobby/model/LobbyButtonVO.h"
@@ -71,7 +70,9 @@ void LobbyMachineDownloaderView::UpdateFileSizeText()
 {
     m_ProgressSlider->setValue(displayValue);
     const auto remaining = std::max<qint64>(static_cast<qint64>((1 - displayValue) * static_cast<float>(m_FileSize)), 0);
-    m_TextFileSize->setText(Utils::SizeInMB(remaining, 2));
+    // Always with both decimals, so that the count runs down to 0.00 without jumping in width.
+    constexpr double bytesPerMegabyte = 1024 * 1024;
+    m_TextFileSize->setText(QString::number(static_cast<double>(remaining) / bytesPerMegabyte, 'f', 2));
 }
 
 void LobbyMachineDownloaderView::onFrame()
@@ -159,7 +160,7 @@ void LobbyMachineDownloaderController::onFailure()
     isClicked = false;
     m_View->ShowDownloaderUI();
     ComPopupUtils::AddTextDialoguePopup("gerneral_error_message_title",
-                                        "We are sorry, Download failed, please try again later.", "OK", true, false);
+                                        "We are sorry, Download failed, please try again later.", "OK", true, true);
 }
 
 void LobbyMachineDownloaderController::onProgress(const AssetBundleLoadProgressEvent& event)

@@ -4,6 +4,7 @@
 #include "backend/records/SocialUserVO.h"
 #include "engine/Engine.h"
 #include "core/events/LobbyEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/popups/GameIcons.h"
@@ -39,6 +40,8 @@ void LobbyRoomsPopup::onCreate()
         games.push_back(tile);
     }
     m_Grid->InitializeLobbyView(model.PageHeight(), model.PageWidth(), games, templates);
+    // The shop that a tile asks for when the coins fall short comes next in the queue.
+    Events::instance().AddListener<UILowBalanceEvent>(this, [this] { ClosePopup(); });
 }
 
 void LobbyRoomsPopup::OnInfoClicked()
