@@ -52,7 +52,6 @@ void LobbyIconLoyaltyLock::InitLockStatus()
 
 void LobbyIconLoyaltyLock::onCreate()
 {
-    tween = Tween::sequence(this);
     Events::instance().AddListener(this, &LobbyIconLoyaltyLock::onLoyaltyLevelUp);
     m_LoyaltyLock->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));
     m_UnlockedIcon->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));

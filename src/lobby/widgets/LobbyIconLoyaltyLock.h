@@ -49,6 +49,7 @@ private:
     bool isViewMissing() const;
     QQuickItem* bubble() const;
 
+    /// The bubble's, once it has been opened.
     Tween tween;
     QString refID;
     bool showLevelLock = false;
