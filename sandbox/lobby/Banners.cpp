@@ -30,7 +30,8 @@ void describeBanners(Call& call)
     for (Json banner : call.fixture("banners").at("list")) {
         const qint64 now = call.now();
         banner["type"] = "popup";
-        banner["art"] = Json::array({{{"lang", "all"}, {"file", {{"file_id_android", artUrl(call, banner.at("art"))}}}}});
+        banner["art"] =
+            Json::array({{{"lang", "all"}, {"file", {{"file_id_android", artUrl(call, banner.at("art"))}}}}});
         banner["display_start_time"] = dateText(now - kSecondsPerDay);
         const qint64 shown = banner.value("shown_seconds", banner.value("shown_days", 1) * kSecondsPerDay);
         banner["display_end_time"] = dateText(now + shown);

@@ -51,7 +51,8 @@ TEST_F(BannersTest, TwoBannersTurnEveryEightSecondsAndOpenWhatTheyAnnounce)
     EXPECT_THAT(shown(), testing::ElementsAre("coin_sale", "lucky_week"));
     EXPECT_FALSE(find("logo"));
     EXPECT_EQ(text("banner_ends"), "Ends in 2 days  1 h");
-    waitUntil("the second banner", [] { return page() == 1; }, 9);
+    waitUntil(
+        "the second banner", [] { return page() == 1; }, 9);
     step(7.5);
     EXPECT_EQ(page(), 1);
     step(1);
@@ -63,8 +64,10 @@ TEST_F(BannersTest, TwoBannersTurnEveryEightSecondsAndOpenWhatTheyAnnounce)
     waitGone("popup_bank");
 
     // The second banner opens the image popup of its feature, whose own tap opens the shop.
-    waitUntil("the first banner", [] { return page() == 0; }, 9);
-    waitUntil("the second banner", [] { return page() == 1; }, 9);
+    waitUntil(
+        "the first banner", [] { return page() == 0; }, 9);
+    waitUntil(
+        "the second banner", [] { return page() == 1; }, 9);
     step(0.5);
     tap("lobby_banner#1");
     wait("popup_dynamic_image");

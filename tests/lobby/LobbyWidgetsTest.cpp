@@ -1,3 +1,4 @@
+#include "lobby/widgets/LobbyWidgets.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
@@ -5,11 +6,9 @@
 #include "lobby/popups/EntryPopups.h"
 #include "lobby/rooms/LobbyViewPresenter.h"
 #include "lobby/widgets/LobbyIconLoyaltyLock.h"
-#include "lobby/widgets/LobbyWidgets.h"
 #include "platform/desktop/DesktopLinkSharing.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/popups/PopupManager.h"
-
 
 namespace {
 
@@ -187,7 +186,8 @@ TEST_F(LobbyWidgetsTest, TheLobbyTellsTheTemplateHowThePlayerSignedIn)
             property int guests: 0
             property int googles: 0
             LobbyUIController { onGuestLogin: root.guests++; onGoogleLogin: root.googles++ }
-        })").instantiate(Scene::root());
+        })")
+                           .instantiate(Scene::root());
     EXPECT_EQ(made->property("guests").toInt(), 1);
     EXPECT_EQ(made->property("googles").toInt(), 0);
 }

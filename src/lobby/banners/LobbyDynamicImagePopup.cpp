@@ -2,7 +2,6 @@
 
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
-#include "engine/Engine.h"
 #include "core/assets/DownloadManager.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/LobbyEvents.h"
@@ -14,6 +13,7 @@
 #include "economy/offers/WheelVO.h"
 #include "economy/shop/PromotionManager.h"
 #include "economy/shop/Shop.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -217,58 +217,27 @@ void LobbyDynamicImagePopup::SetPopupClickBehaviour(const std::shared_ptr<PopupV
         if (BasicPopup* opened = openInFront("popup_pig_bank"); opened && PromotionClickTargets::InitPigBank)
             PromotionClickTargets::InitPigBank(*opened, backend.PigBankVO());
         break;
-    case Click::open_tournament:
-        Events::instance().Raise(UILoadTournamentArena());
-        break;
+    case Click::open_tournament: Events::instance().Raise(UILoadTournamentArena()); break;
     case Click::open_loyalty:
         if (BasicPopup* opened = openInFront("popup_loyalty_main"); opened && PromotionClickTargets::InitLoyalty)
             PromotionClickTargets::InitLoyalty(*opened, backend.LoyaltyVO());
         break;
-    case Click::open_questionnaire:
-        openInFront("popup_questionnaire");
-        break;
-    case Click::open_popup:
-        openPopup(*popup);
-        break;
-    case Click::open_gift:
-        openInFront("popup_friend_gift");
-        break;
-    case Click::open_po:
-        openPO(*popup);
-        break;
-    case Click::open_machine:
-        openMachine(*popup);
-        break;
-    case Click::open_wheel:
-        OpenWheel();
-        break;
+    case Click::open_questionnaire: openInFront("popup_questionnaire"); break;
+    case Click::open_popup: openPopup(*popup); break;
+    case Click::open_gift: openInFront("popup_friend_gift"); break;
+    case Click::open_po: openPO(*popup); break;
+    case Click::open_machine: openMachine(*popup); break;
+    case Click::open_wheel: OpenWheel(); break;
     case Click::open_mission:
-    case Click::open_mission_bingo:
-        openMission_Bingo();
-        break;
-    case Click::open_mission_slot:
-        openMission_Slot();
-        break;
-    case Click::open_collection:
-        openPuzzle(*popup);
-        break;
-    case Click::open_bank:
-        openBank();
-        break;
-    case Click::open_rolling_po:
-        openSuperOffer(*popup);
-        break;
-    case Click::open_three_po:
-        openThreePo(*popup);
-        break;
-    case Click::open_club:
-        openClub({});
-        break;
-    case Click::open_club_event:
-        openClub("EventPage");
-        break;
-    case Click::none:
-        break;
+    case Click::open_mission_bingo: openMission_Bingo(); break;
+    case Click::open_mission_slot: openMission_Slot(); break;
+    case Click::open_collection: openPuzzle(*popup); break;
+    case Click::open_bank: openBank(); break;
+    case Click::open_rolling_po: openSuperOffer(*popup); break;
+    case Click::open_three_po: openThreePo(*popup); break;
+    case Click::open_club: openClub({}); break;
+    case Click::open_club_event: openClub("EventPage"); break;
+    case Click::none: break;
     }
 }
 
@@ -327,9 +296,8 @@ void LobbyDynamicImagePopup::openMachine(const PopupVO& popup)
         return;
     if (!SocialEngine::instance->IsViewExist(machine->ReferenceID))
         return UpdateRibben::showUpdatePopup();
-    Events::instance().Raise(UILobbyButtonClicked{{"name", machine->ReferenceID},
-                                                  {"id", machine->id},
-                                                  {"type", static_cast<int>(machine->MachineType)}});
+    Events::instance().Raise(UILobbyButtonClicked{
+        {"name", machine->ReferenceID}, {"id", machine->id}, {"type", static_cast<int>(machine->MachineType)}});
 }
 
 void LobbyDynamicImagePopup::OpenWheel()

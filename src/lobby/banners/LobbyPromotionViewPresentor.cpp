@@ -1,10 +1,10 @@
 #include "lobby/banners/LobbyPromotionViewPresentor.h"
 
 #include "backend/SocialImpl.h"
-#include "engine/Engine.h"
 #include "core/diagnostics/QA.h"
 #include "core/root/SocialEngine.h"
 #include "economy/shop/Shop.h"
+#include "engine/Engine.h"
 #include "lobby/banners/LobbyDynamicImagePopup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "ui/widgets/ScrollSnapWithAutoLoop.h"

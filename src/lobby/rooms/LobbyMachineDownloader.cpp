@@ -1,6 +1,5 @@
 #include "lobby/rooms/LobbyMachineDownloader.h"
 
-#include "engine/Engine.h"
 #include "core/assets/AssetBundleLoadOperation.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AssetManager.h"
@@ -8,11 +7,11 @@
 #include "core/events/CoreEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "lobby/model/LobbyButtonVO.h"
 #include "ui/dialogs/ComPopupUtils.h"
-
 
 namespace Lobby {
 
@@ -69,7 +68,8 @@ void LobbyMachineDownloaderView::UpdateProgress(float progress)
 void LobbyMachineDownloaderView::UpdateFileSizeText()
 {
     m_ProgressSlider->setValue(displayValue);
-    const auto remaining = std::max<qint64>(static_cast<qint64>((1 - displayValue) * static_cast<float>(m_FileSize)), 0);
+    const auto remaining =
+        std::max<qint64>(static_cast<qint64>((1 - displayValue) * static_cast<float>(m_FileSize)), 0);
     // Always with both decimals, so that the count runs down to 0.00 without jumping in width.
     constexpr double bytesPerMegabyte = 1024 * 1024;
     m_TextFileSize->setText(QString::number(static_cast<double>(remaining) / bytesPerMegabyte, 'f', 2));

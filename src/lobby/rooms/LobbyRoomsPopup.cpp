@@ -2,10 +2,10 @@
 
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
-#include "engine/Engine.h"
 #include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
+#include "engine/Engine.h"
 #include "lobby/model/LobbyModel.h"
 #include "lobby/popups/GameIcons.h"
 #include "lobby/rooms/LobbyViewPresenter.h"
@@ -18,8 +18,8 @@ void LobbyRoomsPopup::onCreate()
     const int level = SocialEngine::backend().user().Level();
     const List<int> happyHourGames = model.HappyHourMachineIDs();
 
-    Lobby::LobbyViewPresenter::Templates templates{
-        {"COMING_SOON_LONG", m_ComingSoonTile}, {"UPDATE_LONG", m_UpdateOverlay}};
+    Lobby::LobbyViewPresenter::Templates templates{{"COMING_SOON_LONG", m_ComingSoonTile},
+                                                   {"UPDATE_LONG", m_UpdateOverlay}};
     List<std::shared_ptr<LobbyButtonVO>> games;
     for (const auto& game : model.LobbyButtons()) {
         const auto tile = game->Clone();

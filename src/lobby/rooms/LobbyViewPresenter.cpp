@@ -2,7 +2,6 @@
 
 #include "backend/SocialImpl.h"
 #include "backend/records/FreeGameVO.h"
-#include "engine/Engine.h"
 #include "core/Consts.h"
 #include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
@@ -12,6 +11,7 @@
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
 #include "economy/rewards/FreeGameManager.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -24,7 +24,6 @@
 #include "rooms/classic/MultiplayerButton.h"
 #include "ui/popups/BasicPopup.h"
 #include "ui/scrolling/UIPages.h"
-
 
 namespace Lobby {
 

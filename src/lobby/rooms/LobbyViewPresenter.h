@@ -67,7 +67,8 @@ public:
     int pageHeight = 2;
     int pageWidth = 3;
 
-    void InitializeLobbyView(int height, int width, const List<std::shared_ptr<LobbyButtonVO>>& buttons, Templates templates);
+    void InitializeLobbyView(int height, int width, const List<std::shared_ptr<LobbyButtonVO>>& buttons,
+                             Templates templates);
     void intializeLobbyParameters(int height, int width);
     void show(const List<std::shared_ptr<LobbyButtonVO>>& buttons);
     Template GetOverlay(const QString& name) const;

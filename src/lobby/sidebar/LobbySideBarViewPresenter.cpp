@@ -3,12 +3,12 @@
 #include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
-#include "engine/Engine.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -117,8 +117,7 @@ void LobbySideBarViewPresenter::showSurvey()
     if (!m_SurveyButton)
         return;
     const std::optional<Array> survey = Storage::GetInstance().UserSurvey();
-    const bool isPending =
-        survey && survey->count() > 0 && PopupManager::GetInstance()->HasTemplate(k_Questionnaire);
+    const bool isPending = survey && survey->count() > 0 && PopupManager::GetInstance()->HasTemplate(k_Questionnaire);
     Scene::setActive(m_SurveyButton, isPending);
     if (isPending && m_ReminderCount)
         m_ReminderCount->setText(QString::number(survey->count()));

@@ -82,7 +82,8 @@ void LobbyIconLoyaltyLock::unlock()
         Scene::setActive(m_LockObject, false);
         Scene::setActive(m_LevelLock, showLevelLock);
         if (showLevelLock) {
-            if (auto* level = Scene::findInChildren<UnlockLevelTextLocalization>(m_LevelLock, Scene::Search::WithInactive))
+            if (auto* level =
+                    Scene::findInChildren<UnlockLevelTextLocalization>(m_LevelLock, Scene::Search::WithInactive))
                 level->SetLevel(m_UnlockLevel);
         }
     }
@@ -144,7 +145,7 @@ QQuickItem* LobbyIconLoyaltyLock::bubble() const
     const auto* button = findInParents<Lobby::LobbyButtonUI>();
     const int place = button ? Scene::siblingIndex(button->item()) : -1;
     return std::ranges::find(k_LeftOpeningPlaces, place) != std::end(k_LeftOpeningPlaces) ? m_LeftAnimator.get()
-                                                                                           : m_RightAnimator.get();
+                                                                                          : m_RightAnimator.get();
 }
 
 void LobbyIconLoyaltyLock::onShowRibben()

@@ -1,11 +1,11 @@
 #include "lobby/widgets/LobbyWidgets.h"
 
-#include "engine/Engine.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/storage/Storage.h"
 #include "core/util/DateText.h"
 #include "core/util/Utils.h"
+#include "engine/Engine.h"
 #include "engine/time/Tween.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
