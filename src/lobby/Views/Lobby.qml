@@ -7,9 +7,10 @@ Item {
 
     readonly property real headerHeight: 290
     readonly property real footHeight: 200
+    readonly property real footMargin: 24 + spare * 0.2
     // The stage shrinks on a screen lower than the one it is drawn for, and spreads out on a higher one.
     readonly property real drawnHeight: view.referenceHeight - headerHeight
-    readonly property real fit: Math.min(1, (height - headerHeight - footHeight) / (news.y + news.height + 16))
+    readonly property real fit: Math.min(1, (height - headerHeight - footHeight - footMargin) / (news.y + news.height + 40))
     readonly property real spare: Math.max(0, height - view.referenceHeight)
 
     anchors.fill: parent
@@ -62,7 +63,7 @@ Item {
         }
     }
     FootRow {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 + lobby.spare * 0.2 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: lobby.footMargin }
         controller: controls
     }
     SideMenu { headerHeight: lobby.headerHeight }

@@ -92,6 +92,19 @@ std::optional<double> secondsUntil(const PopupVO& popup, const QString& moment)
     }
 }
 
+/// Those of the offers that the featured value links to and that are open now, each in its popup.
+void openOpenOffers(const PopupVO& popup, List<std::shared_ptr<SuperOfferVo>> offers,
+                    const std::function<void(const std::shared_ptr<SuperOfferVo>&)>& open)
+{
+    const auto link = featuredLink(popup);
+    if (!link || !open)
+        return;
+    for (const auto& offer : offers) {
+        if (offer->FeatureId == *link && offer->GetIsOpen())
+            open(offer);
+    }
+}
+
 void openMission(int missionType, const QString& popupName)
 {
     const auto& missions = SocialEngine::backend().MissionModel;
@@ -268,24 +281,12 @@ void LobbyDynamicImagePopup::openPO(const PopupVO& popup)
 
 void LobbyDynamicImagePopup::openSuperOffer(const PopupVO& popup)
 {
-    const auto link = featuredLink(popup);
-    if (!link || !PromotionClickTargets::OpenSuperOffer)
-        return;
-    for (const auto& offer : List(SocialEngine::backend().SuperOfferVo())) {
-        if (offer->FeatureId == *link && offer->GetIsOpen())
-            PromotionClickTargets::OpenSuperOffer(offer);
-    }
+    openOpenOffers(popup, SocialEngine::backend().SuperOfferVo(), PromotionClickTargets::OpenSuperOffer);
 }
 
 void LobbyDynamicImagePopup::openThreePo(const PopupVO& popup)
 {
-    const auto link = featuredLink(popup);
-    if (!link || !PromotionClickTargets::OpenThreePo)
-        return;
-    for (const auto& offer : List(SocialEngine::backend().ThreePoVo())) {
-        if (offer->FeatureId == *link && offer->GetIsOpen())
-            PromotionClickTargets::OpenThreePo(offer);
-    }
+    openOpenOffers(popup, SocialEngine::backend().ThreePoVo(), PromotionClickTargets::OpenThreePo);
 }
 
 void LobbyDynamicImagePopup::openMachine(const PopupVO& popup)

@@ -43,13 +43,12 @@ Item {
                 Image { id: wave; x: -500; width: 2600; height: parent.height; source: "kit/wave"; opacity: 0.35 }
             }
         }
-        IconNumber {
-            id: size
-            objectName: "room_download_size"
+        Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: Theme.spaceSmall }
-            icon: "icons/arrow_down"
-            size: 44
+            spacing: Theme.spaceSmall
+
+            IconNumber { id: size; objectName: "room_download_size"; icon: "icons/arrow_down"; size: 44 }
+            Title { width: implicitWidth; height: 56; size: 36; key: "lobby_megabytes" }
         }
-        Spinner { anchors.centerIn: parent; anchors.verticalCenterOffset: -60; width: 140 }
     }
 }

@@ -43,9 +43,11 @@ Item {
     Panel {
         id: panel
         objectName: "side_menu"
-        x: -width
+        x: -385
         y: menu.headerHeight + 200
-        width: 445
+        width: 540
+        // It slides by 385 units; the rest of it stands off the screen's edge while it is closed.
+        visible: x > -384
         height: entries.y + entries.height + 40
         dark: true
         radius: Theme.radiusLarge
@@ -54,9 +56,9 @@ Item {
 
         Column {
             id: head
-            x: 80
+            x: 40
             y: 36
-            width: parent.width - 110
+            width: parent.width - 80
             spacing: Theme.spaceSmall
 
             Portrait {
@@ -88,9 +90,9 @@ Item {
         }
         Column {
             id: entries
-            x: 80
+            x: 40
             y: head.y + head.height + Theme.space
-            width: parent.width - 110
+            width: parent.width - 80
             spacing: Theme.spaceSmall
 
             Entry { id: opinion; objectName: "side_menu_support_form"; icon: "icons/mail"; key: "side_menu_support_form"; onToggled: on => presenter.OnZendeskClicked(on) }
