@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -80,7 +81,9 @@ sandbox::Options readOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    // The banners' pictures are drawn with words, which takes a GUI application's fonts; it shows no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vantry-bingo-sandbox");
     try {
         sandbox::Sandbox server(readOptions(application));

@@ -5,6 +5,7 @@
 #include "engine/widgets/Controls.h"
 #include "lobby/popups/EntryPopups.h"
 #include "lobby/rooms/LobbyViewPresenter.h"
+#include "lobby/sidebar/LobbySideBarViewPresenter.h"
 #include "lobby/widgets/LobbyIconLoyaltyLock.h"
 #include "platform/desktop/DesktopLinkSharing.h"
 #include "tests/lobby/LobbyTest.h"
@@ -190,6 +191,26 @@ TEST_F(LobbyWidgetsTest, TheLobbyTellsTheTemplateHowThePlayerSignedIn)
                            .instantiate(Scene::root());
     EXPECT_EQ(made->property("guests").toInt(), 1);
     EXPECT_EQ(made->property("googles").toInt(), 0);
+}
+
+TEST_F(LobbyWidgetsTest, TheSlideSwitchGlidesToTheOtherEndAndATapMidwayFinishesTheGlideFirst)
+{
+    QQuickItem* made = Template::fromSource(R"(
+        import QtQuick
+        import Vantry
+        Tappable { width: 300; height: 120; SlideButton {} GameSlider { anchors.fill: parent } })")
+                           .instantiate(Scene::root());
+    auto& button = *Scene::require<SlideButton>(made);
+    auto& slider = *Scene::findInChildren<Slider>(made);
+    qobject_cast<Button*>(made)->onClick();
+    step(0.2);
+    EXPECT_GT(slider.value(), 0);
+    EXPECT_LT(slider.value(), 1);
+    button.OnSlideOrClick();
+    step(0.5);
+    EXPECT_FLOAT_EQ(slider.value(), 0);
+    button.SetState(true);
+    EXPECT_FLOAT_EQ(slider.value(), 1);
 }
 
 } // namespace

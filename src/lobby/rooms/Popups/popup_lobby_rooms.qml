@@ -18,7 +18,7 @@ PopupWindow {
     }
     overlay: IconButton {
         objectName: "rooms_info"
-        x: window.frame.x + window.frame.width - width - 120
+        x: window.frame.x + 24
         y: window.frame.y - height * 0.35
         width: 110
         tone: "blue"
