@@ -38,6 +38,7 @@ bool LobbyIconLoyaltyLock::SetLock(const QString& viewName, int unlockLevel, int
     m_UnlockLevel = unlockLevel;
     m_UnlockLoyaltyLevel = unlockLoyaltyLevel;
     m_EndTime = endTime;
+    showRequiredLevel();
     InitLockStatus();
     unlock();
     return showLevelLock || (timeLeft > 0 && showLoyaltyLevelLock);
@@ -53,19 +54,25 @@ void LobbyIconLoyaltyLock::InitLockStatus()
 void LobbyIconLoyaltyLock::onCreate()
 {
     Events::instance().AddListener(this, &LobbyIconLoyaltyLock::onLoyaltyLevelUp);
-    m_LoyaltyLock->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));
-    m_UnlockedIcon->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));
     m_LocalizedDaysText = Localization::Localize("days");
     m_LocalizedHoursText = Localization::Localize("h");
+    showRequiredLevel();
+    if (SocialEngine::hasBackend()) {
+        InitLockStatus();
+        unlock();
+    }
+}
+
+// The lock is made before it is told which level it waits for, so this runs again then.
+void LobbyIconLoyaltyLock::showRequiredLevel()
+{
+    m_LoyaltyLock->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));
+    m_UnlockedIcon->setSprite(LoyaltyVO::GetLoyaltyIcon(m_UnlockLoyaltyLevel));
     const QString info = Localization::Localize("loyalty_lock_info")
                              .replace("{0}", LoyaltyVO::GetLoyaltyName(m_UnlockLoyaltyLevel).toUpper());
     for (QQuickItem* side : {m_LeftAnimator.get(), m_RightAnimator.get()}) {
         if (auto* text = Scene::findInChildren<Label>(side, Scene::Search::WithInactive))
             text->setText(info);
-    }
-    if (SocialEngine::hasBackend()) {
-        InitLockStatus();
-        unlock();
     }
 }
 

@@ -45,6 +45,7 @@ private:
     void onFrame() override;
     void onPause(bool paused) override;
     void unlock();
+    void showRequiredLevel();
     void onLoyaltyLevelUp(const SocialUserLoyaltyLevelUpEvent& event);
     bool isViewMissing() const;
     QQuickItem* bubble() const;
