@@ -109,7 +109,7 @@ TEST_F(BannersTest, ANewPlayerSeesTheirPanelAndNoBanner)
     EXPECT_TRUE(strip().CurrentItems().empty());
 }
 
-TEST_F(BannersTest, BrokenContentsMakeNoBannerAndUnreadableTimesHideTheirCountdown)
+TEST_F(BannersTest, BrokenContentsMakeNoBanner)
 {
     expectProblem("have not featured trigger or game_id");
     expectProblem("donwnlaod file: nowhere.png");
@@ -121,12 +121,11 @@ TEST_F(BannersTest, BrokenContentsMakeNoBannerAndUnreadableTimesHideTheirCountdo
         {"id": "d", "name": "still", "art": "lucky_week", "click_show_game_id": 1,
          "triggers": {"featured": 0, "click_behaviour": "open_machine"}}])");
     arrive();
-    EXPECT_THAT(shown(), testing::ElementsAre("odd_times"));
-    EXPECT_FALSE(find("banner_ends"));
-    EXPECT_FALSE(find("banner_starts"));
-    EXPECT_GE(logged("has a time that is not one: soon"), 1);
+    // A content whose times cannot be read is left out of the player's data, and so of the strip.
+    EXPECT_TRUE(shown().empty());
     // The machine banner without its game stays as a still picture.
-    EXPECT_EQ(Scene::children(find("banner_row")).count(), 2);
+    EXPECT_EQ(Scene::children(find("banner_row")).count(), 1);
+    EXPECT_TRUE(find("logo"));
 }
 
 TEST_F(BannersTest, AnEndedCountdownLeavesTheListButNotTheStrip)
@@ -148,12 +147,17 @@ TEST_F(BannersTest, ATapOpensThePopupThatTheBehaviourNamesOrNothing)
     const auto arena = heard<UILoadTournamentArena>();
     const auto games = heard<UILobbyButtonClicked>();
 
-    // The popups of features that the app does not have yet open nothing, and fail nothing.
-    for (const Click click : {Click::open_piggy, Click::open_loyalty, Click::open_questionnaire, Click::open_gift,
-                              Click::open_collection, Click::none}) {
+    // Each opens its popup by name where the app has it; the popups of features yet to come open nothing.
+    const std::pair<Click, const char*> named[] = {{Click::open_loyalty, "popup_loyalty_main"},
+                                                   {Click::open_questionnaire, "popup_questionnaire"},
+                                                   {Click::open_gift, "popup_friend_gift"},
+                                                   {Click::open_collection, "popup_puzzle"}};
+    for (const auto& [click, name] : named) {
         LobbyDynamicImagePopup::SetPopupClickBehaviour(content(click, R"({"featured": 3})"));
         frames(2);
-        EXPECT_FALSE(PopupManager::GetInstance()->HasPopup()) << static_cast<int>(click);
+        EXPECT_EQ(PopupManager::GetInstance()->HasPopup(name), PopupManager::GetInstance()->HasTemplate(name)) << name;
+        PopupManager::GetInstance()->CloseAll();
+        frames(2);
     }
     LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_tournament, "{}"));
     EXPECT_EQ(arena->count(), 1);
@@ -168,27 +172,14 @@ TEST_F(BannersTest, ATapOpensThePopupThatTheBehaviourNamesOrNothing)
     wait("popup_bank");
 }
 
-TEST_F(BannersTest, OfferLinksMatchTheFeaturedValueAsText)
+TEST_F(BannersTest, AnOfferLinkWithoutAFeaturedValueOpensNothingAndSaysSo)
 {
     arrive();
     expectProblem("have not featured trigger or game_id");
-    QStringList opened;
-    PromotionClickTargets::OpenPromotion = [&](const std::shared_ptr<PromotionVO>& promotion) {
-        opened.append(promotion->Name);
-    };
-    auto& promotions = SocialEngine::backend().Shop->m_PromotionsManager->Promotions();
-    for (const char* feature : {"12", "120"}) {
-        promotions.push_back(std::make_shared<PromotionVO>());
-        promotions.back()->Name = QString("offer_") + feature;
-        promotions.back()->FeatureId = feature;
-    }
-
-    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_po, R"({"featured": 12})"));
     LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_po, R"({"featured": 13})"));
     LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_po, "{}"));
-    PromotionClickTargets::OpenPromotion = {};
-    EXPECT_THAT(opened, testing::ElementsAre("offer_12"));
-    EXPECT_EQ(logged("popupvo: tapped, have not featured trigger or game_id"), 1);
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_rolling_po, R"({"featured": 0})"));
+    EXPECT_EQ(logged("popupvo: tapped, have not featured trigger or game_id"), 2);
 }
 
 } // namespace

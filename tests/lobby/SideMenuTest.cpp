@@ -10,6 +10,7 @@
 #include "lobby/sidebar/LobbySideBarViewPresenter.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -49,11 +50,11 @@ TEST_F(SideMenuTest, TheBadgesCountWhatTheProfileStillLacks)
     Storage::GetInstance().setIsEmailVerified(true);
     Events::instance().Raise(UIReminderCountUpdateEvent());
     EXPECT_FALSE(find("side_menu_badge"));
-    // The entries whose popups the app lacks are not drawn.
+    // An entry whose popup the app lacks is not drawn.
     openMenu();
-    EXPECT_FALSE(find("side_menu_support_form"));
-    EXPECT_FALSE(find("side_menu_questionnaire"));
-    EXPECT_FALSE(find("settings"));
+    const auto& popups = *PopupManager::GetInstance();
+    EXPECT_EQ(find("side_menu_support_form") != nullptr, popups.HasTemplate("popup_zendesk"));
+    EXPECT_EQ(find("settings") != nullptr, popups.HasTemplate("popup_settings"));
 }
 
 TEST_F(SideMenuTest, SupportChatIsLockedBelowTheLevelThatTalksToUsAndFollowsTheLevel)

@@ -8,10 +8,8 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
 #include "economy/loyalty/LoyaltyVO.h"
-#include "economy/offers/PromotionVO.h"
-#include "economy/offers/SuperOfferVo.h"
+#include "economy/offers/OfferPasses.h"
 #include "economy/offers/WheelVO.h"
-#include "economy/shop/PromotionManager.h"
 #include "economy/shop/Shop.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
@@ -81,28 +79,10 @@ std::shared_ptr<LobbyButtonVO> machineWithId(int id)
     return model ? model->LobbyButtons().firstWhere([&](const auto& machine) { return machine->id == id; }) : nullptr;
 }
 
-/// Seconds until a content's moment, or nothing, with a log line, for a text that names none.
-std::optional<double> secondsUntil(const PopupVO& popup, const QString& moment)
+/// Seconds until a content's moment, or nothing when it names none.
+std::optional<double> secondsUntil(const ServerTime& moment)
 {
-    try {
-        return DynamicImagePopup::secondsUntil(moment);
-    } catch (const Error&) {
-        Log::warning("The banner " + popup.Name + " has a time that is not one: " + moment);
-        return std::nullopt;
-    }
-}
-
-/// Those of the offers that the featured value links to and that are open now, each in its popup.
-void openOpenOffers(const PopupVO& popup, List<std::shared_ptr<SuperOfferVo>> offers,
-                    const std::function<void(const std::shared_ptr<SuperOfferVo>&)>& open)
-{
-    const auto link = featuredLink(popup);
-    if (!link || !open)
-        return;
-    for (const auto& offer : offers) {
-        if (offer->FeatureId == *link && offer->GetIsOpen())
-            open(offer);
-    }
+    return moment.isEmpty() ? std::nullopt : std::optional(DynamicImagePopup::secondsUntil(moment));
 }
 
 void openMission(int missionType, const QString& popupName)
@@ -167,7 +147,7 @@ void LobbyDynamicImagePopup::CheckDisPlayTime()
 {
     if (m_Popup->DisplayEndTime.isEmpty())
         return;
-    const auto left = secondsUntil(*m_Popup, m_Popup->DisplayEndTime);
+    const auto left = secondsUntil(m_Popup->DisplayEndTime);
     if (!left)
         return;
     if (*left < 0)
@@ -184,8 +164,8 @@ void LobbyDynamicImagePopup::ShowTimer()
         m_timer.cancel();
         return;
     }
-    const auto showCountdown = [this](Label* label, const QString& key, const QString& moment) {
-        const auto left = moment.isEmpty() ? std::nullopt : secondsUntil(*m_Popup, moment);
+    const auto showCountdown = [](Label* label, const QString& key, const ServerTime& moment) {
+        const auto left = secondsUntil(moment);
         Scene::setActive(label->parentItem(), left && *left > 0);
         if (left && *left > 0)
             label->setText(DynamicImagePopup::CountdownText(key, *left));
@@ -226,10 +206,7 @@ void LobbyDynamicImagePopup::SetPopupClickBehaviour(const std::shared_ptr<PopupV
         return;
     SocialImpl& backend = SocialEngine::backend();
     switch (popup->ClickBehaviour) {
-    case Click::open_piggy:
-        if (BasicPopup* opened = openInFront("popup_pig_bank"); opened && PromotionClickTargets::InitPigBank)
-            PromotionClickTargets::InitPigBank(*opened, backend.PigBankVO());
-        break;
+    case Click::open_piggy: OfferPasses::openFeatured(popup->ClickBehaviour, {}); break;
     case Click::open_tournament: Events::instance().Raise(UILoadTournamentArena()); break;
     case Click::open_loyalty:
         if (BasicPopup* opened = openInFront("popup_loyalty_main"); opened && PromotionClickTargets::InitLoyalty)
@@ -269,24 +246,20 @@ void LobbyDynamicImagePopup::openPopup(const PopupVO& popup)
 
 void LobbyDynamicImagePopup::openPO(const PopupVO& popup)
 {
-    const auto link = featuredLink(popup);
-    const auto& shop = SocialEngine::backend().Shop;
-    if (!link || !shop || !shop->m_PromotionsManager || !PromotionClickTargets::OpenPromotion)
-        return;
-    for (const auto& promotion : List(shop->m_PromotionsManager->Promotions())) {
-        if (promotion->FeatureId == *link)
-            PromotionClickTargets::OpenPromotion(promotion);
-    }
+    if (const auto link = featuredLink(popup))
+        OfferPasses::openFeatured(PopupVO::eOnClickBehaviour::open_po, *link);
 }
 
 void LobbyDynamicImagePopup::openSuperOffer(const PopupVO& popup)
 {
-    openOpenOffers(popup, SocialEngine::backend().SuperOfferVo(), PromotionClickTargets::OpenSuperOffer);
+    if (const auto link = featuredLink(popup))
+        OfferPasses::openFeatured(PopupVO::eOnClickBehaviour::open_rolling_po, *link);
 }
 
 void LobbyDynamicImagePopup::openThreePo(const PopupVO& popup)
 {
-    openOpenOffers(popup, SocialEngine::backend().ThreePoVo(), PromotionClickTargets::OpenThreePo);
+    if (const auto link = featuredLink(popup))
+        OfferPasses::openFeatured(PopupVO::eOnClickBehaviour::open_three_po, *link);
 }
 
 void LobbyDynamicImagePopup::openMachine(const PopupVO& popup)

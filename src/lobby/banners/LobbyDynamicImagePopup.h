@@ -8,22 +8,13 @@ class Image;
 class Label;
 class LoyaltyVO;
 class LobbyButtonVO;
-class PigBankVO;
-class PromotionVO;
-class SuperOfferVo;
 class WheelVO;
 
 /// The popups that a content's tap opens but other features make. Each such feature sets its entry from its own file;
 /// until it does, the tap opens the popup by name where the manager has it, and hands it nothing.
 struct PromotionClickTargets {
-    /// Fills "popup_pig_bank".
-    static inline std::function<void(BasicPopup&, const std::shared_ptr<PigBankVO>&)> InitPigBank;
     /// Fills "popup_loyalty_main".
     static inline std::function<void(BasicPopup&, LoyaltyVO*)> InitLoyalty;
-    /// Each opens its offer's own popup.
-    static inline std::function<void(const std::shared_ptr<PromotionVO>&)> OpenPromotion;
-    static inline std::function<void(const std::shared_ptr<SuperOfferVo>&)> OpenSuperOffer;
-    static inline std::function<void(const std::shared_ptr<SuperOfferVo>&)> OpenThreePo;
     /// Sets the paid wheel up from the wheel offer.
     static inline std::function<void(BasicPopup&, const std::shared_ptr<WheelVO>&)> InitPaidWheel;
     /// Bingo 1, slot 2.

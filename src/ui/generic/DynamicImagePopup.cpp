@@ -22,11 +22,9 @@ void showCountdown(Label* label, const QString& key, double seconds)
 
 } // namespace
 
-double DynamicImagePopup::secondsUntil(const QString& serverTime)
+double DynamicImagePopup::secondsUntil(const ServerTime& serverTime)
 {
-    return static_cast<double>(
-               Storage::GetInstance().ServerDateTime().msecsTo(ExternalContentVO::parseTime(serverTime))) /
-           1000;
+    return static_cast<double>(Storage::GetInstance().ServerDateTime().msecsTo(serverTime.moment())) / 1000;
 }
 
 QString DynamicImagePopup::CountdownText(const QString& key, double seconds)

@@ -5,6 +5,7 @@
 class Image;
 class Label;
 class PopupVO;
+class ServerTime;
 
 /// Shows the downloaded picture of a server's popup record, with countdowns to what it announces.
 class DynamicImagePopup : public BasicPopup {
@@ -26,8 +27,8 @@ public:
     Q_INVOKABLE void OnClick();
     void ClosePopup() override;
 
-    /// Seconds from the server's now to a record's moment; throws for a text that names none.
-    static double secondsUntil(const QString& serverTime);
+    /// Seconds from the server's now to a record's moment; throws for an empty one.
+    static double secondsUntil(const ServerTime& serverTime);
     /// "Starts in 2 days  3 h", "Ends in  45 min": the text of a countdown, from the label's key.
     static QString CountdownText(const QString& key, double seconds);
 
