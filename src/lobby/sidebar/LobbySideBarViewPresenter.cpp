@@ -71,10 +71,6 @@ void LobbySideBarViewPresenter::onCreate()
     applySupportLock(true);
 
     m_UserNameText->setPlainText(SocialEngine::backend().user().UserPersonalName());
-    SocialEngine::backend().GetUserPicture("me", guarded(this, [this](const Sprite& picture) {
-                                               if (picture && m_UserPortrait)
-                                                   m_UserPortrait->setSprite(picture);
-                                           }));
     showSurvey();
     updateReminders();
 
@@ -139,6 +135,13 @@ void LobbySideBarViewPresenter::updateReminders()
 
 void LobbySideBarViewPresenter::OnSideBarToggle(bool on)
 {
+    // The picture is asked for when the menu is first seen, rather than beside the header's own at every arrival.
+    if (on && !std::exchange(m_askedForPicture, true)) {
+        SocialEngine::backend().GetUserPicture("me", guarded(this, [this](const Sprite& picture) {
+                                                   if (picture && m_UserPortrait)
+                                                       m_UserPortrait->setSprite(picture);
+                                               }));
+    }
     m_Tween.complete();
     Scene::setActive(m_BlockClick, on);
     const qreal from = m_SideBar->x();

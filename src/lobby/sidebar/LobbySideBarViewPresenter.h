@@ -62,6 +62,7 @@ private:
 
     Tween m_Tween;
     bool isLeft = false;
+    bool m_askedForPicture = false;
     QColor m_SupportTextColor;
 };
 
