@@ -2,6 +2,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -80,7 +83,16 @@ sandbox::Options readOptions(const QCoreApplication& application)
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    // The banners' pictures are drawn with words, which takes a GUI application's fonts; it shows no window. Its
+    // platform wants a private runtime folder, and complains on the error output where the session gives none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + "/vantry-sandbox-runtime-" + QString::number(getuid());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+    }
+    const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vantry-bingo-sandbox");
     try {
         sandbox::Sandbox server(readOptions(application));

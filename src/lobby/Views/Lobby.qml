@@ -1,19 +1,22 @@
 import QtQuick
 import Vantry
 
-// The sides of the stage and the strip at the foot of the screen are kept free of controls, for the features to come.
+// The stage in the middle, the edges and the foot row around it hold the features' controls; see the design's map.
 Item {
     id: lobby
 
     readonly property real headerHeight: 290
+    readonly property real footHeight: 200
+    readonly property real footMargin: 24 + spare * 0.2
     // The stage shrinks on a screen lower than the one it is drawn for, and spreads out on a higher one.
     readonly property real drawnHeight: view.referenceHeight - headerHeight
-    readonly property real fit: drawnHeight > 0 ? Math.min(1, (height - headerHeight) / drawnHeight) : 1
+    readonly property real fit: Math.min(1, (height - headerHeight - footHeight - footMargin) / (news.y + news.height + 40))
     readonly property real spare: Math.max(0, height - view.referenceHeight)
 
     anchors.fill: parent
 
     LobbyView { id: view; m_News: news }
+    LobbyUIController { id: controls }
 
     Backdrop {}
     Image {
@@ -38,17 +41,10 @@ Item {
         transformOrigin: Item.Top
         scale: lobby.fit
 
-        Image {
-            id: logo
+        BannerStrip {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 18 + lobby.spare * 0.15
             z: 1
-            width: 544
-            height: 340
-            source: "brand/logo"
-            transform: Bob { target: logo; travel: 6 }
-
-            PopIn { target: logo }
         }
         LadderPanel {
             id: ladder
@@ -69,4 +65,9 @@ Item {
             size: Theme.textSmall
         }
     }
+    FootRow {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: lobby.footMargin }
+        controller: controls
+    }
+    SideMenu { headerHeight: lobby.headerHeight }
 }

@@ -28,6 +28,20 @@ QString doubleXpEffect(eUIState screen)
 
 } // namespace
 
+void UserBar::onCreate()
+{
+    Events& events = Events::instance();
+    events.AddListener(this, static_cast<void (UserBar::*)(const UIDoubleXpUpdateEvent&)>(&UserBar::UpdateDoubleTime));
+    events.AddListener(this, &UserBar::OnDoubleXpExpired);
+    events.AddListener(this, &UserBar::PlayDoubleXpAnim);
+}
+
+void UserBar::onStart()
+{
+    InitUserInfo();
+    UpdateDoubleTime();
+}
+
 void UserBar::InitUserInfo()
 {
     if (m_UserNameText)

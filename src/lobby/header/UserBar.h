@@ -28,7 +28,8 @@ public:
     void PlayDoubleXpAnim(const UIObtainXpEvent& event);
 
 private:
-    void onStart() override { InitUserInfo(); }
+    void onCreate() override;
+    void onStart() override;
 
     bool isDoubleXp = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Template.h"
 #include "lobby/model/LobbyButtonMoneyData.h"
 
 #include <QDateTime>
@@ -21,15 +22,15 @@ public:
     int XPosition = 0;
     int YPosition = 0;
 
-    // What the tile shows. The server sends none of these.
+    // What the tile shows, each copied onto it. The server sends none of these.
     ::Sprite Sprite;
-    Ref<QQuickItem> OverlayObject;
-    Ref<QQuickItem> LockObject;
-    Ref<QQuickItem> DownloaderObject;
-    Ref<QQuickItem> HappyHourObject;
-    Ref<QQuickItem> ExtraOverlayObject;
-    Ref<QQuickItem> FreeSpinObject;
-    Ref<QQuickItem> FreeCardObject;
+    Template OverlayObject;
+    Template LockObject;
+    Template DownloaderObject;
+    Template HappyHourObject;
+    Template ExtraOverlayObject;
+    Template FreeSpinObject;
+    Template FreeCardObject;
     QString URL;
 
     /// The name of the game's room view.

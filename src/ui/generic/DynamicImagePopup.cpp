@@ -6,18 +6,28 @@
 #include "core/storage/Storage.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "lobby/banners/LobbyDynamicImagePopup.h"
 #include "ui/popups/PopupManager.h"
 
 REGISTER_QML_TYPE(DynamicImagePopup)
 
 namespace {
 
-double secondsUntil(const ServerTime& serverTime)
+void showCountdown(Label* label, const QString& key, double seconds)
+{
+    Scene::setActive(label->parentItem(), seconds > 0);
+    if (seconds > 0)
+        label->setText(DynamicImagePopup::CountdownText(key, seconds));
+}
+
+} // namespace
+
+double DynamicImagePopup::secondsUntil(const ServerTime& serverTime)
 {
     return static_cast<double>(Storage::GetInstance().ServerDateTime().msecsTo(serverTime.moment())) / 1000;
 }
 
-QString countdownText(const QString& key, double seconds)
+QString DynamicImagePopup::CountdownText(const QString& key, double seconds)
 {
     const qint64 minutes = Math::truncate(seconds / 60);
     const qint64 hours = minutes / 60;
@@ -29,15 +39,6 @@ QString countdownText(const QString& key, double seconds)
         return Localization::Localize(key) + ' ' + counted(days, "dias") + "  " + counted(hours % 24, "h");
     return Localization::Localize(key) + "  " + (hours > 0 ? counted(hours, "h") : counted(minutes, "m"));
 }
-
-void showCountdown(Label* label, const QString& key, double seconds)
-{
-    Scene::setActive(label->parentItem(), seconds > 0);
-    if (seconds > 0)
-        label->setText(countdownText(key, seconds));
-}
-
-} // namespace
 
 bool DynamicImagePopup::Open(const std::shared_ptr<PopupVO>& popup)
 {
@@ -101,7 +102,9 @@ void DynamicImagePopup::remove()
 
 void DynamicImagePopup::OnClick()
 {
+    const std::shared_ptr<PopupVO> popup = m_Popup;
     ClosePopup();
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(popup);
 }
 
 void DynamicImagePopup::ClosePopup()

@@ -110,6 +110,11 @@ void PopupManager::AddPopupAssetBundle(const QString& popupName, PopupCallback o
         startTask(AssetManager::instance->GetAssetBundleByName(popupName, popupName, onTemplate, removeSpinner));
 }
 
+bool PopupManager::HasTemplate(const QString& popupName) const
+{
+    return GetPopupFromList(popupName) || builtInPopup(popupName);
+}
+
 Task PopupManager::AsyncAddPopup(QString popupName, bool allowClose, PopupCallback onComplete)
 {
     addSpinner();

@@ -57,6 +57,8 @@ public:
     /// Shows or hides the blocker; `blockClicks` lets a tap on it close the head.
     void BlockClicks(bool toEnable, bool blockClicks);
     Template GetPopupFromList(const QString& popupName) const;
+    /// Whether the popup can be opened by name without a bundle: a control that would open none need not be drawn.
+    bool HasTemplate(const QString& popupName) const;
 
 private:
     void onCreate() override;

@@ -97,7 +97,7 @@ TEST_F(TeaserTest, TwoLockedGamesAreDrawnOnceADayOrAtANewLevel)
     const auto draw = [&](const List<int>& locked) {
         LobbyModel lobby = lobbyOf(icons);
         for (const int id : locked)
-            lobby.GetMachineMoneyData(id)->LockObject = Scene::root();
+            lobby.GetMachineMoneyData(id)->LockObject = Template::find("lobby_level_lock");
         lobby.RefreshWaitUnlockGames();
 
         // A model of its own, to see what was stored.

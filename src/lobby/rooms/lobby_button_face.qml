@@ -1,0 +1,7 @@
+import QtQuick
+import Vantry
+
+// A game's picture that enters it when tapped.
+Tappable {
+    Image { anchors.fill: parent }
+}
