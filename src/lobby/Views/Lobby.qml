@@ -66,4 +66,15 @@ Item {
             size: Theme.textSmall
         }
     }
+
+    // The foot row, above the balls and the foot of the stage: Rooms, Friends, Missions, Albums.
+    Row {
+        id: footRow
+        objectName: "footRow"
+        anchors { right: parent.right; rightMargin: 24; bottom: parent.bottom; bottomMargin: 8 + lobby.spare * 0.2 }
+        z: 2
+        spacing: 36
+
+        MissionsFootButton {}
+    }
 }
