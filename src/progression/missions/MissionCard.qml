@@ -91,13 +91,18 @@ Item {
         Item {
             id: chest
             x: 160
-            y: 100
+            y: 30
             width: 300
-            height: 120
+            height: 200
 
-            IconNumber { id: coins; objectName: "missionReward"; anchors.centerIn: parent; icon: "icons/coin"; golden: true }
-            Item { id: contents; anchors.fill: parent }
-            Image { id: cover; anchors.centerIn: parent; width: 110; height: 110; source: "icons/chest"; opacity: 0 }
+            Item {
+                id: contents
+                anchors.fill: parent
+
+                Rays { anchors.centerIn: parent; width: 300; golden: true }
+                IconNumber { id: coins; objectName: "missionReward"; anchors.centerIn: parent; icon: "icons/coin"; golden: true }
+            }
+            Image { id: cover; anchors.centerIn: parent; width: 130; height: 130; source: "icons/chest"; opacity: 0 }
         }
         Title { id: score; objectName: "missionScore"; x: 500; y: 130; width: 150; height: 60; size: Theme.textSmall; golden: true }
         Image { id: book; x: 500; y: 120; width: 70; height: 70; source: "icons/missions"; visible: false }

@@ -77,6 +77,8 @@ void MissionPage::showState()
     item()->setHeight(isOpen ? k_OpenHeight : k_ClosedHeight);
     m_Detailed->setVisible(isOpen);
     m_Detailed->setOpacity(1);
+    m_BarText->parentItem()->setVisible(true);
+    m_ChestCover->setOpacity(0);
     m_Short->setVisible(!isOpen);
     m_Short->setOpacity(1);
     m_RefreshButton->setVisible(false);
@@ -156,6 +158,9 @@ void MissionPage::playCollect()
     const Transform cover(m_ChestCover);
     const Transform book(m_ScoreBook);
     m_ScoreBook->setVisible(true);
+    m_ChestCover->setOpacity(1);
+    // The chest opens where the bar was.
+    m_BarText->parentItem()->setVisible(false);
     m_Animation.kill();
     m_Animation =
         Tween::sequence(this)

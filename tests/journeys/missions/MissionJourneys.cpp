@@ -1,3 +1,5 @@
+#include "backend/SocialImpl.h"
+#include "core/root/SocialEngine.h"
 #include "tests/lobby/LobbyTest.h"
 
 namespace {
@@ -53,6 +55,22 @@ TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
     EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
     EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
     EXPECT_TRUE(find("popup_mission_bingo/missionPage1/missionPageProgress"));
+}
+
+TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinishedMission)
+{
+    arriveOnFirstMission(0);
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar");
+    step(1.5);
+    EXPECT_EQ(text("missionProgress"), "0.0%");
+    EXPECT_FALSE(find("missionFinger"));
+
+    SocialEngine::backend().CallCollectHourly();
+    step(2);
+    EXPECT_EQ(text("missionProgress"), "COLLECT");
+    EXPECT_TRUE(find("missionFinger"));
 }
 
 TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsReached)
