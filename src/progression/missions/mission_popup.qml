@@ -93,6 +93,11 @@ Item {
                 MissionCard { objectName: "missionPage1"; visible: false }
                 MissionCard { objectName: "missionPage2"; visible: false }
             }
+            MissionRaceView {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 660
+                visible: root.tournament
+            }
             Item {
                 id: dayPage
                 objectName: "dayFinished"

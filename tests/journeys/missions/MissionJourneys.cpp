@@ -1,5 +1,6 @@
 #include "backend/SocialImpl.h"
 #include "core/root/SocialEngine.h"
+#include "sandbox/frame/Calendar.h"
 #include "tests/lobby/LobbyTest.h"
 
 namespace {
@@ -71,6 +72,40 @@ TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinished
     step(2);
     EXPECT_EQ(text("missionProgress"), "COLLECT");
     EXPECT_TRUE(find("missionFinger"));
+}
+
+TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
+{
+    sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
+    const qint64 start = clock.utcMs() / 1000;
+    const qint64 raceEnd = sandbox::endOfWeek(start) - 6 * 3600;
+    // 1 day, 2 hours, 5 minutes and 9 seconds before the end, once the player stands in the room.
+    clock.advance(static_cast<double>(raceEnd - 93'909 - 4 - start));
+    arriveOnFirstMission(0, 250);
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar/missionRace");
+    tap("missionBar");
+    wait("popup_mission_with_tournament/raceRow1");
+    step(1);
+    EXPECT_EQ(text("raceRow1/rank"), "#2");
+    EXPECT_EQ(text("raceRow1/score"), "250P");
+    EXPECT_TRUE(text("raceCountdown").startsWith("26:05:")) << text("raceCountdown").toStdString();
+
+    const double coins = player().coins;
+    clock.advance(static_cast<double>(raceEnd + 900 + 40 - clock.utcMs() / 1000));
+    step(1);
+    wait("raceWin");
+    EXPECT_EQ(text("raceWinRank"), "#2");
+    EXPECT_EQ(text("raceWinReward"), "20,000");
+
+    fault("action mission refuse 1 times");
+    tap("raceCollect");
+    step(1);
+    EXPECT_TRUE(find("raceWin"));
+    tap("raceCollect");
+    waitGone("popup_mission_with_tournament");
+    EXPECT_EQ(player().coins, coins + 20'000);
 }
 
 TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsReached)
