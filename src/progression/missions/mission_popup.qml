@@ -47,7 +47,8 @@ Item {
     PopupFrame {
         id: frame
         width: 1040
-        height: 1620
+        // The race's message, its ranking and the missions stand one above the other.
+        height: root.tournament ? 1960 : 1620
         titleKey: "missions_title"
         onCloseClicked: popup.ClosePopup()
 
@@ -69,14 +70,14 @@ Item {
             IconNumber {
                 id: timer
                 objectName: "missionTimer"
-                anchors { left: parent.left; leftMargin: Theme.space; top: parent.top; topMargin: 15 }
+                anchors { left: parent.left; leftMargin: Theme.space; top: parent.top; topMargin: root.tournament ? 105 : 15 }
                 icon: "icons/clock"
                 size: Theme.textSmall
             }
             Caption {
                 id: days
                 objectName: "missionDays"
-                anchors { right: parent.right; rightMargin: Theme.space; top: parent.top; topMargin: 15 }
+                anchors { right: parent.right; rightMargin: Theme.space; top: parent.top; topMargin: root.tournament ? 105 : 15 }
                 width: 420
                 height: 60
                 strong: true
@@ -86,7 +87,7 @@ Item {
             Column {
                 id: missions
                 objectName: "missionPages"
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 120 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: root.tournament ? 200 : 120 }
                 spacing: 20
 
                 MissionCard { objectName: "missionPage0"; visible: false }
@@ -95,7 +96,7 @@ Item {
             }
             MissionRaceView {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 660
+                y: 800
                 visible: root.tournament
             }
             Item {
