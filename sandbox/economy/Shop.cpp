@@ -1,5 +1,6 @@
 // The coin bank, and the verification of what is bought from it. A package whose price is 0 can be claimed once.
 #include "sandbox/economy/Loyalty.h"
+#include "sandbox/economy/Purchases.h"
 #include "sandbox/http/Login.h"
 
 #include <QCryptographicHash>
@@ -27,7 +28,10 @@ void describeBank(Call& call)
 {
     const Json& rules = call.fixture("shop");
     Json products = Json::array();
-    Json storeIds = Json::array();
+    // Other blocks list the store ids of what they sell too.
+    Json& storeIds = call.reply["external_contents"]["shop_ids"];
+    if (!storeIds.is_array())
+        storeIds = Json::array();
     for (const Json& package : rules.at("packages")) {
         const Json coins{{"type", "coins"},
                          {"base_coins", package.at("base_coins")},
@@ -44,7 +48,6 @@ void describeBank(Call& call)
     }
     Json& contents = call.reply["external_contents"];
     contents["list"].push_back({{"type", "bank"}, {"name", rules.at("bank_name")}, {"products", products}});
-    contents["shop_ids"] = storeIds;
 }
 
 /// The package that the call's hash stands for, or null.
@@ -74,12 +77,8 @@ void reportStanding(Call& call, const Json& package)
     call.reply.update(loyaltyStanding(call.sandbox, call.player()));
 }
 
-struct Order {
-    QString id;
-    QString storeId;
-};
+} // namespace
 
-/// A real backend asks the store about the purchase token. The desktop store's is a checksum of the order.
 Order orderOnReceipt(const Call& call)
 {
     const Json receipt = Json::parse(call.text("receipt").toStdString(), nullptr, false);
@@ -90,34 +89,49 @@ Order orderOnReceipt(const Call& call)
     return order;
 }
 
-/// Naming the store id makes it a verdict, on which the client finishes the transaction.
 void turnDown(Call& call, const Order& order, const QString& why)
 {
     call.reply.update({{"status", "error"}, {"store_id", order.storeId}, {"msg", why}});
 }
 
+bool creditOnce(Call& call, const Order& order, const std::function<void()>& payOut)
+{
+    Json& creditedTo = call.sandbox.players().shared("orders")[order.id.toStdString()];
+    if (creditedTo.is_null()) {
+        creditedTo = call.player().id;
+        payOut();
+    } else if (toText(creditedTo) != call.player().id) {
+        turnDown(call, order, "This purchase went to another account.");
+        return false;
+    }
+    call.reply["transaction_id"] = order.id;
+    return true;
+}
+
+namespace {
+
 void verifyPurchase(Call& call)
 {
     const Order order = orderOnReceipt(call);
     const Json* package = packageOf(call);
+    if (!package && sellOffer(call, order))
+        return;
     if (!package || toText(package->at("id")) != call.text("id") || toText(package->at("store_id")) != order.storeId)
         return turnDown(call, order, "The payment is not for this product.");
 
-    Json& creditedTo = call.sandbox.players().shared("orders")[order.id.toStdString()];
-    if (creditedTo.is_null()) {
-        creditedTo = call.player().id;
+    const bool isCredited = creditOnce(call, order, [&] {
         payOut(call, *package);
         addLoyaltyPurchase(call.sandbox, call.player(), package->at("loyalty_points"));
-    } else if (toText(creditedTo) != call.player().id) {
-        return turnDown(call, order, "This purchase went to another account.");
-    }
-    reportStanding(call, *package);
-    call.reply["transaction_id"] = order.id;
+    });
+    if (isCredited)
+        reportStanding(call, *package);
 }
 
 void claimFreePackage(Call& call)
 {
     const Json* package = packageOf(call);
+    if (!package && claimFreeOffer(call))
+        return;
     if (!package || package->at("price") != 0)
         throw Refusal("no such free product");
     if (call.once("free:" + call.text("hash")))
