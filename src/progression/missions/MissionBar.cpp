@@ -146,16 +146,22 @@ void MissionBar::OnClickOpenPopup()
     isPlaying = true;
     UpdateState(0);
     m_LockText->setText(lockInfo);
-    m_TipParent->setVisible(true);
-    m_TipParent->setScale(0);
-    m_TipTween = Tween::sequence(this)
-                     .append(Tween::scale(m_TipParent, 1, 0.5f).ease(Ease::OutCubic))
-                     .appendInterval(2)
-                     .append(Tween::scale(m_TipParent, 0, 0.3f))
-                     .appendCallback([this] {
-                         m_TipParent->setVisible(false);
-                         isPlaying = false;
-                     });
+    m_TipTween = popLockTip(this, m_TipParent, [this] { isPlaying = false; });
+}
+
+Tween popLockTip(Behaviour* owner, QQuickItem* tip, Action done)
+{
+    tip->setVisible(true);
+    tip->setScale(0);
+    return Tween::sequence(owner)
+        .append(Tween::scale(tip, 1, 0.5f).ease(Ease::OutCubic))
+        .appendInterval(2)
+        .append(Tween::scale(tip, 0, 0.3f))
+        .appendCallback([tip = Ref<QQuickItem>(tip), done = std::move(done)] {
+            if (tip)
+                tip->setVisible(false);
+            done();
+        });
 }
 
 #include "moc_MissionBar.cpp"

@@ -51,3 +51,6 @@ private:
 
 /// The series that the screen of this mode plays: slots, bingo, or none.
 EMissionType missionTypeOfMode();
+
+/// Pops the lock's tip up, holds it for two seconds and folds it away; then `done` runs.
+Tween popLockTip(Behaviour* owner, QQuickItem* tip, Action done);

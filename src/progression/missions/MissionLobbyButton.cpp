@@ -5,6 +5,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "engine/widgets/Label.h"
+#include "progression/missions/MissionBar.h"
 #include "progression/missions/MissionModel.h"
 #include "progression/missions/MissionPopup.h"
 
@@ -40,16 +41,7 @@ void MissionLobbyButton::open()
         return;
     m_TipShowing = true;
     m_TipText->setText(lockInfo);
-    m_TipParent->setVisible(true);
-    m_TipParent->setScale(0);
-    m_TipTween = Tween::sequence(this)
-                     .append(Tween::scale(m_TipParent, 1, 0.5f).ease(Ease::OutCubic))
-                     .appendInterval(2)
-                     .append(Tween::scale(m_TipParent, 0, 0.3f))
-                     .appendCallback([this] {
-                         m_TipParent->setVisible(false);
-                         m_TipShowing = false;
-                     });
+    m_TipTween = popLockTip(this, m_TipParent, [this] { m_TipShowing = false; });
 }
 
 #include "moc_MissionLobbyButton.cpp"
