@@ -4,6 +4,7 @@
 #include "sandbox/economy/Rewards.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/http/Login.h"
+#include "sandbox/progression/Levels.h"
 
 namespace sandbox {
 namespace {
@@ -132,8 +133,10 @@ void collectChest(Call& call)
     if (!week.at("collected_at").is_null())
         throw Refusal("already collected");
     week["collected_at"] = dateText(call.now());
-    payRewards(call, coinReward(chest.at("coins")));
-    call.reply["score_reward"] = chest.at("coins");
+    // The chest shows its coins at the player's level, and pays what it shows.
+    const qint64 coins = scaledByLevel(call.sandbox, chest.at("coins"), call.player().level);
+    payRewards(call, coinReward(coins));
+    call.reply["score_reward"] = coins;
 }
 
 const LoginBlock missions("missions", {.reply = describeMissions});

@@ -1,4 +1,5 @@
-// The mission tournament: each week the player's mission score races against fixed rivals. No other tournament runs.
+// The mission tournament: each week the player's mission score races against fixed rivals, until some hours before
+// the week ends. No other tournament runs.
 #include "sandbox/economy/Rewards.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/http/Login.h"
@@ -32,12 +33,30 @@ Json rankingWith(Call& call, const Json& playerScore)
     return rows;
 }
 
-/// Last week's, until it is collected; null for a player who did not take part. Its id is the week's end.
+/// The race ends some hours before the week, and the server settles it within one refresh interval after that.
+qint64 raceEndOf(Call& call)
+{
+    return endOfWeek(call.now()) - rulesOf(call).at("ends_before_week_hours").get<qint64>() * 3600;
+}
+
+bool isSettled(Call& call)
+{
+    return call.now() >= raceEndOf(call) + rulesOf(call).at("refresh_seconds").get<qint64>();
+}
+
+/// The week of the last settled race: this one once its race is settled, else the one before.
+Json& settledWeekOf(Call& call)
+{
+    Json& thisWeek = missionWeekOf(call);
+    return isSettled(call) ? thisWeek : call.player().state("missions_last_week");
+}
+
+/// The result of the last settled race, until it is collected; null for a player who did not take part. Its id is
+/// the week's end.
 Json resultOf(Call& call)
 {
-    missionWeekOf(call);
-    const Json& week = call.player().state("missions_last_week");
-    if (!week.value("is_in_race", false) || week.at("score") == 0)
+    const Json& week = settledWeekOf(call);
+    if (!week.value("is_in_race", false) || week.value("score", 0) == 0)
         return nullptr;
     const Json ranking = rankingWith(call, week.at("score"));
     const auto own =
@@ -50,12 +69,12 @@ void answerResult(Call& call)
     call.reply["mission_tournament_reward"] = resultOf(call);
 }
 
-/// Asking about a race that is running enters the player in it.
+/// Whether the race is on, or ended and not yet settled. Asking about a race before its end enters the player in it.
 bool describeRace(Call& call)
 {
-    const bool isRunning = rulesOf(call).at("is_running");
+    const bool isRunning = rulesOf(call).at("is_running").get<bool>() && !isSettled(call);
     call.reply["is_mission_tournament"] = isRunning;
-    if (isRunning)
+    if (isRunning && call.now() < raceEndOf(call))
         missionWeekOf(call)["is_in_race"] = true;
     return isRunning;
 }
@@ -66,7 +85,7 @@ void describeTournament(Call& call)
     call.reply["mission_tournament_limit_time"] = rulesOf(call).at("refresh_seconds");
     if (!describeRace(call))
         return;
-    const qint64 end = endOfWeek(call.now());
+    const qint64 end = raceEndOf(call);
     Json settings = {{"id", end}, {"start_time", dateText(end - kSecondsPerWeek)}, {"end_time", dateText(end)}};
     settings.update(rulesOf(call).at("messages"));
     call.reply["mission_tournament_setting"] = settings;
@@ -77,7 +96,9 @@ void answerRanking(Call& call)
     if (!describeRace(call))
         return;
     const Json ranking = rankingWith(call, missionWeekOf(call).at("score"));
-    call.reply.update({{"is_reward", "0"}, {"end_time", endOfWeek(call.now())}, {"tournament_list", ranking}});
+    const bool isSettling = call.now() >= raceEndOf(call);
+    call.reply.update(
+        {{"is_reward", isSettling ? "2" : "0"}, {"end_time", raceEndOf(call)}, {"tournament_list", ranking}});
     call.reply.update(rulesOf(call).at("messages"));
 }
 
@@ -86,7 +107,7 @@ void collectResult(Call& call)
     const Json result = resultOf(call);
     if (result.is_null() || result.at("id") != call.number("id"))
         throw Refusal("no such result");
-    call.player().state("missions_last_week")["is_in_race"] = false;
+    settledWeekOf(call)["is_in_race"] = false;
     payRewards(call, coinReward(result.at("reward")));
 }
 

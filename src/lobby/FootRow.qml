@@ -10,4 +10,5 @@ Row {
     spacing: Theme.space
 
     FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenPopup("popup_lobby_rooms") }
+    MissionsFootButton {}
 }

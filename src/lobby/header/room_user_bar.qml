@@ -20,4 +20,5 @@ Item {
     }
     PlayerProgress { id: progress; x: 156; y: 16; width: 310; height: 104 }
     CoinPill { id: coins; anchors.right: parent.right; y: 28; width: 350 }
+    MissionMeter { x: 156; y: parent.height + 6 }
 }

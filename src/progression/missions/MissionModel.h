@@ -102,6 +102,8 @@ public:
     Callbacks<> OnShowTournamentResult;
     Callbacks<> OnCollectTournamentReward;
     Callbacks<> OnCloseFailedResult;
+    /// A mission request was refused, unreadable or lost, so no other callback will answer it.
+    Callbacks<> OnRequestFailed;
 
 private:
     void readBlock(const Dict& block);

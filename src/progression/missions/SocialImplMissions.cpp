@@ -12,11 +12,25 @@ void requestMissions(SocialImpl& client, const QString& type, Handler handler, c
     const Dict form{{"action", "mission"}, {"type", type}};
     for (const auto& [key, value] : fields)
         form.set(key, value);
-    client.callAPI("cmd.php", {}, form, [&client, type, handler](const Dict& reply) {
-        const auto model = client.MissionModel;
-        if (model && reply.get("status").text() == "ok")
-            skipIfMalformed(type + " reply", [&] { std::invoke(handler, *model, reply); });
-    });
+    // Whatever the reply, the screens that wait for it must hear that it ended.
+    const auto failed = [&client](const Dict&) {
+        if (const auto model = client.MissionModel)
+            model->OnRequestFailed();
+    };
+    client.callAPI(
+        "cmd.php", {}, form,
+        [&client, type, handler, failed](const Dict& reply) {
+            const auto model = client.MissionModel;
+            if (!model)
+                return;
+            if (reply.get("status").text() != "ok") {
+                Log::warning(type + " was refused: " + reply.get("status").text());
+                failed(reply);
+            } else if (!skipIfMalformed(type + " reply", [&] { std::invoke(handler, *model, reply); })) {
+                failed(reply);
+            }
+        },
+        failed);
 }
 
 } // namespace

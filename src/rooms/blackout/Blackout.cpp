@@ -1,5 +1,6 @@
 #include "rooms/blackout/Blackout.h"
 
+#include "backend/SocialImpl.h"
 #include "bingo/connection/ServerMessages.h"
 #include "bingo/effects/PowerupEffects.h"
 #include "bingo/loading/RoomButtons.h"
@@ -13,6 +14,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/RoomEvents.h"
 #include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
 #include "engine/app/Config.h"
@@ -114,6 +116,8 @@ void Blackout::listen()
 void Blackout::onStart()
 {
     SetState(GameState::Ready);
+    // The mission bar asks whether this game counts for the mission race.
+    SocialEngine::backend().MachineID = m_GameID;
     UIManager::GetInstance()->LoadState(eUIState::MultiplayerGame);
 
     m_Server = std::make_unique<SFSMultiplayerServer>(Storage::GetInstance().UserID(), m_GameID);

@@ -108,6 +108,7 @@ TEST_F(MissionModelTest, AFinishedMissionPaysOnceAndOpensTheNext)
     signIn();
     const double before = storage.Coins();
     const auto collect = [] { backend().CallCollectMission(101); };
+    EXPECT_EQ(answersTo(collect, missions().OnRequestFailed), 1);
     EXPECT_EQ(answersTo(collect, missions().OnCollectMission), 0);
 
     changeOnServer("missions_today", {{"progress", 1}});
@@ -158,6 +159,7 @@ TEST_F(MissionModelTest, AMalformedReplyChangesNothing)
     });
     EXPECT_EQ(answersTo([] { backend().CallRefreshMissions(); }, missions().OnUpdateMission), 0);
     EXPECT_FALSE(missions().NoMission());
+    EXPECT_EQ(answersTo([] { backend().CallRefreshMissions(); }, missions().OnRequestFailed), 1);
 }
 
 TEST_F(MissionModelTest, ATournamentIsRankedOncePerZoneAndPaysItsResult)

@@ -1,0 +1,142 @@
+#include "backend/SocialImpl.h"
+#include "core/root/SocialEngine.h"
+#include "sandbox/frame/Calendar.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace {
+
+using sandbox::Player;
+
+class MissionJourney : public LobbyTest {
+protected:
+    /// A level-5 player on the first mission, done that far.
+    /// The sandbox starts the day and the week when it first describes the missions, so they are changed after that.
+    void arriveOnFirstMission(int progress, int weeklyScore = 0)
+    {
+        arriveAs([](Player& player) { player.level = 5; });
+        changePlayer([&](Player& player) {
+            player.state("missions_today")["progress"] = progress;
+            player.state("missions_this_week")["score"] = weeklyScore;
+        });
+        arriveAgain();
+    }
+    void openMissions()
+    {
+        tap("missions");
+        wait("popup_mission_bingo/missionPage0");
+        step(1);
+    }
+};
+
+TEST_F(MissionJourney, BelowItsLevelTheButtonTellsTheUnlockLevelAndOpensNothing)
+{
+    arriveAs([](Player& player) { player.level = 3; });
+    tap("missions");
+    step(0.6);
+    EXPECT_EQ(text("missionTipText"), "Missions open at level 5");
+    step(2.5);
+    EXPECT_FALSE(find("missionTip"));
+    EXPECT_FALSE(find("popup_mission_bingo"));
+}
+
+TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
+{
+    arriveOnFirstMission(1);
+    openMissions();
+    EXPECT_EQ(text("popup_mission_bingo/missionPage0/missionDescription"), "Collect the hourly bonus");
+
+    fault("action mission refuse 1 times");
+    tap("popup_mission_bingo/missionPage0/missionCollect");
+    step(1);
+    EXPECT_EQ(player().coins, 5000);
+
+    tap("popup_mission_bingo/missionPage0/missionCollect");
+    step(3);
+    EXPECT_EQ(player().coins, 5500);
+    EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
+    EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
+    EXPECT_TRUE(find("popup_mission_bingo/missionPage1/missionPageProgress"));
+}
+
+TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinishedMission)
+{
+    arriveOnFirstMission(0);
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar");
+    step(1.5);
+    EXPECT_EQ(text("missionProgress"), "0.0%");
+    EXPECT_FALSE(find("missionFinger"));
+
+    SocialEngine::backend().CallCollectHourly();
+    step(2);
+    EXPECT_EQ(text("missionProgress"), "COLLECT");
+    EXPECT_TRUE(find("missionFinger"));
+}
+
+TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
+{
+    sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
+    const qint64 start = clock.utcMs() / 1000;
+    const qint64 raceEnd = sandbox::endOfWeek(start) - 6 * 3600;
+    // 1 day, 2 hours, 5 minutes and 9 seconds before the end, once the player stands in the room.
+    clock.advance(static_cast<double>(raceEnd - 93'909 - 4 - start));
+    arriveOnFirstMission(0, 250);
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar/missionRace");
+    tap("missionBar");
+    wait("popup_mission_with_tournament/raceRow1");
+    step(1);
+    EXPECT_EQ(text("raceRow1/rank"), "#2");
+    EXPECT_EQ(text("raceRow1/score"), "250P");
+    EXPECT_TRUE(text("raceCountdown").startsWith("26:05:")) << text("raceCountdown").toStdString();
+
+    const double coins = player().coins;
+    clock.advance(static_cast<double>(raceEnd + 900 + 40 - clock.utcMs() / 1000));
+    step(1);
+    wait("raceWin");
+    EXPECT_EQ(text("raceWinRank"), "#2");
+    EXPECT_EQ(text("raceWinReward"), "20,000");
+
+    fault("action mission refuse 1 times");
+    tap("raceCollect");
+    step(1);
+    EXPECT_TRUE(find("raceWin"));
+    tap("raceCollect");
+    waitGone("popup_mission_with_tournament");
+    EXPECT_EQ(player().coins, coins + 20'000);
+}
+
+TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsReached)
+{
+    arriveOnFirstMission(0, 290);
+    openMissions();
+    tap("popup_mission_bingo/normalChest/chestButton");
+    step(1);
+    EXPECT_EQ(player().coins, 5000);
+    EXPECT_FALSE(find("popup_mission_bingo/weekFinished"));
+
+    arriveOnFirstMission(0, 300);
+    openMissions();
+    tap("popup_mission_bingo/normalChest/chestButton");
+    step(1);
+    EXPECT_EQ(player().coins, 35'000);
+    EXPECT_TRUE(find("popup_mission_bingo/weekFinished"));
+    EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
+}
+
+TEST_F(MissionJourney, ThePopupClosesAtTheDailyReset)
+{
+    arriveOnFirstMission(0);
+    const qint64 now = clock.utcMs() / 1000;
+    const qint64 reset = (now / 86400 + 1) * 86400;
+    clock.advance(static_cast<double>(reset - 6 - now));
+    openMissions();
+    step(4);
+    EXPECT_TRUE(find("popup_mission_bingo"));
+    step(2.5);
+    EXPECT_FALSE(find("popup_mission_bingo"));
+}
+
+} // namespace
