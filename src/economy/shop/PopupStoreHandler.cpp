@@ -6,6 +6,7 @@
 #include "core/localization/Localization.h"
 #include "economy/shop/PurchaseCompletedPopup.h"
 #include "economy/shop/PurchaseFlowPopup.h"
+#include "economy/wheels/WheelController.h"
 #include "economy/shop/PurchaseSupport.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
@@ -50,11 +51,15 @@ void showGain(const UIPurchaseComplete& event)
     popup->Init(outcome);
 }
 
-void openPaidWheel()
+void openPaidWheel(const std::shared_ptr<ProductVO>& product)
 {
-    const auto onLoad = [](BasicPopup* wheel) {
-        if (wheel)
-            removeSpinner();
+    const auto onLoad = [product](BasicPopup* wheel) {
+        if (!wheel)
+            return;
+        if (auto* controller =
+                Scene::findInChildren<HourlyBonus::WheelController>(wheel->item(), Scene::Search::WithInactive))
+            controller->InitPaidWheel(product);
+        removeSpinner();
     };
     PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, false);
 }
@@ -120,7 +125,7 @@ void PopupStoreHandler::onPurchaseComplete(const UIPurchaseComplete& event)
     else if (product->item<ProductVO::ItemPigCoins>())
         PopupManager::GetInstance()->AddPopup("popup_pig_bank");
     if (product && product->GetItemWheel())
-        openPaidWheel();
+        openPaidWheel(product);
 }
 
 void PopupStoreHandler::OnSecretBankPurchaseComplete(const UISecretBankPurchaseComplete& event)
