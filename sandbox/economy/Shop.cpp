@@ -1,5 +1,6 @@
 // The coin bank, and the verification of what is bought from it. A package whose price is 0 can be claimed once.
 #include "sandbox/economy/Loyalty.h"
+#include "sandbox/economy/Sellers.h"
 #include "sandbox/http/Login.h"
 
 #include <QCryptographicHash>
@@ -44,7 +45,9 @@ void describeBank(Call& call)
     }
     Json& contents = call.reply["external_contents"];
     contents["list"].push_back({{"type", "bank"}, {"name", rules.at("bank_name")}, {"products", products}});
-    contents["shop_ids"] = storeIds;
+    // Other sellers add theirs.
+    for (const Json& storeId : storeIds)
+        contents["shop_ids"].push_back(storeId);
 }
 
 /// The package that the call's hash stands for, or null.
@@ -96,10 +99,33 @@ void turnDown(Call& call, const Order& order, const QString& why)
     call.reply.update({{"status", "error"}, {"store_id", order.storeId}, {"msg", why}});
 }
 
+/// A product of another seller than the bank: it is credited to the first account that shows its order.
+void verifySold(Call& call, const Order& order, const Seller& seller, const Json& product)
+{
+    if (toText(product.at("product_id")) != call.text("id") || toText(product.at("googlePlayID")) != order.storeId)
+        return turnDown(call, order, "The payment is not for this product.");
+    Json& creditedTo = call.sandbox.players().shared("orders")[order.id.toStdString()];
+    if (creditedTo.is_null()) {
+        creditedTo = call.player().id;
+        seller.hooks.deliver(call, product);
+    } else if (toText(creditedTo) != call.player().id) {
+        return turnDown(call, order, "This purchase went to another account.");
+    }
+    call.reply.update({{"store_id", order.storeId},
+                       {"product_id", product.at("product_id")},
+                       {"coins", call.player().coins},
+                       {"chips", call.player().chips},
+                       {"transaction_id", order.id}});
+}
+
 void verifyPurchase(Call& call)
 {
     const Order order = orderOnReceipt(call);
     const Json* package = packageOf(call);
+    for (const Seller* seller : package ? std::vector<const Seller*>() : Seller::all()) {
+        if (const std::optional<Json> product = seller->hooks.find(call, call.text("hash")))
+            return verifySold(call, order, *seller, *product);
+    }
     if (!package || toText(package->at("id")) != call.text("id") || toText(package->at("store_id")) != order.storeId)
         return turnDown(call, order, "The payment is not for this product.");
 

@@ -194,7 +194,6 @@ void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
 
 void WheelController::onCreate()
 {
-    m_Prize->setVisible(false);
     Scene::setActive(m_Prize, false);
     m_WheelSpinScript = findInChildren<HourlyWheelScript>(Scene::Search::WithInactive);
     Events::instance().AddListener<SocialWheelResponseEvent>(this, [this](const SocialWheelResponseEvent& event) {
