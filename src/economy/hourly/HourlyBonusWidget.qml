@@ -8,7 +8,7 @@ Item {
 
     objectName: "hourly_bonus"
     width: 250
-    height: 330
+    height: 340
 
     HourlyBonusController { id: controller }
     HourlyBonusViewPresentor {
@@ -24,7 +24,7 @@ Item {
     Item {
         id: medallion
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 200
+        width: 190
         height: width
 
         Image { anchors.fill: parent; anchors.margins: -40; source: "fx/glow_gold"; opacity: 0.8 }
@@ -36,8 +36,8 @@ Item {
     Row {
         id: days
         objectName: "hourly_days"
-        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: -28 }
-        spacing: 6
+        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: 4 }
+        spacing: 10
 
         DayIndicator { objectName: "day_1"; dayNumber: 1 }
         DayIndicator { objectName: "day_2"; dayNumber: 2 }
@@ -56,7 +56,7 @@ Item {
     GameButton {
         id: collect
         objectName: "hourly_collect"
-        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: -10 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: 6 }
         width: parent.width
         height: 112
         shining: true
@@ -71,7 +71,7 @@ Item {
     GameButton {
         id: spin
         objectName: "hourly_spin"
-        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: -10 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: 6 }
         width: parent.width
         height: 112
         tone: "gold"

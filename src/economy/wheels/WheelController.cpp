@@ -207,6 +207,7 @@ void WheelController::onCreate()
             // Refused or lost: the player may spin again.
             m_AwaitedAction.clear();
             firstClick = false;
+            emit spinAskedChanged();
         }
     });
 }
@@ -345,6 +346,7 @@ void WheelController::showLeaveDialog()
 void WheelController::askSpin()
 {
     firstClick = true;
+    emit spinAskedChanged();
     m_AwaitedAction = IsPurchased ? "collect_purchased_wheel" : "collect_bonus";
     if (IsPurchased)
         m_Model.SpinPurchasedWheel();

@@ -74,6 +74,8 @@ private:
 /// On the root of both wheel popups. The opener calls one set-up when the popup has loaded.
 class WheelController : public Behaviour {
     Q_OBJECT
+    /// A spin was asked for and not refused: for the template to put the spin button away.
+    Q_PROPERTY(bool spinAsked READ IsSpinAsked NOTIFY spinAskedChanged)
 
 public:
     WIRED(WheelPrizeViewPresenter*, m_PrizeViewPresenter);
@@ -111,6 +113,9 @@ public:
     const WheelModel& Model() const { return m_Model; }
     const std::shared_ptr<ProductVO>& Product() const { return m_Product; }
     bool IsSpinAsked() const { return firstClick; }
+
+signals:
+    void spinAskedChanged();
 
 protected:
     void onCreate() override;

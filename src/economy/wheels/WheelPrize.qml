@@ -19,7 +19,12 @@ Item {
         m_CollectButton: collectGroup
     }
     PointerArea { anchors.fill: parent }
-    Image { anchors.fill: parent; source: "fx/glow"; opacity: 0.0 }
+    Rectangle {
+        id: dim
+        anchors.fill: parent
+        color: Theme.scrim
+        NumberAnimation on opacity { from: 0; to: 1; duration: 500; running: prize.visible }
+    }
     Item {
         id: cloth
         anchors.fill: parent
@@ -78,7 +83,7 @@ Item {
     }
     Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.5 + 420
+        y: parent.height * 0.5 + 440
         width: 620
         height: 190
 

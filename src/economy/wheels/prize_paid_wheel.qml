@@ -225,14 +225,13 @@ Item {
             width: 900
             height: 130
 
-            PaidWheelPrompt { id: prompt; m_BonusText: bonus.label; m_BuyPriceButton: buy; m_BuyPriceText: promptPrice }
+            PaidWheelPrompt { id: prompt; m_BonusText: bonus.label; m_BuyPriceButton: buy }
             Well { anchors.fill: parent; dark: true }
             Row {
                 anchors.centerIn: parent
                 spacing: Theme.spaceSmall
                 Title { size: Theme.textBody; key: "paid_wheel_prompt" }
                 IconNumber { id: bonus; objectName: "black_wedge_prize"; icon: "icons/coin"; size: 64; golden: true }
-                Title { id: promptPrice; objectName: "prompt_price"; size: Theme.textBody }
             }
         }
         Item {
@@ -253,7 +252,7 @@ Item {
         }
         GameButton {
             id: buy
-            objectName: "buy"
+            objectName: "paid_wheel_buy"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 640
             height: 190

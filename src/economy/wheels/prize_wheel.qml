@@ -78,6 +78,8 @@ Item {
         height: 190
         shining: true
         key: "wheel_spin"
+        opacity: controller.spinAsked ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         onClicked: controller.OnSpinClick()
     }
     WheelPrize {
