@@ -76,11 +76,11 @@ void describeBonus(Call& call)
     call.reply["bonus"].update({{"hourly_bonus_count_max", rulesOf(call).at("collects_before_wheel")},
                                 {"hourly_bonuses", amounts},
                                 {"random", wheelValues(call)}});
-    Json& contents = call.reply["external_contents"]["list"];
-    contents.push_back(paidWheelOffer(call, "wheel"));
-    call.reply["external_contents"]["shop_ids"].push_back(paidWheelOf(call).at("store_id"));
+    Json& contents = call.reply["external_contents"];
+    contents["shop_ids"].push_back(paidWheelOf(call).at("store_id"));
+    contents["list"].push_back(paidWheelOffer(call, "wheel"));
     for (const Json& wheel : ownedWheelsOf(call.player()))
-        contents.push_back(wheel);
+        contents["list"].push_back(wheel);
 }
 
 void reportPrize(Call& call, qint64 coins)
