@@ -134,4 +134,5 @@ Item {
         }
     }
     RoomCorners {}
+    HappyHourGauge { x: (parent.width - width) / 2; y: 520 }
 }
