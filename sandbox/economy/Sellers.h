@@ -1,4 +1,5 @@
-// What the store can sell beside the coin bank: a feature that sells a product declares a seller for it in its own file.
+// What the store can sell beside the coin bank: a feature that sells a product declares a seller for it in its own
+// file.
 #pragma once
 
 #include "sandbox/frame/Registered.h"

@@ -66,7 +66,9 @@ void SocialImpl::CallCollectHourly()
 
 void SocialImpl::sendBonusRequest(const QString& action, APICallback onReply)
 {
-    const auto failed = [action](const Dict&) { Events::instance().Raise(SocialBonusRequestFailEvent({{"action", action}})); };
+    const auto failed = [action](const Dict&) {
+        Events::instance().Raise(SocialBonusRequestFailEvent({{"action", action}}));
+    };
     m_Requests->send({.api = "cmd.php",
                       .query = {{"action", action}},
                       .callback =

@@ -102,7 +102,8 @@ void HappyHourController::showBonus()
         .appendCallback([this, spawn = Ref<QQuickItem>(spawn)] {
             if (vo)
                 vo->PlayVO(bonusClip, false);
-            QQuickItem* effect = EffectManager::getInstance()->Add("effect_start_end_coins", eEffectLayer::NormalEffect);
+            QQuickItem* effect =
+                EffectManager::getInstance()->Add("effect_start_end_coins", eEffectLayer::NormalEffect);
             auto* coins = effect ? Scene::findInChildren<SimpleCoinsEffect>(effect) : nullptr;
             QQuickItem* balance = Scene::findByTag(k_CoinBalance);
             if (coins && spawn && balance)
@@ -116,7 +117,8 @@ void HappyHourController::onBetChange(const GBBetChangeEvent& event)
     const SocialUserVO* user = SocialEngine::hasBackend() ? SocialEngine::backend().GetUserVO() : nullptr;
     const List<double> steps = user ? const_cast<SocialUserVO*>(user)->BetStepValuesList() : List<double>();
     const auto at = std::ranges::find(steps, bet);
-    const auto reaching = std::ranges::find_if(steps, [this](double step) { return step >= static_cast<double>(minBet); });
+    const auto reaching =
+        std::ranges::find_if(steps, [this](double step) { return step >= static_cast<double>(minBet); });
     const int i = static_cast<int>(at - steps.begin());
     const int j = reaching == steps.end() ? steps.count() + 2 : static_cast<int>(reaching - steps.begin());
     // The first step may already reach the minimum: the gauge is then full from the start.

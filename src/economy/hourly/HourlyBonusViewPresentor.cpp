@@ -26,12 +26,9 @@ namespace {
 QString nameOf(eIndicatorType state)
 {
     switch (state) {
-    case eIndicatorType::Off:
-        return "Off";
-    case eIndicatorType::Ready:
-        return "Ready";
-    case eIndicatorType::On:
-        return "On";
+    case eIndicatorType::Off: return "Off";
+    case eIndicatorType::Ready: return "Ready";
+    case eIndicatorType::On: return "On";
     }
     return {};
 }
@@ -130,8 +127,7 @@ void HourlyBonusViewPresentor::ButtonState(eHourlyButtonState state)
         m_TimerButton->SetState(1);
         Scene::setActive(m_DayIndicatorParent, true);
         break;
-    case eHourlyButtonState::Default:
-        break;
+    case eHourlyButtonState::Default: break;
     }
     m_CurrentButtonState = state;
 }

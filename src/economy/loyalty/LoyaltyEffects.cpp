@@ -58,9 +58,7 @@ void LoyaltyExtraCoinsEffect::reveal()
     Scene::setActive(m_Icon, true);
     Scene::setActive(m_Lights, true);
     Tween::sequence(this).append(fade(m_Shine, 1, 0.3f)).append(fade(m_Shine, 0, 0.3f));
-    Tween::rotate(m_Lights, Transform(m_Lights).rotation() + 180, 2)
-        .ease(Ease::Linear)
-        .loops(Tween::k_Forever);
+    Tween::rotate(m_Lights, Transform(m_Lights).rotation() + 180, 2).ease(Ease::Linear).loops(Tween::k_Forever);
     for (int i = 0; i < m_Arrows.count(); ++i) {
         Group* arrow = m_Arrows[i];
         Scene::setActive(arrow->item(), true);
@@ -88,11 +86,13 @@ void LoyaltyLevelUpEffect::StartAnimation()
     Tween::sequence(this)
         .append(fadeItem(m_Shine, 1, 0.5f).onStart(this, [this] { fade(m_Beam, 1, 0.5f); }))
         .append(fadeItem(m_Shine, 0, 0.5f))
-        .append(fadeItem(m_IconBefore, 0, 0.3f).onStart(this, [this] {
-            m_IconAfter->setSprite(LoyaltyVO::GetLoyaltyIcon(LevelAfter));
-            fadeItem(m_IconAfter, 1, 0.5f);
-            burstStars();
-        }))
+        .append(fadeItem(m_IconBefore, 0, 0.3f)
+                    .onStart(this,
+                             [this] {
+                                 m_IconAfter->setSprite(LoyaltyVO::GetLoyaltyIcon(LevelAfter));
+                                 fadeItem(m_IconAfter, 1, 0.5f);
+                                 burstStars();
+                             }))
         .onComplete(this, [this] { flag = true; });
 }
 
@@ -110,10 +110,11 @@ void LoyaltyLevelUpEffect::burstStars()
         const Vec2 to(static_cast<float>(std::cos(radians)) * reach, static_cast<float>(std::sin(radians)) * reach);
         Tween::moveLocal(star, to, 0.5f)
             .delay(Random::range(0.0f, 0.3f))
-            .onStart(star, [star] {
-                Tween::scale(star, Random::range(0.5f, 1.5f), 0.5f);
-                Tween::fade(star, 0, 0.5f);
-            })
+            .onStart(star,
+                     [star] {
+                         Tween::scale(star, Random::range(0.5f, 1.5f), 0.5f);
+                         Tween::fade(star, 0, 0.5f);
+                     })
             .onComplete(star, [star] { Scene::setActive(star, false); });
     }
 }

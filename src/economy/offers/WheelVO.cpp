@@ -61,7 +61,8 @@ void WheelVO::CreateWheelPopup() const
     const auto onLoad = [product, isPaid, self = this](BasicPopup* popup) {
         if (!popup)
             return;
-        if (auto* wheel = Scene::findInChildren<HourlyBonus::WheelController>(popup->item(), Scene::Search::WithInactive)) {
+        if (auto* wheel =
+                Scene::findInChildren<HourlyBonus::WheelController>(popup->item(), Scene::Search::WithInactive)) {
             wheel->SetPurchasedWheel(product);
             if (isPaid)
                 wheel->InitUseExternalData(recordOf(self));

@@ -133,8 +133,9 @@ void WheelPrizeViewPresenter::ShowCollectButton()
     Group* button = m_CollectButton.get();
     button->setAlpha(0);
     Scene::setActive(button->item(), true);
-    Tween::value(button, 0, 1, 1, [button](double alpha) { button->setAlpha(static_cast<float>(alpha)); })
-        .onComplete(button, [button] { button->interactable = true; });
+    Tween::value(button, 0, 1, 1, [button](double alpha) {
+        button->setAlpha(static_cast<float>(alpha));
+    }).onComplete(button, [button] { button->interactable = true; });
 }
 
 void WheelPrizeViewPresenter::onDisable()
@@ -309,7 +310,8 @@ void WheelController::InitUI()
 void WheelController::linkHandlers()
 {
     once(m_WheelScreen->ElementsAppear, this, [this] { VOSource::PlayAndDisposeGlobal(m_ElementsAppear); });
-    once(m_WheelScreen->TurnLightsOn, this, [this] { m_MusicSource->PlayDelayVO(m_LightsSwitchedOn, true, 0.7f, false); });
+    once(m_WheelScreen->TurnLightsOn, this,
+         [this] { m_MusicSource->PlayDelayVO(m_LightsSwitchedOn, true, 0.7f, false); });
     once(m_WheelSpinScript->FinishedSpinning, this, [this] { onFinishSpin(); });
     once(m_WheelSpinScript->StartSpinning, this, [this] { m_MusicSource->PlayVO(m_SpinSound, true, 1.0f); });
     once(m_PrizeViewPresenter->CoinStackAppear, this, [this] { VOSource::PlayAndDisposeGlobal(m_CoinsFall); });
@@ -335,9 +337,9 @@ void WheelController::ClosePopup()
 void WheelController::showLeaveDialog()
 {
     const auto item = m_Product ? m_Product->GetItemWheel() : nullptr;
-    TextDialoguePopup* dialog = ComPopupUtils::AddTextDialoguePopup(
-        "wheel_exist_title", "", "wheel_exist_yes", "wheel_exist_no", guarded(this, [this] { ClosePopup(); }), true,
-        true);
+    TextDialoguePopup* dialog =
+        ComPopupUtils::AddTextDialoguePopup("wheel_exist_title", "", "wheel_exist_yes", "wheel_exist_no",
+                                            guarded(this, [this] { ClosePopup(); }), true, true);
     const QString top = QString::number(item ? item->GetMaxValue() : 0);
     dialog->InitMsg(Localization::Localize("wheel_close_popup_warning") + "\n" + top +
                     "<sprite=\"icon_coins\" index=0>");

@@ -29,9 +29,8 @@ namespace {
 
 Tween fadeGroup(Group* group, float alpha, float duration)
 {
-    return Tween::value(group, group->alpha(), alpha, duration, [group](double value) {
-        group->setAlpha(static_cast<float>(value));
-    });
+    return Tween::value(group, group->alpha(), alpha, duration,
+                        [group](double value) { group->setAlpha(static_cast<float>(value)); });
 }
 
 void fadeAll(const List<Ref<Group>>& groups, float alpha)
@@ -304,9 +303,7 @@ void PaidWheelScreenViewPresenter::lightUp()
             Tween::rotate(light->item(), -26, 1)
                 .ease(Ease::OutQuint)
                 .loops(Tween::k_Forever, Tween::Loop::Yoyo)
-                .onStart(light, [light] {
-                    fadeGroup(light, 0.95f, 0.1f).loops(Tween::k_Forever, Tween::Loop::Yoyo);
-                });
+                .onStart(light, [light] { fadeGroup(light, 0.95f, 0.1f).loops(Tween::k_Forever, Tween::Loop::Yoyo); });
         });
     }
     for (const auto& star : m_Stars) {
