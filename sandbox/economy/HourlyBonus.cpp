@@ -127,7 +127,7 @@ void spinOwnedWheel(Call& call)
     const Json product = owned.front().at("products").front();
     owned.erase(0);
     spin(call, product.at("items").front().at("coins"));
-    call.reply["product_id"] = product.at("product_id");
+    call.reply["product_id"] = product.value("product_id", Json(""));
     call.reply["start_purchase_time"] = wheelStateOf(call.player()).value("next_purchase", 0);
 }
 

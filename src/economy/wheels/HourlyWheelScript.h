@@ -54,6 +54,14 @@ public:
     /// Closes the popup, once the spin is over.
     Q_INVOKABLE void OnClose();
 
+    /// Spins onto 433,432, for trying a wheel that carries that value.
+    void onTrySpin() { StartSpin(433432); }
+    /// Spins onto the current target, whatever the method.
+    void spinWithGivenMethod(int method)
+    {
+        Q_UNUSED(method);
+        spinTo(m_AngleOfLabelToStopAt);
+    }
     float returnPinLocation(float angle) const { return angle - static_cast<float>(m_AnglePerSlice / 2); }
     float AngularVelocity() const { return magnitude; }
     /// The disc's angle, counter-clockwise.

@@ -309,15 +309,43 @@ void WheelController::InitUI()
 
 void WheelController::linkHandlers()
 {
-    once(m_WheelScreen->ElementsAppear, this, [this] { VOSource::PlayAndDisposeGlobal(m_ElementsAppear); });
-    once(m_WheelScreen->TurnLightsOn, this,
-         [this] { m_MusicSource->PlayDelayVO(m_LightsSwitchedOn, true, 0.7f, false); });
+    once(m_WheelScreen->ElementsAppear, this, [this] { onElementAppear(); });
+    once(m_WheelScreen->TurnLightsOn, this, [this] { onLightsOn(); });
     once(m_WheelSpinScript->FinishedSpinning, this, [this] { onFinishSpin(); });
-    once(m_WheelSpinScript->StartSpinning, this, [this] { m_MusicSource->PlayVO(m_SpinSound, true, 1.0f); });
-    once(m_PrizeViewPresenter->CoinStackAppear, this, [this] { VOSource::PlayAndDisposeGlobal(m_CoinsFall); });
-    once(m_PrizeViewPresenter->PrizeAppears, this, [this] { m_MusicSource->PlayVO(m_WinScreenMusic, true, 1.0f); });
-    once(m_PrizeViewPresenter->TurnLightsOn, this,
-         [this] { VOSource::PlayAndDisposeGlobal(m_LightsSwitchedOn, 0.7f); });
+    once(m_WheelSpinScript->StartSpinning, this, [this] { onStartSpin(); });
+    once(m_PrizeViewPresenter->CoinStackAppear, this, [this] { onCoinStack(); });
+    once(m_PrizeViewPresenter->PrizeAppears, this, [this] { onPrizeAppear(); });
+    once(m_PrizeViewPresenter->TurnLightsOn, this, [this] { onPrizeLightsOn(); });
+}
+
+void WheelController::onElementAppear()
+{
+    VOSource::PlayAndDisposeGlobal(m_ElementsAppear);
+}
+
+void WheelController::onLightsOn()
+{
+    m_MusicSource->PlayDelayVO(m_LightsSwitchedOn, true, 0.7f, false);
+}
+
+void WheelController::onStartSpin()
+{
+    m_MusicSource->PlayVO(m_SpinSound, true, 1.0f);
+}
+
+void WheelController::onCoinStack()
+{
+    VOSource::PlayAndDisposeGlobal(m_CoinsFall);
+}
+
+void WheelController::onPrizeAppear()
+{
+    m_MusicSource->PlayVO(m_WinScreenMusic, true, 1.0f);
+}
+
+void WheelController::onPrizeLightsOn()
+{
+    VOSource::PlayAndDisposeGlobal(m_LightsSwitchedOn, 0.7f);
 }
 
 void WheelController::onFinishSpin()

@@ -126,7 +126,14 @@ protected:
 private:
     /// The paid wheel's set-up, which closes the popup when it cannot be done.
     void InitUI();
+    /// The sounds of the stage, the spin and the prize, each heard once.
     void linkHandlers();
+    void onElementAppear();
+    void onLightsOn();
+    void onStartSpin();
+    void onCoinStack();
+    void onPrizeAppear();
+    void onPrizeLightsOn();
     void askSpin();
     void onUIStartSpinEvent(const Dict& result);
     void showLeaveDialog();

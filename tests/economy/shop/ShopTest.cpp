@@ -58,7 +58,8 @@ TEST_F(ShopTest, TheStorePricesThePackagesAndWhatItDoesNotSellIsDropped)
 
     EXPECT_FLOAT_EQ(package("101")->Price, 0.99f);
     EXPECT_FLOAT_EQ(package("101")->CurrencyPrice, 0.99f);
-    EXPECT_EQ(ProductVO::ProductList.count(), 5);
+    // The five packages that the store sells, and the paid wheel.
+    EXPECT_EQ(ProductVO::ProductList.count(), 6);
     EXPECT_TRUE(shop().m_PromotionsManager->Promotions().empty());
     QStringList order;
     for (const Shop::Product& product : ShopModel::ProductArray())
