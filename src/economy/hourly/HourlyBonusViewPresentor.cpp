@@ -74,9 +74,13 @@ void WheelTimerViewPresentor::SetState(int state)
     Scene::setActive(timer->parentItem(), state != 0);
 }
 
-void WheelTimerViewPresentor::onEnable()
+void WheelTimerViewPresentor::onCreate()
 {
     Events::instance().AddListener<CoinsOnHourlyAnimationFinished>(this, [] { QA::Log("waiting"); });
+}
+
+void WheelTimerViewPresentor::onEnable()
+{
     refresh();
 }
 

@@ -69,6 +69,7 @@ public:
     void SetState(int state) override;
 
 private:
+    void onCreate() override;
     void onEnable() override;
     void onFrame() override;
     void onDestroy() override;

@@ -38,9 +38,9 @@ Item {
         id: pointer
         objectName: "stopper"
         x: (parent.width - width) / 2
-        y: -height * 0.3
-        width: 130
-        height: 195
+        y: -height * 0.4
+        width: 96
+        height: 144
         transformOrigin: Item.Top
         source: "wheel/pointer"
     }

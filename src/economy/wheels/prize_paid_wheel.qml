@@ -165,7 +165,7 @@ Item {
                 id: script
                 m_Font: Component { WheelLabel {} }
                 m_Stopper: wheel.stopper
-                m_LabelDistanceFromCenter: 285
+                m_LabelDistanceFromCenter: 252
                 m_LableSize: Qt.vector2d(230, 72)
                 m_ResizeTextMinSize: 32
                 m_ResizeTextMaxSize: 56

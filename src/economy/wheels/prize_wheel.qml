@@ -60,7 +60,7 @@ Item {
                 id: script
                 m_Font: Component { WheelLabel {} }
                 m_Stopper: wheel.stopper
-                m_LabelDistanceFromCenter: 300
+                m_LabelDistanceFromCenter: 268
                 m_LableSize: Qt.vector2d(250, 76)
                 m_ResizeTextMinSize: 34
                 m_ResizeTextMaxSize: 60

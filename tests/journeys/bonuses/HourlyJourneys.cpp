@@ -8,6 +8,7 @@
 #include "engine/widgets/Controls.h"
 #include "sandbox/economy/PrizeWheels.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -159,6 +160,18 @@ TEST_F(HourlyJourney, ThePaidWheelIsBoughtSpunAndThenWaitsForItsNextPurchase)
     wait("paid_wheel_timer");
     EXPECT_TRUE(text("paid_wheel_timer").startsWith("23:59:"));
     EXPECT_FALSE(qobject_cast<Button*>(find("paid_wheel_buy"))->isInteractable());
+}
+
+TEST_F(HourlyJourney, TheWheelOfferSellsTheGoldenSpinAndClosesBeforeThePayment)
+{
+    arrive();
+    PopupManager::GetInstance()->AddPopup("popup_promotion_wheel");
+    waitForText("promotion_wheel_buy", "$1.99");
+    tap("promotion_wheel_buy");
+    tap("system_sheet/pay");
+    waitForText("paid_wheel_buy", "Tap to spin");
+    EXPECT_EQ(posts("mobile_user_purchase"), 1);
+    EXPECT_FALSE(find("promotion_wheel_buy"));
 }
 
 TEST_F(HourlyJourney, AWonWheelInTheLoginReplyOpensOnArrivalAndSpinsWithoutPayment)
