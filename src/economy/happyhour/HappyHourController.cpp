@@ -26,10 +26,10 @@ QDateTime dateOf(const Value& value)
     return DateText::parseUtc(value.text()).value_or(QDateTime());
 }
 
+/// A group's alpha is its object's opacity.
 Tween fade(Group* group, float alpha, float duration)
 {
-    return Tween::value(group, group->alpha(), alpha, duration,
-                        [group](double value) { group->setAlpha(static_cast<float>(value)); });
+    return Tween::fade(group->item(), alpha, duration);
 }
 
 } // namespace

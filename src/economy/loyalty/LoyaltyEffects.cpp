@@ -16,10 +16,10 @@ REGISTER_QML_TYPE(LoyaltyLevelUpEffect)
 
 namespace {
 
+/// A group's alpha is its object's opacity.
 Tween fade(Group* group, float alpha, float duration)
 {
-    return Tween::value(group, group->alpha(), alpha, duration,
-                        [group](double value) { group->setAlpha(static_cast<float>(value)); });
+    return Tween::fade(group->item(), alpha, duration);
 }
 
 Tween fadeItem(QQuickItem* item, float alpha, float duration)

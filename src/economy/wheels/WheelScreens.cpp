@@ -27,10 +27,10 @@ REGISTER_QML_TYPE(PromotionWheel)
 
 namespace {
 
+/// A group's alpha is its object's opacity.
 Tween fadeGroup(Group* group, float alpha, float duration)
 {
-    return Tween::value(group, group->alpha(), alpha, duration,
-                        [group](double value) { group->setAlpha(static_cast<float>(value)); });
+    return Tween::fade(group->item(), alpha, duration);
 }
 
 void fadeAll(const List<Ref<Group>>& groups, float alpha)
