@@ -258,6 +258,8 @@ Item {
             height: 190
             tone: "gold"
             shining: true
+            opacity: controller.spinAsked ? 0 : 1
+            Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         }
     }
     IconButton {
