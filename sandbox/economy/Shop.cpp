@@ -1,5 +1,6 @@
 // The coin bank, and the verification of what is bought from it. A package whose price is 0 can be claimed once.
 #include "sandbox/economy/Loyalty.h"
+#include "sandbox/economy/Purchases.h"
 #include "sandbox/economy/Sellers.h"
 #include "sandbox/http/Login.h"
 
@@ -28,7 +29,10 @@ void describeBank(Call& call)
 {
     const Json& rules = call.fixture("shop");
     Json products = Json::array();
-    Json storeIds = Json::array();
+    // Other blocks list the store ids of what they sell too.
+    Json& storeIds = call.reply["external_contents"]["shop_ids"];
+    if (!storeIds.is_array())
+        storeIds = Json::array();
     for (const Json& package : rules.at("packages")) {
         const Json coins{{"type", "coins"},
                          {"base_coins", package.at("base_coins")},
@@ -45,9 +49,6 @@ void describeBank(Call& call)
     }
     Json& contents = call.reply["external_contents"];
     contents["list"].push_back({{"type", "bank"}, {"name", rules.at("bank_name")}, {"products", products}});
-    // Other sellers add theirs.
-    for (const Json& storeId : storeIds)
-        contents["shop_ids"].push_back(storeId);
 }
 
 /// The package that the call's hash stands for, or null.
@@ -77,12 +78,8 @@ void reportStanding(Call& call, const Json& package)
     call.reply.update(loyaltyStanding(call.sandbox, call.player()));
 }
 
-struct Order {
-    QString id;
-    QString storeId;
-};
+} // namespace
 
-/// A real backend asks the store about the purchase token. The desktop store's is a checksum of the order.
 Order orderOnReceipt(const Call& call)
 {
     const Json receipt = Json::parse(call.text("receipt").toStdString(), nullptr, false);
@@ -93,57 +90,68 @@ Order orderOnReceipt(const Call& call)
     return order;
 }
 
-/// Naming the store id makes it a verdict, on which the client finishes the transaction.
 void turnDown(Call& call, const Order& order, const QString& why)
 {
     call.reply.update({{"status", "error"}, {"store_id", order.storeId}, {"msg", why}});
 }
 
-/// A product of another seller than the bank: it is credited to the first account that shows its order.
-void verifySold(Call& call, const Order& order, const Seller& seller, const Json& product)
+bool creditOnce(Call& call, const Order& order, const std::function<void()>& payOut)
 {
-    if (toText(product.at("product_id")) != call.text("id") || toText(product.at("googlePlayID")) != order.storeId)
-        return turnDown(call, order, "The payment is not for this product.");
     Json& creditedTo = call.sandbox.players().shared("orders")[order.id.toStdString()];
     if (creditedTo.is_null()) {
         creditedTo = call.player().id;
-        seller.hooks.deliver(call, product);
+        payOut();
     } else if (toText(creditedTo) != call.player().id) {
-        return turnDown(call, order, "This purchase went to another account.");
+        turnDown(call, order, "This purchase went to another account.");
+        return false;
     }
-    call.reply.update({{"store_id", order.storeId},
-                       {"product_id", product.at("product_id")},
-                       {"coins", call.player().coins},
-                       {"chips", call.player().chips},
-                       {"transaction_id", order.id}});
+    call.reply["transaction_id"] = order.id;
+    return true;
+}
+
+namespace {
+
+/// A product of a seller other than the bank and the offers, if the call's hash names one; false when none has it.
+bool sellElsewhere(Call& call, const Order& order)
+{
+    for (const Seller* seller : Seller::all()) {
+        const std::optional<Json> product = seller->hooks.find(call, call.text("hash"));
+        if (!product)
+            continue;
+        if (toText(product->at("product_id")) != call.text("id") || toText(product->at("googlePlayID")) != order.storeId)
+            turnDown(call, order, "The payment is not for this product.");
+        else if (creditOnce(call, order, [&] { seller->hooks.deliver(call, *product); }))
+            call.reply.update({{"store_id", order.storeId},
+                               {"product_id", product->at("product_id")},
+                               {"coins", call.player().coins},
+                               {"chips", call.player().chips}});
+        return true;
+    }
+    return false;
 }
 
 void verifyPurchase(Call& call)
 {
     const Order order = orderOnReceipt(call);
     const Json* package = packageOf(call);
-    for (const Seller* seller : package ? std::vector<const Seller*>() : Seller::all()) {
-        if (const std::optional<Json> product = seller->hooks.find(call, call.text("hash")))
-            return verifySold(call, order, *seller, *product);
-    }
+    if (!package && (sellOffer(call, order) || sellElsewhere(call, order)))
+        return;
     if (!package || toText(package->at("id")) != call.text("id") || toText(package->at("store_id")) != order.storeId)
         return turnDown(call, order, "The payment is not for this product.");
 
-    Json& creditedTo = call.sandbox.players().shared("orders")[order.id.toStdString()];
-    if (creditedTo.is_null()) {
-        creditedTo = call.player().id;
+    const bool isCredited = creditOnce(call, order, [&] {
         payOut(call, *package);
         addLoyaltyPurchase(call.sandbox, call.player(), package->at("loyalty_points"));
-    } else if (toText(creditedTo) != call.player().id) {
-        return turnDown(call, order, "This purchase went to another account.");
-    }
-    reportStanding(call, *package);
-    call.reply["transaction_id"] = order.id;
+    });
+    if (isCredited)
+        reportStanding(call, *package);
 }
 
 void claimFreePackage(Call& call)
 {
     const Json* package = packageOf(call);
+    if (!package && claimFreeOffer(call))
+        return;
     if (!package || package->at("price") != 0)
         throw Refusal("no such free product");
     if (call.once("free:" + call.text("hash")))

@@ -24,13 +24,27 @@ Value maskedValue(const Value& value)
     return value;
 }
 
+/// The Apple user identifier alone signs a known account in, and the login reply names it "id" of "apple".
+bool isCredentialWithin(const QString& table, const QString& key)
+{
+    return table == "apple" && key == "id";
+}
+
 } // namespace
 
 Dict LogMask::masked(const Dict& table)
 {
     const Dict copy;
-    for (const auto& [key, value] : table)
-        copy.set(key, isCredential(key) ? Value("masked") : maskedValue(value));
+    for (const auto& [key, value] : table) {
+        Value shown = isCredential(key) ? Value("masked") : maskedValue(value);
+        if (shown.isDict()) {
+            for (const QString& inner : shown.asDict().keys()) {
+                if (isCredentialWithin(key, inner))
+                    shown.asDict().set(inner, "masked");
+            }
+        }
+        copy.set(key, shown);
+    }
     return copy;
 }
 

@@ -246,6 +246,17 @@ protected:
                        APICallback onError);
     /// Posts a provider's login script with `form` and the parameters that all of them share.
     void callLoginScript(const QString& script, const Dict& form);
+    /// A provider's record of the player: made on first use once a login reply is stored, and made anew for another.
+    template <class Record> Record* playerRecord(std::shared_ptr<Record>& record)
+    {
+        const std::optional<Dict>& playerData = storedPlayerData();
+        if (playerData && !(record && record->isViewOf(*playerData)))
+            record = std::make_shared<Record>(*playerData);
+        return record.get();
+    }
+    static const std::optional<Dict>& storedPlayerData();
+    /// Posts a login script with only these parameters; the reply signs the player in.
+    void postLoginScript(const QString& script, const Dict& query, const Dict& form);
     /// Ends the network's session after the backend turned the player away.
     virtual void leaveNetwork(bool /*playerIsBlocked*/) {}
     /// Tells the player that signing in did not work, and brings the buttons back.

@@ -87,6 +87,16 @@ void SocialImpl::callLoginScript(const QString& script, const Dict& form)
     form.set("user_lang", settings.LocaleString());
     if (AnalyticsManager::instance)
         setUnlessEmpty(defaultGetParam, "advertiser_id", AnalyticsManager::instance->AdvertisingID);
+    postLoginScript(script, query, form);
+}
+
+const std::optional<Dict>& SocialImpl::storedPlayerData()
+{
+    return Storage::GetInstance().m_UserDataDictionary;
+}
+
+void SocialImpl::postLoginScript(const QString& script, const Dict& query, const Dict& form)
+{
     callForSignIn(script, query, form, handler(&SocialImpl::onAPILogin), handler(&SocialImpl::onAPILoginError));
 }
 

@@ -256,6 +256,19 @@ TEST_F(Records, ContentsRefuseTheEntriesTheyCannotUse)
               std::tuple(true, false, true));
 }
 
+TEST_F(Records, AContentWhoseHoursCannotBeReadIsLeftOutWithOneLine)
+{
+    const QByteArray k_Art = R"("art": [{"lang": "all", "file": {"file_id_android": "http://h/p.png"}}])";
+    for (const char* hours : {R"("display_start_time": "soon")", R"("display_end_time": "2026-13-45 10:00:00")",
+                              R"("start_in": "later", "end_in": "2026-06-17 12:00:00")"}) {
+        const QByteArray entry = QByteArray(R"({"type": "popup", "name": "w", )") + k_Art + ", " + hours + "}";
+        EXPECT_FALSE(contentOf<ExternalContentVO>(entry)) << entry.toStdString();
+    }
+    EXPECT_EQ(logged("Left out the content w"), 3);
+    EXPECT_TRUE(contentOf<ExternalContentVO>(QByteArray(R"({"type": "popup", )") + k_Art +
+                                             R"(, "display_end_time": "2026-06-17 12:01:00"})"));
+}
+
 TEST_F(Records, FreeCardsApplyToTheirGamesAndCardCounts)
 {
     const auto room = static_cast<eUIState>(3);

@@ -10,13 +10,18 @@ namespace {
 
 class ShopStripTest : public LobbyTest {
 protected:
-    /// A store that starts drops the promotions that it does not sell, so here it is made ready by hand.
+    /// A store that starts drops the promotions that it does not sell, so here it is made ready by hand. The deal is
+    /// the first promotion alone: the other offers, which the strip counts too, are taken away.
     void SetUp() override
     {
         config.setValue("desktop.storeUnavailable", true);
         arrive();
+        SocialEngine::backend().SuperOfferVo().clear();
+        SocialEngine::backend().ThreePoVo().clear();
         deal = SocialEngine::backend().Promotions().front();
+        SocialEngine::backend().Promotions().removeIf([this](const auto& promotion) { return promotion != deal; });
         deal->Triggers.push_back({PopupVO::eTriggerType::deal_button});
+        timerRequestsAtSignIn = posts("get_po_timer");
     }
     static void makeShopReady() { SocialEngine::backend().Shop->SetState(Shop::eShopState::BILLING_SUPPORT); }
     void timeDeal(double secondsLeft, double coolDownLeft)
@@ -31,6 +36,8 @@ protected:
     }
 
     std::shared_ptr<PromotionVO> deal;
+    /// Super offers without a cool-down ahead ask for their times once.
+    int timerRequestsAtSignIn = 0;
 };
 
 TEST_F(ShopStripTest, TheDealButtonComesBackOnceTheShopIsReady)
@@ -60,9 +67,9 @@ TEST_F(ShopStripTest, ANewTimerIsAskedForOnceTenSecondsAfterTheCoolDown)
     fault("action get_po_timer refuse");
     timeDeal(1, 2);
     step(10);
-    EXPECT_EQ(posts("get_po_timer"), 0);
+    EXPECT_EQ(posts("get_po_timer"), timerRequestsAtSignIn);
     step(4);
-    EXPECT_EQ(posts("get_po_timer"), 1);
+    EXPECT_EQ(posts("get_po_timer"), timerRequestsAtSignIn + 1);
     EXPECT_FALSE(find("deal"));
 
     const double end = Storage::GetInstance().ServerTime + 7200;

@@ -109,8 +109,14 @@ StartTimes measureStarts(const StartSetup& setup)
 
     const QString phone = setup.folder + "/phone";
     const QStringList game{"--api-url", apiUrl, "--data-dir", phone, "--config", writeIsolatedSettings(setup.folder)};
-    runThrough(setup.programs + "/bingo-drive", {"--api-url", apiUrl, "--data-dir", phone}, environment,
-               "signin\nstep 2\n");
+    if (setup.network == "facebook") {
+        runThrough(setup.programs + "/bingo-drive",
+                   {"--api-url", apiUrl, "--data-dir", phone, "--set", "desktop.facebookAnswer=continue"}, environment,
+                   "tap login_facebook\nwait Lobby\nstep 2\n");
+    } else {
+        runThrough(setup.programs + "/bingo-drive", {"--api-url", apiUrl, "--data-dir", phone}, environment,
+                   "signin\nstep 2\n");
+    }
 
     QProcessEnvironment reporting = environment;
     reporting.insert("VANTRY_REPORT_START", "1");

@@ -24,10 +24,12 @@ struct StartSetup {
     /// Holds the phone, the caches and the sandbox's players.
     QString folder;
     int runs = 5;
+    /// "guest" or "facebook": how the player signs in on the phone before the starts are timed.
+    QString network = "guest";
 };
 
-/// Starts a sandbox on the system's clock, signs a guest in on that phone, and then starts the floor and the game in
-/// turn, `runs` times. Throws when a program fails or does not report in time.
+/// Starts a sandbox on the system's clock, signs a player in on that phone, and then starts the floor and the game in
+/// turn, `runs` times, as a returning player. Throws when a program fails or does not report in time.
 StartTimes measureStarts(const StartSetup& setup);
 
 } // namespace bench

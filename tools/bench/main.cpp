@@ -31,6 +31,7 @@ void describeOptions(QCommandLineParser& parser)
         {"rounds", "Blackout rounds to play, from 2; memory growth is measured from the tenth of them to the last.",
          "count", "200"},
         {"starts", "Timed starts of the floor and of the game, after one that fills the caches.", "count", "5"},
+        {"as", "How the returning player of the timed starts signs in: guest or facebook.", "network", "guest"},
     });
 }
 
@@ -132,7 +133,8 @@ int measure(const QCommandLineParser& parser)
     QTemporaryDir folder;
     List<Reading> report = emptyReport();
 
-    const StartTimes starts = measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt())});
+    const StartTimes starts =
+        measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()), parser.value("as")});
     fillStarts(report, starts);
 
     const bool json = parser.isSet("json");

@@ -1,4 +1,5 @@
 #include "sandbox/rooms/blackout/Round.h"
+#include "sandbox/economy/Purchases.h"
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Fixtures.h"
@@ -126,7 +127,11 @@ void Round::sell(User& user, Entrant& buyer)
 {
     if (m_phase != Phase::Gathering || buyer.hasPaid)
         return;
-    changeBalances(m_zone.sandbox(), user, [&](Player& player) { buyer.hasPaid = player.spendCoins(m_ticket.price); });
+    changeBalances(m_zone.sandbox(), user, [&](Player& player) {
+        buyer.hasPaid = player.spendCoins(m_ticket.price);
+        if (buyer.hasPaid)
+            feedPiggyBank(m_zone.sandbox(), player, m_ticket.price);
+    });
     user.send("buyCard");
     user.setVariables({{"buyCardStatusCode", int(buyer.hasPaid)}}, Visibility::Owner);
     dealIfAllHavePaid();

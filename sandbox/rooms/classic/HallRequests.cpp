@@ -1,4 +1,5 @@
 // What the players of a classic room ask for.
+#include "sandbox/economy/Purchases.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/rooms/Guests.h"
 #include "sandbox/rooms/classic/Hall.h"
@@ -84,8 +85,10 @@ bool Hall::buy(User& user, const Object& request)
     bool isPaid = false;
     changeBalances(m_zone.sandbox(), user, [&](Player& player) {
         isPaid = player.spendCoins(purchase.coins);
-        if (isPaid)
+        if (isPaid) {
             addFreeCards(player, -purchase.freeCards);
+            feedPiggyBank(m_zone.sandbox(), player, purchase.coins);
+        }
     });
     if (isPaid) {
         m_orders.try_emplace(user.name(), rules(), purchase);

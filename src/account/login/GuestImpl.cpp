@@ -31,11 +31,7 @@ bool GuestImpl::IsLoggedIn() const
 
 SocialUserVO* GuestImpl::GetUserVO()
 {
-    const std::optional<Dict>& playerData = Storage::GetInstance().m_UserDataDictionary;
-    // A second attempt at signing in brings other player data.
-    if (playerData && !(m_GuestUserVO && m_GuestUserVO->isViewOf(*playerData)))
-        m_GuestUserVO = std::make_shared<GuestUserVO>(*playerData);
-    return m_GuestUserVO.get();
+    return playerRecord(m_GuestUserVO);
 }
 
 void GuestImpl::SignOut()

@@ -16,6 +16,7 @@
 #include "economy/offers/SuperOfferVo.h"
 #include "economy/offers/WheelVO.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -64,21 +65,35 @@ std::shared_ptr<ExternalContentVO> ExternalContentVO::FactoryCreate(TypeEnum typ
     return content;
 }
 
-QDateTime ExternalContentVO::parseTime(const QString& text)
+ServerTime::ServerTime(const QString& text) : m_Text(text)
 {
-    const auto moment = DateText::parseUtc(text);
-    if (!moment)
+    if (text.isEmpty())
+        return;
+    m_Moment = DateText::parseUtc(text);
+    if (!m_Moment)
         throw Error("Not a date and time: " + text);
-    return *moment;
+}
+
+QDateTime ServerTime::moment() const
+{
+    if (!m_Moment)
+        throw Error("No date and time was given");
+    return *m_Moment;
 }
 
 bool ExternalContentVO::Init(const Dict& entry)
 {
     Name = CheckGetValue(entry, "name").text();
-    DisplayStartTime = entry.get("display_start_time").text();
-    DisplayEndTime = entry.get("display_end_time").text();
-    StartInTime = entry.get("start_in").text();
-    EndInTime = entry.get("end_in").text();
+    // Read here once: the screens ask whether a content is open every second.
+    try {
+        DisplayStartTime = entry.get("display_start_time").text();
+        DisplayEndTime = entry.get("display_end_time").text();
+        StartInTime = entry.get("start_in").text();
+        EndInTime = entry.get("end_in").text();
+    } catch (const Error& failure) {
+        Log::warning("Left out the content " + Name + ": " + failure.what());
+        return false;
+    }
     TimerSeconds = entry.get("timer_seconds").text();
     if (!TimerSeconds.isEmpty()) {
         ExpiredTime = orZero(entry, "expired_time").toDouble();
@@ -95,8 +110,8 @@ bool ExternalContentVO::Init(const Dict& entry)
 bool ExternalContentVO::GetOpenForTime() const
 {
     const QDateTime now = Storage::GetInstance().ServerDateTime();
-    return (DisplayStartTime.isEmpty() || now >= parseTime(DisplayStartTime)) &&
-           (DisplayEndTime.isEmpty() || now <= parseTime(DisplayEndTime));
+    return (DisplayStartTime.isEmpty() || now >= DisplayStartTime.moment()) &&
+           (DisplayEndTime.isEmpty() || now <= DisplayEndTime.moment());
 }
 
 QString ExternalContentVO::FileURL() const

@@ -8,6 +8,24 @@
 class ProductVO;
 struct AssetDescription;
 
+/// A moment that the server names in a text, read once when the text arrives. Empty when the text is.
+class ServerTime {
+public:
+    ServerTime() = default;
+    /// Throws when a text that is not empty names no moment.
+    ServerTime(const QString& text);
+    ServerTime(const char* text) : ServerTime(QString(text)) {}
+
+    bool isEmpty() const { return !m_Moment; }
+    const QString& text() const { return m_Text; }
+    /// Throws when empty.
+    QDateTime moment() const;
+
+private:
+    QString m_Text;
+    std::optional<QDateTime> m_Moment;
+};
+
 /// Something the server offers outside the game itself: a shop, an offer, a popup, a bonus link, a wheel.
 class ExternalContentVO : public Tracked {
 public:
@@ -40,9 +58,6 @@ public:
     static std::optional<TypeEnum> typeNamed(const QString& name);
     /// An empty record of the type's class; null for a type that has none.
     static std::shared_ptr<ExternalContentVO> FactoryCreate(TypeEnum type);
-    /// The moment that a display or countdown text names, in UTC. Throws when it names none.
-    static QDateTime parseTime(const QString& text);
-
     /// False when the entry cannot be used.
     virtual bool Init(const Dict& entry);
     /// The product on offer when the content is opened, or null.
@@ -58,10 +73,10 @@ public:
     QString ID;
     TypeEnum Type = TypeEnum::none;
     QString Name;
-    QString DisplayStartTime;
-    QString DisplayEndTime;
-    QString StartInTime;
-    QString EndInTime;
+    ServerTime DisplayStartTime;
+    ServerTime DisplayEndTime;
+    ServerTime StartInTime;
+    ServerTime EndInTime;
     /// Not empty for a timed offer.
     QString TimerSeconds;
     double ExpiredTime = 0;

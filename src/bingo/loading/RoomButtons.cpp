@@ -30,10 +30,10 @@ void HomeButton::loadLobby()
     SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY);
 }
 
-void HomeButton::askBeforeLeaving(bool forceDisplay)
+void HomeButton::askBeforeLeaving(bool forceDisplay, bool isRoundRunning)
 {
-    ComPopupUtils::AddTextDialoguePopup("warning", "back_to_lobby_warning", "OK", &HomeButton::loadLobby, "cancel",
-                                        FrameworkAction(), true, forceDisplay);
+    ComPopupUtils::AddTextDialoguePopup("warning", isRoundRunning ? "back_to_lobby_warning" : "back_to_lobby_question",
+                                        "OK", &HomeButton::loadLobby, "cancel", FrameworkAction(), true, forceDisplay);
 }
 
 void InfoButton::ShowInfoPopup()

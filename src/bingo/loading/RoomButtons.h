@@ -11,8 +11,9 @@ public:
     Q_INVOKABLE virtual void OnHomeClick();
 
     static void loadLobby();
-    /// Warns that the round is given up, and goes to the lobby if the player agrees.
-    static void askBeforeLeaving(bool forceDisplay);
+    /// Asks whether to go to the lobby, warning that the round is given up while one runs, and goes if the player
+    /// agrees.
+    static void askBeforeLeaving(bool forceDisplay, bool isRoundRunning);
 
 protected:
     void onCreate() override;
@@ -23,7 +24,10 @@ class MultiplayerHomeButton : public HomeButton {
     Q_OBJECT
 
 public:
-    void OnHomeClick() override { askBeforeLeaving(false); }
+    /// Set by the room, for the question to tell what leaving costs.
+    WIRED(bool, m_RoundRunning) = false;
+
+    void OnHomeClick() override { askBeforeLeaving(false, m_RoundRunning); }
 };
 
 class InfoButton : public Behaviour {

@@ -1,6 +1,7 @@
 #include "bingo/powerups/PowerUpInfo.h"
 
 #include "bingo/powerups/PowerUpData.h"
+#include "core/diagnostics/QA.h"
 #include "core/localization/Localization.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -11,6 +12,9 @@ REGISTER_QML_TYPE(PowerUpInfoPopup)
 
 void PowerUpInfo::listAll(const Template& row, QQuickItem* parent)
 {
+    // The rows describe the classic room's power-ups, and only that room has them.
+    if (!Multiplayer::Instance)
+        return QA::Log("No classic room whose power-ups to list");
     for (const PowerUpData* data : Multiplayer::Instance->m_PowerUpsData) {
         if (data->m_Type == PowerupType::coinsBox)
             continue;

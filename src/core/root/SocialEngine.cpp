@@ -180,12 +180,20 @@ bool SocialEngine::IsViewTemplateExist(const QString& viewReferenceID) const
 
 void SocialEngine::LoadGameView(const QString& name, int gameID)
 {
-    if (std::exchange(isLoadViewInProgress, true))
+    if (isLoadViewInProgress)
         return;
-    PopupManager::GetInstance()->CloseAll();
-    const Ref<BasicPopup> loader = PopupManager::GetInstance()->AddPopup(k_GameLoader, false, k_GameLoader, true);
-    m_GameLoadingScreen = loader->findInChildren<UIGameLoadingScreen>(Scene::Search::WithInactive);
-    m_GameLoadingScreen->Init(gameID);
+    PopupManager& popups = *PopupManager::GetInstance();
+    popups.CloseAll();
+    BasicPopup* loader = popups.AddPopup(k_GameLoader, false, k_GameLoader, true);
+    m_GameLoadingScreen = loader ? loader->findInChildren<UIGameLoadingScreen>(Scene::Search::WithInactive) : nullptr;
+    if (m_GameLoadingScreen) {
+        m_GameLoadingScreen->Init(gameID);
+    } else {
+        // The room still comes, only without its progress.
+        Log::error("No game loading screen in " + k_GameLoader);
+        popups.RemovePopup(loader);
+    }
+    isLoadViewInProgress = true;
     startTask(loadDelayed(name));
     Storage::AddToRecentPlayedMachines(gameID);
 }
@@ -243,10 +251,12 @@ Task SocialEngine::loadInBackground(QString name, QString templateName)
 
 void SocialEngine::onViewBundleLoaded(const Template& view)
 {
-    if (!m_LoadedAssetBundleName.isEmpty() && m_LoadedAssetBundleName != m_CurrentAssetBundleName)
-        AssetBundleManager::UnloadAssetBundleDirectly(m_LoadedAssetBundleName.toLower());
     m_LoadRequest = false;
-    showView(view, m_CurrentAssetBundleName);
+    // The view that the bundle made goes before its bundle does.
+    showView(view, m_CurrentAssetBundleName, [this] {
+        if (!m_LoadedAssetBundleName.isEmpty() && m_LoadedAssetBundleName != m_CurrentAssetBundleName)
+            AssetBundleManager::UnloadAssetBundleDirectly(m_LoadedAssetBundleName.toLower());
+    });
 }
 
 // The load stays marked as running: the dialog that answers this event starts the app over.
@@ -268,7 +278,7 @@ void SocialEngine::onViewNotFound(const QString& name)
         EffectManager::getInstance()->removeByName(k_ClubLoading);
 }
 
-void SocialEngine::showView(const Template& view, const QString& name)
+void SocialEngine::showView(const Template& view, const QString& name, const Action& afterLeaving)
 {
     if (const Ref<UIGameLoadingScreen> screen = std::exchange(m_GameLoadingScreen, nullptr))
         screen->OnLoadingAsset(1);
@@ -279,6 +289,8 @@ void SocialEngine::showView(const Template& view, const QString& name)
         warnMachinesOf(currentView);
         Scene::destroy(currentView);
     }
+    if (afterLeaving)
+        afterLeaving();
     // A game leaves much behind, which is collected once it has gone, while the next view comes in, rather than at
     // some later frame, such as the one that opens a popup.
     if (std::exchange(m_showingGame, std::exchange(m_loadingGame, false)))

@@ -63,7 +63,8 @@ private:
     void onViewBundleLoaded(const Template& view);
     void onViewBundleFailed();
     void onViewNotFound(const QString& name);
-    void showView(const Template& view, const QString& name);
+    /// `afterLeaving` runs once the current view is gone, before the new one is made.
+    void showView(const Template& view, const QString& name, const Action& afterLeaving = {});
 
     Ref<UIGameLoadingScreen> m_GameLoadingScreen;
     /// Whether a view is being loaded in the background.

@@ -64,4 +64,9 @@ QString invariant(const QDateTime& dateTime)
     return QLocale::c().toString(dateTime, "MM/dd/yyyy HH:mm:ss");
 }
 
+QString generalUs(const QDateTime& dateTime)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(dateTime, "M/d/yyyy h:mm:ss AP");
+}
+
 } // namespace DateText

@@ -17,5 +17,7 @@ std::optional<QDateTime> parseLocal(const QString& text);
 
 /// "12/20/2026 13:10:07", on the date's own wall clock.
 QString invariant(const QDateTime& dateTime);
+/// "12/20/2026 1:10:07 PM", the general form of en-US, on the date's own wall clock.
+QString generalUs(const QDateTime& dateTime);
 
 } // namespace DateText

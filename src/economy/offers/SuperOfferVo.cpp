@@ -74,6 +74,9 @@ bool SuperOfferVo::Init(const Dict& entry)
     ID = entry.get("id").text();
     FeatureId = entry.get("feature_id").text();
     UpdateCooldownEndTime(Math::truncate(CDEndTime));
+    // Without a cool-down ahead the record's times may be stale: it asks for them once.
+    if (GetCooldownEndTime() <= 0)
+        timer = Timer::nextFrame(this, [this] { askForTimer(); });
     Triggers = PopupVO::Trigger::allOf(entry);
     ClickBehaviour = PopupVO::clickBehaviourOf(entry);
 
@@ -89,8 +92,9 @@ bool SuperOfferVo::Init(const Dict& entry)
 void SuperOfferVo::addProduct(const Dict& entry)
 {
     const auto product = std::make_shared<SuperOfferProductVo>(entry, ProductType, Name);
+    // A step whose predecessor is bought may be bought itself, with nothing of it hidden.
     if (product->GetIsLock() && !SuperOfferDataList.empty() && SuperOfferDataList.back()->GetIsPurchased())
-        product->m_SuperOfferStatus = eSuperOfferStatus::UnLock;
+        product->UnlockProduct();
     SuperOfferDataList.push_back(product);
     ProductVO::ProductList.push_back(product);
 }
@@ -130,10 +134,13 @@ void SuperOfferVo::UpdateCooldownEndTime(qint64 cooldownEnd)
     // The answer to an end that has passed would be the same end, and so the next question.
     if (GetCooldownEndTime() <= 0)
         return;
-    timer = Timer::after(this, std::trunc(GetCooldownEndTime()), [this] {
-        if (SocialEngine::hasBackend())
-            SocialEngine::backend().CallGetSuperOfferPOTimer(ID);
-    });
+    timer = Timer::after(this, std::trunc(GetCooldownEndTime()), [this] { askForTimer(); });
+}
+
+void SuperOfferVo::askForTimer() const
+{
+    if (SocialEngine::hasBackend())
+        SocialEngine::backend().CallGetSuperOfferPOTimer(ID);
 }
 
 SuperOfferVo::Product SuperOfferVo::findProduct(const QString& productId) const

@@ -72,6 +72,7 @@ public:
 
 private:
     void addProduct(const Dict& entry);
+    void askForTimer() const;
 
     Timer timer;
 };

@@ -8,6 +8,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "economy/offers/PromotionDisplayerPopup.h"
 #include "economy/offers/PromotionVO.h"
 #include "economy/offers/WheelVO.h"
 #include "economy/rewards/FreeGameManager.h"
@@ -173,6 +174,8 @@ RewardPromotion::RewardPromotion(const Dict& entry)
 void RewardPromotion::Apply()
 {
     Log::message("show RewardPromotion!");
+    if (m_Item)
+        PromotionDisplayerPopup::OpenPromotion(m_Item);
 }
 
 RewardLoyalty::RewardLoyalty(const Dict& entry)

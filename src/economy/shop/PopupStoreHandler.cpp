@@ -1,9 +1,13 @@
 #include "economy/shop/PopupStoreHandler.h"
 
+#include "backend/SocialImpl.h"
 #include "backend/contents/ProductVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/EconomyEvents.h"
 #include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "economy/loyalty/LoyaltyVO.h"
+#include "economy/piggybank/PopupPigBank.h"
 #include "economy/shop/PurchaseCompletedPopup.h"
 #include "economy/shop/PurchaseFlowPopup.h"
 #include "economy/shop/PurchaseSupport.h"
@@ -51,6 +55,21 @@ void showGain(const UIPurchaseComplete& event)
     popup->Init(outcome);
 }
 
+/// The pig that was bought breaks in its popup, which then shows the one that takes its place.
+void showBrokenPig(const Dict& outcome, const std::shared_ptr<ProductVO>& product)
+{
+    auto* popup = PopupManager::GetInstance()->AddPopup<PopupPigBank>(PopupPigBank::k_Name);
+    if (!popup)
+        return;
+    const Value before = outcome.get("loyaltyBefore");
+    // The shop's record, which takes the purchase's loyalty values only after this event.
+    const LoyaltyVO* loyalty = before.holds<LoyaltyVO*>() ? before.as<LoyaltyVO*>() : nullptr;
+    popup->InitPurchasedPigBank(
+        SocialEngine::backend().PigBankVO(), product, outcome.get("pigCoins").tryDouble().value_or(0),
+        loyalty ? loyalty->ThisMonthPurchaseCount() : 0, loyalty ? loyalty->MaxPurchaseLoyaltyPoints() : 0,
+        loyalty ? loyalty->PurchaseLoyaltyPointsFactor() : 0);
+}
+
 void openPaidWheel(const std::shared_ptr<ProductVO>& product)
 {
     const auto onLoad = [product](BasicPopup* wheel) {
@@ -85,8 +104,8 @@ void PopupStoreHandler::onRetry()
 
 void PopupStoreHandler::onPurchaseVerification()
 {
+    // The shop takes down its own spinner: a verification of a purchase recovered at start has none.
     clearTheWay();
-    removeSpinner();
     PurchaseFlowPopup::Queue("Verifying_purchase_dialog-PopupStoreHandler")->SetPurchaseFlow(Page::Verifying);
 }
 
@@ -108,7 +127,7 @@ void PopupStoreHandler::onPurchaseFail(const UIPurchaseFail& event)
     const QString text = Localization::Localize("purchase_fail_text") + event.param.get("msg").text();
     const Ref<BasicPopup> dialog = ComPopupUtils::AddTextDialoguePopup("purchase_fail_title", text, "OK", false, false);
     dialog->setName(k_Refused);
-    PurchaseSupport::queueForm();
+    PurchaseSupport::contact();
 }
 
 void PopupStoreHandler::onPurchaseComplete(const UIPurchaseComplete& event)
@@ -123,7 +142,7 @@ void PopupStoreHandler::onPurchaseComplete(const UIPurchaseComplete& event)
     if (!product || !event.param.contains("pigCoins"))
         showGain(event);
     else if (product->item<ProductVO::ItemPigCoins>())
-        PopupManager::GetInstance()->AddPopup("popup_pig_bank");
+        showBrokenPig(event.param, product);
     if (product && product->GetItemWheel())
         openPaidWheel(product);
 }

@@ -18,4 +18,12 @@ public:
 
     /// `outcome` is the table of `UIPurchaseComplete`.
     void Init(const Dict& outcome);
+    /// The ways back to the offer that sold the product, for its button.
+    void OpenPromotion(const QString& productId);
+    void OpenSuperOffer(const QString& productId);
+    void OpenThreePo(const QString& productId);
+
+private:
+    /// Answers whether the button now leads back to an offer.
+    bool leadBack(const QString& productId);
 };

@@ -7,9 +7,7 @@ namespace PurchaseSupport {
 
 inline const QString k_FormName = "popup_zendesk_purchase";
 
-/// Queues the support form, and answers whether this build has one.
-bool queueForm();
-/// For a support button: the form, or else an e-mail.
+/// Queues the support form.
 void contact();
 
 } // namespace PurchaseSupport

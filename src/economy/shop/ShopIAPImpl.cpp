@@ -137,6 +137,7 @@ void ShopIAPImpl::Buy(const Product& product, eBuyInitiator initiator)
         startPurchase(product, listed, initiator);
     } catch (const std::exception& failure) {
         stopWaiting();
+        releaseSpinner(m_BuySpinner);
         QA::LogFormat("BuyProductID: FAIL. Exception during purchase. {0}", {failure.what()});
     }
 }
@@ -145,6 +146,7 @@ void ShopIAPImpl::startPurchase(const Product& product, const StoreProductPtr& l
 {
     m_WaitProcess = true;
     EffectManager::getInstance()->AddEffect(m_EffectWait);
+    m_BuySpinner = true;
     CurrentlyBuying = product;
     saveRecord(product);
     Events::instance().Raise(onShopPurchaseInitiated(product, listed));
@@ -180,15 +182,19 @@ void ShopIAPImpl::FreeBuy(const Product& product, eBuyInitiator /*initiator*/)
 
 bool ShopIAPImpl::stopWaiting()
 {
-    if (!std::exchange(m_WaitProcess, false))
-        return false;
-    EffectManager::getInstance()->removeByName(m_EffectWait);
-    return true;
+    return std::exchange(m_WaitProcess, false);
+}
+
+void ShopIAPImpl::releaseSpinner(bool& holds) const
+{
+    if (std::exchange(holds, false))
+        EffectManager::getInstance()->removeByName(m_EffectWait);
 }
 
 void ShopIAPImpl::OnPurchaseFailed(const StoreProductPtr& product, PurchaseFailure reason)
 {
     stopWaiting();
+    releaseSpinner(m_BuySpinner);
     if (reason == PurchaseFailure::Unknown) {
         QA::Log("onUnexpectedStoreError");
         ComPopupUtils::AddTextDialoguePopup("purchase_error_title", "purchase_error_text", "OK", true, true);

@@ -42,6 +42,8 @@ private:
         /// What the backend is shown of the store's receipt.
         QString proof;
         Stage stage = Stage::Waiting;
+        /// The spinner of the purchase is up until the backend is asked.
+        bool holdsSpinner = false;
     };
     using PurchasePtr = std::shared_ptr<Purchase>;
 
@@ -53,6 +55,8 @@ private:
     void saveRecord(const Product& product) const;
     /// Answers whether a purchase was awaited.
     bool stopWaiting();
+    /// Takes down the spinner that the store's purchase put up, once.
+    void releaseSpinner(bool& holds) const;
     /// Answers whether it is the first cancellation, which is no failure.
     bool reportCancellation(const QString& storeId) const;
 
@@ -82,6 +86,8 @@ private:
     AppleStoreExtension* m_AppleExtensions = nullptr;
     /// The store has a product and has not answered yet. Meanwhile the spinner shows and no other purchase starts.
     bool m_WaitProcess = false;
+    /// The spinner that `Buy` put up, until the purchase is delivered and handed on, or fails.
+    bool m_BuySpinner = false;
     QString m_PurchaseBeingChecked;
     /// Oldest first, and at most one for each store id.
     List<PurchasePtr> m_Unverified;

@@ -63,6 +63,7 @@ void ask(const Dict& form, SocialImpl::APICallback onReply, SocialImpl::APICallb
 StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& delivered)
 {
     const bool isFresh = stopWaiting() && CurrentlyBuying->StoreID == delivered->id;
+    bool holdsSpinner = isFresh && std::exchange(m_BuySpinner, false);
     const Product product = isFresh ? CurrentlyBuying : recoverProduct(delivered->id);
     if (product)
         CurrentlyBuying = product;
@@ -71,8 +72,11 @@ StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& de
     if (!delivered->hasReceipt())
         logError(": process purchase no receipt");
     Storage::SavePurchasedReceipt(delivered->id, delivered->receipt);
+    const Value wrapper = parsed(delivered->receipt);
+    if (!wrapper.tryDict())
+        releaseSpinner(holdsSpinner);
     // Throws on anything else, which leaves the purchase with the store.
-    const Dict receipt = parsed(delivered->receipt).asDict();
+    const Dict receipt = wrapper.asDict();
 
     if (!product) {
         logError(" :can't find currently buying product: " + delivered->id);
@@ -85,10 +89,8 @@ StoreListener::Processing ShopIAPImpl::ProcessPurchase(const StoreProductPtr& de
     QA::LogFormat("Purchase complete - Now verifying {0}", {product->ID});
 
     const PurchasePtr purchase = enlist(product, delivered, proofIn(receipt));
-    if (isFresh)
-        CallVerifyPurchase(purchase);
-    else
-        verifyNext();
+    purchase->holdsSpinner = holdsSpinner;
+    verifyNext();
     return Processing::Pending;
 }
 
@@ -96,8 +98,15 @@ Shop::Product ShopIAPImpl::recoverProduct(const QString& storeId) const
 {
     if (const Product saved = Storage::LoadLastPurchaseProduct(storeId); saved && !saved->IsFree)
         return saved;
-    // The record does not survive a reinstall, but whatever is on sale under that store id costs what was paid.
-    return m_ProductsList.firstWhere([&](const Product& each) { return each->StoreID == storeId && !each->IsFree; });
+    // The record does not survive a reinstall, but whatever is on sale under that store id costs what was paid. Where
+    // several products share it, a guess could credit the wrong one: the store keeps the purchase until one is named.
+    const auto isCandidate = [&](const Product& each) { return each->StoreID == storeId && !each->IsFree; };
+    if (const auto candidates = std::ranges::count_if(m_ProductsList, isCandidate); candidates > 1) {
+        logError(":" + QString::number(candidates) + " products share the store id " + storeId +
+                 ", the purchase waits for its record");
+        return nullptr;
+    }
+    return m_ProductsList.firstWhere(isCandidate);
 }
 
 void ShopIAPImpl::logPurchase(const QString& status, const QString& storeId, const QString& receipt) const
@@ -134,6 +143,8 @@ void ShopIAPImpl::CallVerifyPurchase(const PurchasePtr& purchase)
     const ProductVO& product = *purchase->product;
     const StoreProduct& paid = *purchase->paid;
     purchase->stage = Purchase::Stage::Sent;
+    // The verifying page takes its place.
+    releaseSpinner(purchase->holdsSpinner);
     m_PurchaseBeingChecked = product.ID + ' ' + purchase->proof;
     QA::LogFormat("Verify StoreID  {0}", {paid.id});
     QA::LogFormat("Verify type  {0}", {nameOf(product.Type)});

@@ -7,9 +7,13 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/TimeUtils.h"
+#include "economy/offers/OfferPasses.h"
 #include "economy/offers/PigBankVO.h"
+#include "economy/offers/PromotionDisplayerPopup.h"
 #include "economy/offers/PromotionVO.h"
 #include "economy/offers/SuperOfferVo.h"
+#include "economy/piggybank/PopupPigBank.h"
+#include "economy/piggybank/UIPigBankButton.h"
 #include "economy/shop/BuyCoinsPopup.h"
 #include "economy/shop/PromotionManager.h"
 #include "economy/shop/Shop.h"
@@ -18,7 +22,6 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "ui/popups/PopupManager.h"
 
 REGISTER_QML_TYPE(BuyCoinsViewPresenter)
 REGISTER_QML_TYPE(BuyCoinsViewPresenterWithTimer)
@@ -162,13 +165,18 @@ void BuyCoinsViewPresenter::onBuyCoins()
 
 void BuyCoinsViewPresenter::onDealButton()
 {
-    BuyCoinsPopup::checkStore(false);
+    if (!BuyCoinsPopup::checkStore(false))
+        return;
+    OfferPasses::openThreePos(k_DealButton, k_AnyGame, "deal button: ");
+    OfferPasses::openSuperOffers(k_DealButton, k_AnyGame, "deal button: ");
+    for (const auto& promotion : dealPromotions())
+        PromotionDisplayerPopup::OpenPromotion(promotion);
 }
 
 void BuyCoinsViewPresenter::onBuyPigBank()
 {
     if (BuyCoinsPopup::checkStore(false) && hasLivePigBank())
-        PopupManager::GetInstance()->AddPopup("popup_pig_bank");
+        PopupPigBank::Open(SocialEngine::backend().PigBankVO());
 }
 
 void BuyCoinsViewPresenter::updatePOTimer()
@@ -222,7 +230,11 @@ void BuyCoinsViewPresenter::FirstShowPigBank()
     if (!pig)
         return;
     pig->play(isInGame ? "NoPigBank" : "HidePigBank");
-    callLater(1, [=] { pig->play(isInGame ? "ShowPigBank" : "ZoomInShowPigBank"); });
+    callLater(1, [=, this] {
+        pig->play(isInGame ? "ShowPigBank" : "ZoomInShowPigBank");
+        if (m_PigButton)
+            m_PigButton->OnShowLight();
+    });
 }
 
 void BuyCoinsViewPresenterWithTimer::onStart()
@@ -288,6 +300,8 @@ void BuyCoinsViewPresenterLobby::UpdateBarsStatus()
 void BuyCoinsViewPresenterLobby::DelayPlay()
 {
     m_PigBankAnimatorInLobby->play("ZoomInShowPigBank");
+    if (m_PigButton)
+        m_PigButton->OnShowLight();
 }
 
 void BuyCoinButton::OnClick()

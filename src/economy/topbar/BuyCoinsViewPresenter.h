@@ -5,6 +5,7 @@
 
 class Animator;
 class Label;
+class PigButtonAnimationController;
 class PromotionVO;
 class Shop;
 class SocialPOTimerUpdatedEvent;
@@ -21,6 +22,8 @@ public:
     /// The first that is set is used.
     WIRED_OPTIONAL(Animator*, m_PigBankAnimatorInGame);
     WIRED_OPTIONAL(Animator*, m_PigBankAnimatorInLobby);
+    /// The light of the piggy bank's button.
+    WIRED_OPTIONAL(PigButtonAnimationController*, m_PigButton);
 
     Q_INVOKABLE void onBuyCoins();
     Q_INVOKABLE void onDealButton();

@@ -1,11 +1,13 @@
 import QtQuick
 import Vantry
 
-// The lobby's buy button, with the deal button beside it while there is a deal.
+// The lobby's buy button. The deal button, while there is a deal, and the pig, while there is a piggy bank, hang
+// below it from the header's rim.
 Item {
     id: strip
 
-    readonly property bool hasDeal: withDeal.visible
+    // Nothing of these stands beside the buy button.
+    readonly property bool hasDeal: false
 
     width: 480
     height: 120
@@ -16,25 +18,36 @@ Item {
         m_BuyCoinBars: [alone, withDeal]
         m_TimerTexts: [countdown.label, countdown.label]
         m_TimerLablels: [countdown, countdown]
+        m_PigButton: pig.light
     }
 
     Item { id: alone }
-    GameButton {
-        id: withDeal
-        objectName: "deal"
-        width: 210
-        height: strip.height
-        visible: false
-        tone: "pink"
-        key: "topbar_deal"
-        onClicked: presenter.onDealButton()
+    Row {
+        id: below
+        anchors.right: parent.right
+        // The header is 290 high, and the strip stands 26 below its top.
+        y: 290 - 26 - 24
+        layoutDirection: Qt.RightToLeft
+        spacing: Theme.spaceSmall
 
-        Badge {
-            id: countdown
-            objectName: "countdown"
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
-            height: 46
+        PigButton { id: pig; onClicked: presenter.onBuyPigBank() }
+        GameButton {
+            id: withDeal
+            objectName: "deal"
+            width: 210
+            height: 110
             visible: false
+            tone: "pink"
+            key: "topbar_deal"
+            onClicked: presenter.onDealButton()
+
+            Badge {
+                id: countdown
+                objectName: "countdown"
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom }
+                height: 46
+                visible: false
+            }
         }
     }
     GameButton {

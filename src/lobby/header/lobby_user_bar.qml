@@ -22,13 +22,20 @@ Item {
         radius: 84
     }
 
-    PlayerBadge {
-        id: badge
+    // The portrait and the balances answer a tap, although nothing opens from them yet.
+    Tappable {
         x: 26
         y: 16
         width: 144
+        height: badge.height
 
-        LevelLabel { m_Label: badge.levelLabel }
+        PlayerBadge {
+            id: badge
+            objectName: "portrait"
+            width: parent.width
+
+            LevelLabel { m_Label: badge.levelLabel }
+        }
     }
     PlayerProgress { x: 216; y: 28; width: shop.hasDeal ? 380 : 520 }
     ShopStrip { id: shop; anchors { right: parent.right; rightMargin: 28 } y: 26 }
@@ -39,24 +46,36 @@ Item {
         spacing: Theme.space
 
         CoinPill { width: 440; addable: true }
-        BalancePill {
-            id: chips
-            objectName: "chips"
-            width: 280
-            icon: "icons/chip"
+        Tappable {
+            width: chips.width
+            height: chips.height
+            onClicked: chips.bump()
 
-            Tag { tag: "ChipBalance" }
-            VOSource { id: chipVoice }
-            ChipBalanceLabel { m_NumberText: chips.label; m_MusicSource: chipVoice; m_BalanceSound: "reward/coin"; onCountStarted: chips.bump() }
+            BalancePill {
+                id: chips
+                objectName: "chips"
+                width: 280
+                icon: "icons/chip"
+
+                Tag { tag: "ChipBalance" }
+                VOSource { id: chipVoice }
+                ChipBalanceLabel { m_NumberText: chips.label; m_MusicSource: chipVoice; m_BalanceSound: "reward/coin"; onCountStarted: chips.bump() }
+            }
         }
-        BalancePill {
-            id: trophies
-            objectName: "trophies"
-            width: 290
-            icon: "icons/trophy"
+        Tappable {
+            width: trophies.width
+            height: trophies.height
+            onClicked: trophies.bump()
 
-            Tag { tag: "TrophyBalance" }
-            TrophyBalanceBar { m_NumberText: trophies.label; onCountStarted: trophies.bump() }
+            BalancePill {
+                id: trophies
+                objectName: "trophies"
+                width: 290
+                icon: "icons/trophy"
+
+                Tag { tag: "TrophyBalance" }
+                TrophyBalanceBar { m_NumberText: trophies.label; onCountStarted: trophies.bump() }
+            }
         }
     }
 }

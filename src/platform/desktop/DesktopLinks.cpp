@@ -3,6 +3,7 @@
 #include "engine/app/Config.h"
 #include "engine/base/Log.h"
 #include "engine/time/Timer.h"
+#include "platform/FacebookSdk.h"
 #include "platform/InstallReferrer.h"
 #include "platform/Links.h"
 
@@ -16,15 +17,10 @@ class DesktopLaunchLinks : public LaunchLinks {
     QString launchUrl() const override { return Config::current().arguments.filter("://").value(0); }
 };
 
+/// Part of Facebook's SDK, and initialised with it.
 class DesktopAppLinks : public FacebookAppLinks {
-    bool isInitialised() const override { return m_isInitialised; }
-    void initialise(Action onComplete) override
-    {
-        Timer::nextFrame(Owner::process(), [this, onComplete] {
-            m_isInitialised = true;
-            onComplete();
-        });
-    }
+    bool isInitialised() const override { return Platform::get<FacebookSdk>().isInitialised(); }
+    void initialise(Action onComplete) override { Platform::get<FacebookSdk>().initialise(std::move(onComplete), {}); }
     void activateApp() override { Log::message("Facebook: app activated"); }
     void fetchAppLink(OnResult onResult) override { answerOnce("desktop.appLink", std::move(onResult)); }
     void fetchDeferredAppLink(OnResult onResult) override
@@ -41,7 +37,6 @@ class DesktopAppLinks : public FacebookAppLinks {
                          std::bind_front(std::move(onResult), Result{.targetUrl = link, .rawResult = link}));
     }
 
-    bool m_isInitialised = false;
     QSet<QString> m_handedOver;
 };
 

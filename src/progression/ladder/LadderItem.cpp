@@ -20,6 +20,12 @@ void LadderItem::Init(const LadderConfig& league, LadderArt& art)
     art.show(m_Icon, league.m_Icon, LadderAssetConfig::k_LadderIcon);
 }
 
+namespace {
+
+constexpr qreal k_UnreachedOpacity = 0.5;
+
+} // namespace
+
 void LadderBonusItem::Init(std::shared_ptr<LadderBonusConfig> bonus, LadderArt& art)
 {
     m_Config = std::move(bonus);
@@ -27,9 +33,10 @@ void LadderBonusItem::Init(std::shared_ptr<LadderBonusConfig> bonus, LadderArt& 
     m_RewardCount->setText(Utils::FormatBalance(m_Config->m_RewardItems.front()->Value));
     art.show(m_PathIcon, m_Config->m_RoadArt, LadderAssetConfig::k_LadderBonusBg);
     art.show(m_RewardIcon, m_Config->m_CoinsArt, LadderAssetConfig::k_Bonus);
+    // A bonus not yet reached stands faded in its own colours; greyed, it looked like a placeholder.
+    m_PathIcon->setOpacity(m_Config->m_IsReach || m_Config->m_IsCollected ? 1 : k_UnreachedOpacity);
     if (m_Config->m_IsCollected)
         return showCollected();
-    m_PathIcon->setGrey(!m_Config->m_IsReach);
     Scene::setActive(m_CollectBtn, m_Config->m_IsReach);
 }
 

@@ -71,13 +71,15 @@ Item {
             Title { id: stageText; objectName: "stage"; anchors.fill: parent; size: 40 }
             Image { x: -84; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; source: "icons/trophy" }
         }
-        Bubble {
+        // The next bonus and the prize answer a tap with a nudge: what they tell is all there is to them.
+        Tappable {
             id: nextTip
             objectName: "next_bonus"
             width: 124
             height: 104
             visible: false
 
+            Bubble { anchors.fill: parent }
             Image { id: nextIcon; anchors.centerIn: parent; width: 92; height: 92 }
             PopIn { target: nextTip }
         }
@@ -97,13 +99,13 @@ Item {
             Pulse { target: waitingTip }
         }
 
-        Plate {
+        Tappable {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 334
             width: 840
             height: 134
-            dark: true
 
+            Plate { anchors.fill: parent; dark: true }
             Title { id: prize; objectName: "prize"; anchors { fill: parent; margins: Theme.spaceSmall; bottomMargin: 20 } golden: true }
             Shine { anchors { fill: parent; margins: 6 } pause: 4200 }
         }

@@ -24,8 +24,6 @@ LadderEntry {
         width: 100
         height: 100
         visible: !collect.visible
-        grey: !bonus.collected
-        color: bonus.collected ? Theme.tones.go.dark : Theme.light
         source: bonus.collected ? "icons/check" : "icons/lock"
     }
     GameButton { id: collect; objectName: "collect"; x: 408; y: 42; width: 244; height: 116; shining: true; key: "collect" }

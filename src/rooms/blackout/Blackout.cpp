@@ -32,6 +32,7 @@
 #include "rooms/blackout/PowerupButton.h"
 #include "rooms/connection/SFSMultiplayerServer.h"
 #include "rooms/video/VideoManager.h"
+#include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/pictures/SocialUserPictureQueue.h"
 #include "ui/popups/PopupManager.h"
@@ -169,6 +170,7 @@ void Blackout::SetState(GameState state)
 {
     if (std::exchange(State, state) == state)
         return;
+    emit roundRunningChanged();
     static const QStringList names{"Ready", "Wait", "Playing", "WaitEnd", "End", "Default"};
     QA::Log("#Blackout# SetState  " + names[static_cast<int>(state)]);
 
@@ -290,7 +292,10 @@ void Blackout::OnServerMatching(const Dict& reply)
     if (reply["result"].toBool())
         return m_Server->CallJoinRoom(reply["roomName"].text());
     QA::Log("matching failed: " + reply["error"].text());
-    HomeButton::askBeforeLeaving(true);
+    // Nothing was paid, and nothing more will come: the player looks for another table or leaves.
+    const FrameworkAction again = guarded(this, [this] { ReadyNextRound(); });
+    ComPopupUtils::AddTextDialoguePopup("warning", "matching_failed_text", "Retry", again, "room_lobby",
+                                        &HomeButton::loadLobby, false, true);
 }
 
 void Blackout::OnServerRoomJoin(const Dict& reply)

@@ -40,6 +40,8 @@ class Blackout : public Behaviour {
     Q_OBJECT
     /// The types of the power-ups that are running, for the template to dress the room by.
     Q_PROPERTY(QStringList runningPowerups READ runningPowerups NOTIFY runningPowerupsChanged)
+    /// Leaving now would give a round up.
+    Q_PROPERTY(bool roundRunning READ roundRunning NOTIFY roundRunningChanged)
 
 public:
     enum class GameState { Ready, Wait, Playing, WaitEnd, End, Default };
@@ -121,9 +123,11 @@ public:
     void SetMaxCharger();
     void UpdateCharger(double fraction);
     QStringList runningPowerups() const;
+    bool roundRunning() const { return State == GameState::Playing || State == GameState::WaitEnd; }
 
 signals:
     void runningPowerupsChanged();
+    void roundRunningChanged();
     void powerupStarted(const QString& type);
     /// The server has confirmed the player's claim.
     void bingoWon();

@@ -45,9 +45,13 @@ void Blackout::seatUsers(const std::function<void(PartnerUI&, const UserInfoVo&)
 
 void Blackout::connectPartner(PartnerUI& panel, const UserInfoVo& user)
 {
+    // A late arrival may be heard after the room was left, and there is no video without one.
+    const smartfox::RoomPtr room = m_Server->GetRoom();
+    if (!room)
+        return QA::Log("#Blackout# No room to see the partner in: " + user.m_UserID);
     panel.SSetCameraIsOpen(user.m_CameraIsOpen);
     panel.SSetVideoRotationAngle(user.m_VideoRotationAngle);
-    panel.InitCameraVideo(m_Server->GetRoom()->id);
+    panel.InitCameraVideo(room->id);
 }
 
 void Blackout::startPartner(PartnerUI& panel, const UserInfoVo& user)

@@ -55,54 +55,80 @@ Item {
             Theme.sounds.play(result.won ? "reward/win" : "room/round_end")
         }
     }
-    Column {
-        // The level-up panel slides out of the room's bar while the result shows: the medal stays below it.
-        readonly property real belowLevelUp: 560
+    // The level-up panel slides out of the room's bar while the result shows: the medal stays below it.
+    readonly property real belowLevelUp: 560
+    // The two ways on stand above where BINGO was, so that a late tap on it cannot start another round.
+    property real bottomClear: 270
+    // They take taps once they have come in, after the lines.
+    property bool ready: false
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(belowLevelUp, (parent.height - height) / 2 + 60)
-        spacing: 36
+    onVisibleChanged: {
+        ready = false
+        if (visible)
+            entrance.restart()
+    }
+    SequentialAnimation {
+        id: entrance
+        PauseAnimation { duration: 900 }
+        ScriptAction { script: result.ready = true }
+    }
 
-        Item {
-            width: board.width
-            height: 320
+    Item {
+        id: stage
+        anchors { top: parent.top; topMargin: result.belowLevelUp; bottom: ways.top; bottomMargin: Theme.spaceLarge }
+        width: parent.width
 
-            Rays { anchors.centerIn: emblem; golden: result.won }
-            Image { id: emblem; objectName: "emblem"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: width; PopIn { target: emblem } }
-        }
-        Panel {
-            id: board
-            width: 1010
-            height: lines.height + 190
-            dark: true
+        Column {
+            id: content
+            anchors.centerIn: parent
+            // Short screens shrink the ranking rather than push the buttons off the bottom.
+            scale: Math.min(1, stage.height / height)
+            spacing: 36
 
-            Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -80; tone: result.won ? "pink" : "violet"; key: result.won ? "room_won" : "room_round_over" }
-            Column {
-                id: lines
+            Item {
+                width: board.width
+                height: 320
+
+                Rays { anchors.centerIn: emblem; golden: result.won }
+                Image { id: emblem; objectName: "emblem"; anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: width; PopIn { target: emblem } }
+            }
+            Panel {
+                id: board
+                width: 1010
+                height: lines.height + 190
+                dark: true
+
+                Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -80; tone: result.won ? "pink" : "violet"; key: result.won ? "room_won" : "room_round_over" }
+                Column {
+                    id: lines
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 130
+                    spacing: 14
+
+                    Line { id: first; delay: 100 }
+                    Line { id: second; delay: 220 }
+                    Line { id: third; delay: 340 }
+                    Line { id: fourth; delay: 460 }
+                }
+            }
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 130
-                spacing: 14
+                spacing: Theme.space
 
-                Line { id: first; delay: 100 }
-                Line { id: second; delay: 220 }
-                Line { id: third; delay: 340 }
-                Line { id: fourth; delay: 460 }
+                Award { id: coins; objectName: "coinAward" }
+                Award { id: trophies; objectName: "trophyAward" }
             }
         }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.space
+    }
+    Row {
+        id: ways
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: result.bottomClear }
+        spacing: Theme.space
+        enabled: result.ready
 
-            Award { id: coins; objectName: "coinAward" }
-            Award { id: trophies; objectName: "trophyAward" }
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.space
-
-            GameButton { id: lobby; objectName: "lobby"; width: 400; height: 164; tone: "violet"; icon: "icons/home"; textSize: Theme.textLarge; key: "room_lobby" }
-            GameButton { id: again; objectName: "again"; width: 570; height: 164; shining: true; key: "room_again" }
-        }
+        PopIn { target: ways; delay: 600 }
+        GameButton { id: lobby; objectName: "lobby"; width: 400; height: 164; tone: "violet"; icon: "icons/home"; textSize: Theme.textLarge; key: "room_lobby" }
+        GameButton { id: again; objectName: "again"; width: 570; height: 164; shining: true; key: "room_again" }
     }
     Confetti { visible: result.won; automatic: true; ParticleEnableCheck {} }
 }

@@ -244,6 +244,6 @@ Item {
         PartnerPanel { id: fourth }
     }
     PowerupBanner { id: banner; y: 146 }
-    BlackoutResult { id: result }
-    RoomCorners {}
+    BlackoutResult { id: result; bottomClear: table.height - bingo.y + Theme.spaceLarge }
+    RoomCorners { roundRunning: game.roundRunning }
 }

@@ -31,7 +31,7 @@ Tappable {
 
         objectName: "hint"
         anchors { fill: parent; margins: urgent ? -cell.width * 0.06 : cell.width * 0.03 }
-        visible: urgent || hints.parameters.CommonTips === true
+        visible: urgent || hints.parameters.CommonTips === true || hints.parameters.PassedTips === true
         source: "marks/hint"
 
         Pulse { target: hint; peak: 1.12; period: hint.urgent ? 400 : 800 }

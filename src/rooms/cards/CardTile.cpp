@@ -84,6 +84,7 @@ void CardTile::clearHints()
 {
     m_Animator->setFlag(k_FirstHint, false);
     m_Animator->setFlag(k_CommonHint, false);
+    m_Animator->setFlag(k_PassedHint, false);
 }
 
 void CardTile::OnClick()
@@ -186,6 +187,7 @@ void CardTile::PassedTip()
         return;
     m_ColorBeforeTip = m_Image->color();
     m_Image->setColor(k_PassedColor);
+    m_Animator->setFlag(k_PassedHint, true);
     m_Sequence = Tween::scale(m_Number, k_TipScale, TIP_TIME).loops(Tween::k_Forever, Tween::Loop::Yoyo);
 }
 

@@ -56,6 +56,8 @@ public:
 protected:
     static constexpr auto k_FirstHint = "FistTips";
     static constexpr auto k_CommonHint = "CommonTips";
+    /// Lights the cell's ring over the passed number's colour.
+    static constexpr auto k_PassedHint = "PassedTips";
 
     void onCreate() override;
     /// None shows the mark's own picture.

@@ -54,7 +54,8 @@ Well {
         width: 200
         height: parent.height - 2 * y
         radius: Theme.radius - 6
-        lip: 8
+        // Flat, since it is no button.
+        lip: 0
         tone: "pink"
 
         Title { id: left; objectName: "bingosLeft"; width: parent.width; height: 86; size: 78; tone: "pink"; text: "0"; onTextChanged: drop.restart() }

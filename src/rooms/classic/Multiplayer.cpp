@@ -265,7 +265,7 @@ void Multiplayer::BuyCard(int amount)
 {
     if (State != GameState::Ready)
         return;
-    if (!m_User.LowBalance(BuyCardPrice() * amount))
+    if (!m_User.LowBalance(m_BuyCardView->ChargeFor(BuyCardPrice(), amount)))
         return m_Server->BuyCard(amount, Math::truncate<int>(m_CurrentMultiple));
     Events::instance().Raise(UILowBalanceEvent{{"action", "buyCard"}, {"type", "coin"}, {"game_id", m_GameID}});
     m_BuyCardView->ResponseBuyCard(false);
@@ -335,6 +335,7 @@ void Multiplayer::SetState(GameState state)
 {
     if (std::exchange(State, state) == state)
         return;
+    emit roundRunningChanged();
     switch (state) {
     case GameState::Ready: return enterReady();
     case GameState::Wait: return;

@@ -32,12 +32,16 @@ class Multiplayer : public Behaviour {
     Q_OBJECT
     /// "en", "pt" or "es": what the caller should speak.
     Q_PROPERTY(QString callerLanguage READ callerLanguage CONSTANT)
+    /// Leaving now would give a round up.
+    Q_PROPERTY(bool roundRunning READ roundRunning NOTIFY roundRunningChanged)
 
 public:
     enum class GameState { Ready, Wait, Playing, End };
 
     /// Null while there is no classic room, and using it then throws.
     static inline Ref<Multiplayer> Instance;
+
+    bool roundRunning() const { return State == GameState::Playing; }
 
     WIRED(int, m_GameID) = 0;
     WIRED(QString, m_ZoneName) = "MultiplayerZone";
@@ -117,6 +121,7 @@ public:
 
 signals:
     void bingoWon();
+    void roundRunningChanged();
     void powerupStarted(const QString& type);
 
 private:

@@ -35,7 +35,19 @@ Item {
         m_BuyCardView: purchase.view
         m_BingoWinnersView: winners
         m_BingoWinnersContent: winnerRow
-        m_BingoWinnerTemplate: Component { PlayerPicture { id: winner; objectName: "winner"; width: 140; PopIn { target: winner } } }
+        m_BingoWinnerTemplate: Component {
+            Tappable {
+                id: winner
+                objectName: "winner"
+                width: 140
+                height: width
+
+                readonly property UIUserImage userImage: UIUserImage { m_UserIcon: face.image }
+
+                Portrait { id: face; width: winner.width }
+                PopIn { target: winner }
+            }
+        }
         m_EndScreen: result.view
         infoPopup: "Popups/popup_info_Multiplayer"
         m_TipsParent: chat.view
@@ -108,7 +120,7 @@ Item {
     ClassicPurchase { id: purchase; anchors.horizontalCenter: parent.horizontalCenter; y: 680; multiples: room.multiples }
     Image { id: spark; width: 96; height: width; visible: false; source: "icons/energy" }
     PowerupBanner { id: banner; y: Math.min(chat.y, room.height - height) }
-    BingoCelebration { id: celebration; centreY: cards.y + cards.height / 2 }
+    BingoCelebration { id: celebration; centreY: cards.y + cards.height / 2; showsWord: false }
     ClassicResult { id: result }
 
     Panel {
@@ -133,6 +145,6 @@ Item {
             Row { id: winnerRow; spacing: Theme.space }
         }
     }
-    RoomCorners {}
+    RoomCorners { roundRunning: game.roundRunning }
     HappyHourGauge { x: (parent.width - width) / 2; y: 520 }
 }

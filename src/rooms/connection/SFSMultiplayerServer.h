@@ -139,6 +139,8 @@ private:
     void onRoomVariable(const QString& name, const Object& variables);
     void onGameState(const QString& state);
     void onPersonalRoundOver();
+    /// Hands the room's time plan to `use`; a plan that cannot be read is told to the player, who goes to the lobby.
+    void readTimePlan(const std::function<void(const Object&)>& use);
     void raiseRoomClosed(const Object& timePlan);
     static void raiseCardCount(const Object& variables);
     void OnUserVarUpdate(const Event& event);

@@ -80,8 +80,9 @@ void onNumberSelect(const Object& reply)
                                  reply.getInt("double_points_award", 0)})},
         {"userID", reply.getString("userId", {})},
     };
+    // A charge counts only where the server says it took; without a status the rest of the daub still holds.
     const std::optional<PowerupType> charging = powerupTypeNamed(reply.getString("type", {}));
-    if (charging && reply.getInt("statusCode") == 0) {
+    if (charging && reply.getInt("statusCode", -1) == 0) {
         table.set("powerupType", *charging);
         table.set("value", reply.getInt("coins", 0));
     }
@@ -302,6 +303,6 @@ void SFSMultiplayerServer::OnBingoByUserNumber(const Object& reply)
 
 void SFSMultiplayerServer::onTimeOver(const Object&)
 {
-    if (const Object variables = roomVariables(); variables.contains(VariableConfig::TIME_PLAN))
-        raiseRoomClosed(variables.getObject(VariableConfig::TIME_PLAN));
+    // The hours are over, whatever the plan says of the lock.
+    readTimePlan([this](const Object& plan) { raiseRoomClosed(plan); });
 }

@@ -172,6 +172,14 @@ void SFSMultiplayerServer::onPersonalRoundOver()
 
 void SFSMultiplayerServer::CheckTimePlan()
 {
+    readTimePlan([this](const Object& plan) {
+        if (plan.getBool("isLocked"))
+            raiseRoomClosed(plan);
+    });
+}
+
+void SFSMultiplayerServer::readTimePlan(const std::function<void(const Object&)>& use)
+{
     const Object variables = roomVariables();
     const smartfox::Data* plan = variables.find(TIME_PLAN);
     if (!plan)
@@ -180,8 +188,7 @@ void SFSMultiplayerServer::CheckTimePlan()
         return QA::LogError("timePlan is null");
 
     try {
-        if (plan->asObject().getBool("isLocked"))
-            raiseRoomClosed(plan->asObject());
+        use(plan->asObject());
     } catch (const smartfox::DataError& failure) {
         QA::LogError(QString("timePlan cannot be read: ") + failure.what());
         const FrameworkAction toLobby = [] { SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY); };

@@ -6,6 +6,8 @@ Item {
     id: celebration
 
     property real centreY
+    // A room whose card shows its own word leaves it out, so that one win reads once.
+    property bool showsWord: true
 
     function play() {
         cheer.restart()
@@ -22,7 +24,7 @@ Item {
         objectName: "celebration"
         x: parent.width / 2
         y: celebration.centreY
-        visible: cheer.running
+        visible: cheer.running && celebration.showsWord
         rotation: -6
 
         Rays { anchors.centerIn: parent }

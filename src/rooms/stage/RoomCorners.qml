@@ -3,6 +3,9 @@ import Vantry
 
 // The way out of a room and the way to its rules, on either side of the top bar.
 Item {
+    // Leaving then gives a round up, which the question says.
+    property bool roundRunning: false
+
     width: parent.width
 
     IconButton {
@@ -13,7 +16,7 @@ Item {
         icon: "icons/home"
         onClicked: leave.OnHomeClick()
 
-        MultiplayerHomeButton { id: leave }
+        MultiplayerHomeButton { id: leave; m_RoundRunning: roundRunning }
     }
     IconButton {
         objectName: "info"

@@ -62,7 +62,7 @@ void PopupVideoCheck::OnShow()
     // Declining the dialog that asks again is a refusal too, though no answer tells of it.
     Events::instance().AddListener<UIPopupCloseEvent>(this, [this] {
         if (!VideoManager::HasCameraPermission())
-            SetCameraBtnState(true);
+            setRefused(true);
     });
     InitCamera();
 }
@@ -71,11 +71,19 @@ void PopupVideoCheck::InitCamera()
 {
     log(" InitCamera");
     VideoManager::Instance()->CheckCameraPermission(guarded(this, [this](bool granted) {
-        if (!granted)
-            SetCameraBtnState(true);
-        else if (!hasClosed() && CamIsOpen() && !m_WebCamTexture)
+        setRefused(!granted);
+        if (granted && !hasClosed() && CamIsOpen() && !m_WebCamTexture)
             startTask(StartCamera());
     }));
+}
+
+void PopupVideoCheck::setRefused(bool isRefused)
+{
+    if (isRefused)
+        SetCameraBtnState(true);
+    Scene::setActive(m_CameraOpenImage, CamIsOpen() && !isRefused);
+    if (std::exchange(m_IsRefused, isRefused) != isRefused)
+        emit refusedChanged();
 }
 
 Task PopupVideoCheck::StartCamera()
@@ -104,6 +112,9 @@ Task PopupVideoCheck::StartCamera()
 
 void PopupVideoCheck::ToggleCamera()
 {
+    // After a refusal the camera shows as off, so a tap asks for it again rather than switching the setting off.
+    if (m_IsRefused && CamIsOpen())
+        return InitCamera();
     SettingsVO().setCameraCall(!CamIsOpen());
     SetCameraState();
 }

@@ -9,6 +9,8 @@ class Image;
 /// Before a room with video: a preview of the front camera, its switch, and the way into the room.
 class PopupVideoCheck : public BasicPopup {
     Q_OBJECT
+    /// The camera may not be used, so the popup shows it off whatever the setting says.
+    Q_PROPERTY(bool refused READ refused NOTIFY refusedChanged)
 
 public:
     WIRED(Button*, m_ReturnButton);
@@ -27,6 +29,10 @@ public:
 
     void OnShow() override;
     void ClosePopup() override;
+    bool refused() const { return m_IsRefused; }
+
+signals:
+    void refusedChanged();
 
 private:
     void onCreate() override;
@@ -42,4 +48,7 @@ private:
     std::unique_ptr<WebCamTexture> m_WebCamTexture;
     Action m_OnReturn;
     Action m_OnPlay;
+    bool m_IsRefused = false;
+
+    void setRefused(bool isRefused);
 };

@@ -16,6 +16,8 @@ TextPopup* TextPopup::Init(const QString& titleKey, const QString& msgKey, const
 TextPopup* TextPopup::Init(const QString& titleKey, const AudioClip& clip)
 {
     m_TitleText->setText(Localization::Localize(titleKey));
+    m_TitleKey = titleKey;
+    emit keysChanged();
     if (clip)
         require<VOSource>()->PlayVO(clip, true);
     return this;
@@ -24,6 +26,8 @@ TextPopup* TextPopup::Init(const QString& titleKey, const AudioClip& clip)
 TextPopup* TextPopup::InitMsg(const QString& msgKey)
 {
     m_MsgText->setText(Localization::Localize(msgKey));
+    m_MessageKey = msgKey;
+    emit keysChanged();
     return this;
 }
 

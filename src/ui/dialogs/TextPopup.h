@@ -9,6 +9,9 @@ class Label;
 /// A dialog with a title, a message and a yes button. Every text is a key; one that is not shows as it is.
 class TextPopup : public BasicPopup {
     Q_OBJECT
+    /// For the template to dress the dialog by what it says.
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY keysChanged)
+    Q_PROPERTY(QString messageKey READ messageKey NOTIFY keysChanged)
 
 public:
     WIRED(Label*, m_TitleText);
@@ -27,10 +30,19 @@ public:
 
     void OnClickYesButton();
     void ClosePopup() override;
+    const QString& titleKey() const { return m_TitleKey; }
+    const QString& messageKey() const { return m_MessageKey; }
+
+signals:
+    void keysChanged();
 
 protected:
     void offer(Button* button, Label* caption, const QString& key, FrameworkAction onClick);
     void answer(FrameworkAction action);
+
+private:
+    QString m_TitleKey;
+    QString m_MessageKey;
 };
 
 /// The text dialog, "popup_text_dialogue": a `TextPopup` that may also have a no button.

@@ -12,11 +12,9 @@ REGISTER_QML_TYPE(DynamicImagePopup)
 
 namespace {
 
-double secondsUntil(const QString& serverTime)
+double secondsUntil(const ServerTime& serverTime)
 {
-    return static_cast<double>(
-               Storage::GetInstance().ServerDateTime().msecsTo(ExternalContentVO::parseTime(serverTime))) /
-           1000;
+    return static_cast<double>(Storage::GetInstance().ServerDateTime().msecsTo(serverTime.moment())) / 1000;
 }
 
 QString countdownText(const QString& key, double seconds)

@@ -1,5 +1,6 @@
 #include "ui/generic/SmallPopups.h"
 
+#include "account/support/ZendeskPopup.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/root/SocialEngine.h"
@@ -40,7 +41,7 @@ void LevelupPopupWindow::setLevel(int level, int reward)
 
 void DuplicatePopup::onSupport()
 {
-    PopupManager::GetInstance()->AddPopup("popup_zendesk", false, "popup_zendesk_settings", true);
+    PopupManager::GetInstance()->AddPopup("popup_zendesk", false, ZendeskPopup::k_FromSettings, true);
 }
 
 void DuplicatePopup::onClose()

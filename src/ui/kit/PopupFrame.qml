@@ -13,6 +13,8 @@ Item {
     property alias dark: panel.dark
     property bool closable: true
     property real padding: 64
+    // Room to keep below the panel for what hangs from it, such as a button.
+    property real reserveBelow: 0
     readonly property alias titleLabel: ribbon.label
     readonly property alias closeButton: close
     readonly property alias content: area
@@ -20,6 +22,8 @@ Item {
     signal closeClicked()
 
     anchors.centerIn: parent
+    // A tall panel shrinks on a short screen, keeping its ribbon and what hangs below it clear of the edges.
+    scale: parent ? Math.min(1, (parent.height - 2 * (ribbon.height * 0.52 + Theme.spaceLarge) - reserveBelow) / height) : 1
     implicitWidth: 980
     implicitHeight: area.y + (area.children.length ? area.children[0].implicitHeight : 0) + padding
 

@@ -13,10 +13,23 @@ namespace {
 /// Services answer with a tiny placeholder where there is no picture.
 constexpr int k_PlaceholderHeight = 8;
 
-/// Ids and picture names come from other players, so each stays one step of a path. Empty when it cannot.
+/// Ids come from other players, so each stays one step of a path. Empty when it cannot.
 QString pathStep(const QString& text)
 {
-    return text == "." || text == ".." ? QString() : QString::fromLatin1(QUrl::toPercentEncoding(text));
+    return text.isEmpty() || text == "." || text == ".." ? QString()
+                                                         : QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+/// A robot's picture may lie in a folder of the host, but no step may leave it. Empty when one would.
+QString pathBelow(const QString& text)
+{
+    QStringList steps = text.split('/');
+    for (QString& step : steps) {
+        step = pathStep(step);
+        if (step.isEmpty())
+            return {};
+    }
+    return steps.join('/');
 }
 
 QString thumbnailAddress(const QByteArray& profile)
@@ -75,7 +88,7 @@ Task fetchFromFacebook(QString query, SocialUserPictureQueue::PictureCallback on
 QString SocialUserPictureQueue::PictureToGet::URL() const
 {
     const QString platform = Platform.toLower();
-    const QString name = pathStep(platform == "bot" ? BotPic : PlatformID);
+    const QString name = platform == "bot" ? pathBelow(BotPic) : pathStep(PlatformID);
     if (name.isEmpty())
         return {};
     if (platform == "facebook")

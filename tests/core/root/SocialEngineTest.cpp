@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "tests/support/Fixtures.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/SimpleAssetList.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -95,6 +96,22 @@ TEST_F(SocialEngineTest, AMissingRoomTakesItsLoadingScreenAwayAndBlocksNothing)
     EXPECT_EQ(root().getCurrentViewName(), "Lobby");
 
     root().LoadGameView("Room7", 7);
+    wait("Room7");
+}
+
+TEST_F(SocialEngineTest, ARoomComesWithoutItsLoadingScreenIfThatCannotBeMade)
+{
+    SimpleAssetList screenless;
+    screenless.m_KeyValueList = {Template::find("Popups/popup_info").variant("popup_game_loader", {})};
+    PopupManager::GetInstance()->m_PreloadedPopupList = &screenless;
+    root().LoadGameView("Room7", 7);
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup());
+    wait("Room7");
+    PopupManager::GetInstance()->m_PreloadedPopupList = nullptr;
+
+    root().loadView("Lobby");
+    root().LoadGameView("Room7", 7);
+    wait("popup_game_loader");
     wait("Room7");
 }
 

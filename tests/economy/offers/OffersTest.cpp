@@ -130,7 +130,7 @@ TEST_F(OffersTest, ARollingOfferUnlocksOneProductAfterAnother)
     EXPECT_FALSE(rolling->GetIsOpen());
 }
 
-TEST_F(TimedOfferTest, OnlyALivingOfferWithACoolDownAheadAsksForItsTimer)
+TEST_F(TimedOfferTest, ALivingOfferAsksForItsTimerOnceAtItsCoolDownOrAtOnceWhenThatHasPassed)
 {
     signIn();
     const auto endingIn = [&](const QString& id, double seconds) {
@@ -138,16 +138,26 @@ TEST_F(TimedOfferTest, OnlyALivingOfferWithACoolDownAheadAsksForItsTimer)
         return make<SuperOfferVo>(Type::rolling_po,
                                   offer(Array(), {{"id", id}, {"timer_seconds", 60}, {"cooldown_end_time", end}}));
     };
+    const auto idsAsked = [&] {
+        List<QString> ids;
+        for (const auto& request : requests("get_po_timer")) {
+            const QString id = request.form.value("id", request.query["id"]);
+            if (QStringList{"past", "ahead", "dropped"}.contains(id))
+                ids.push_back(id);
+        }
+        return ids;
+    };
     const auto past = endingIn("past", -5);
     const auto ahead = endingIn("ahead", 4);
     endingIn("dropped", 4);
 
     step(1.5);
-    EXPECT_THAT(requests("get_po_timer"), testing::IsEmpty());
+    EXPECT_EQ(idsAsked(), List<QString>({"past"}));
     step(4);
-    ASSERT_EQ(requests("get_po_timer").size(), 1u);
-    const auto request = requests("get_po_timer").front();
-    EXPECT_EQ(request.form.value("id", request.query["id"]), "ahead");
+    EXPECT_EQ(idsAsked(), List<QString>({"past", "ahead"}));
+    // The sandbox knows neither, so no answer brings an end ahead, and nothing asks again.
+    step(120);
+    EXPECT_EQ(idsAsked().count(), 2);
 }
 
 TEST_F(TimedOfferTest, APurchaseReachesTheOfferThatHoldsTheProduct)

@@ -8,14 +8,15 @@
 #include "core/scene/SceneUtils.h"
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/offers/PigBankVO.h"
+#include "economy/offers/PromotionVO.h"
 #include "economy/rewards/FreeGameManager.h"
 #include "economy/shop/BuyCoinsPopup.h"
 #include "economy/shop/PromotionManager.h"
 #include "economy/shop/PurchaseFlowPopup.h"
+#include "economy/shop/PurchaseSupport.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopIAPImpl.h"
 #include "engine/widgets/Controls.h"
-#include "platform/desktop/DesktopUrlOpener.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "tests/economy/shop/ShopFixture.h"
 
@@ -54,13 +55,16 @@ TEST_F(ShopTest, TheStorePricesThePackagesAndWhatItDoesNotSellIsDropped)
     packages()[0]["price"] = 77;
     packages()[2]["store_id"] = "vantry.tier2";
     packages()[5]["store_id"] = "withdrawn";
+    sandbox().fixtures().edit("offers")["list"][0]["products"][0]["googlePlayID"] = "withdrawn.starter";
     enterLobby();
 
     EXPECT_FLOAT_EQ(package("101")->Price, 0.99f);
     EXPECT_FLOAT_EQ(package("101")->CurrencyPrice, 0.99f);
-    // The five packages that the store sells, and the paid wheel.
-    EXPECT_EQ(ProductVO::ProductList.count(), 6);
-    EXPECT_TRUE(shop().m_PromotionsManager->Promotions().empty());
+    EXPECT_EQ(std::ranges::count_if(ProductVO::ProductList,
+                                    [](const auto& product) { return product->Type == eProductType::BankCoins; }),
+              5);
+    for (const auto& promotion : shop().m_PromotionsManager->Promotions())
+        EXPECT_NE(promotion->ID, "starter");
     QStringList order;
     for (const Shop::Product& product : ShopModel::ProductArray())
         order.append(product->ID);
@@ -198,7 +202,7 @@ TEST_F(ShopTest, APendingPurchaseSurvivesOthersOfItsStoreId)
 
     shop().Buy(package("102"), eBuyInitiator::BuyCoins);
     tap("popup_duplicate_purchase/support");
-    EXPECT_TRUE(DesktopUrlOpener::instance().opened().value(0).startsWith("mailto:"));
+    tap(PurchaseSupport::k_FormName + "/close");
 
     package("103")->IsFree = true;
     shop().FreeBuy(package("103"), eBuyInitiator::BuyCoins);
@@ -236,6 +240,58 @@ TEST_F(ShopTest, APurchaseWhoseRecordIsLostWaitsUntilItsProductIsOnSale)
     sandbox().traffic().clearRewrites();
     startOver();
     expectSettledAt(34000);
+}
+
+TEST_F(ShopTest, APurchaseWhoseRecordIsLostIsNotGuessedAmongProductsOfItsStoreId)
+{
+    enterLobby();
+    failVerification("error 1 times");
+    buy("102");
+    ASSERT_TRUE(QDir(config.dataPath("purchases")).removeRecursively());
+
+    packages()[2]["store_id"] = "vantry.tier2";
+    startOver();
+    EXPECT_EQ(logged("2 products share the store id vantry.tier2"), 1);
+    EXPECT_EQ(verifications(), 1);
+    EXPECT_EQ(DesktopStore::pendingPurchases().count(), 1);
+
+    packages()[2]["store_id"] = "vantry.tier3";
+    startOver();
+    expectSettledAt(34000);
+}
+
+TEST_F(ShopTest, AFreshPurchaseIsVerifiedOnlyOnceTheOneBeforeIsAnswered)
+{
+    enterLobby();
+    failVerification("delay 3 1 times");
+    buy("101");
+    ASSERT_EQ(verifications(), 1);
+    buy("102");
+    EXPECT_EQ(verifications(), 1);
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 1);
+    step(4);
+    awaitPosts(k_Verification, 2);
+    step(0.5);
+    expectSettledAt(44000);
+}
+
+TEST_F(ShopTest, APurchaseTakesDownOnlyTheSpinnerThatItPutUp)
+{
+    packages()[2]["price"] = 0;
+    enterLobby();
+    EffectManager& effects = *EffectManager::instance;
+    effects.AddEffect(EffectNameConstants::m_EffectWait);
+    buy("101");
+    wait(k_CompletedPopup);
+    EXPECT_EQ(effects.WaitEffectCount, 1);
+    popups().CloseAll();
+
+    package("103")->IsFree = true;
+    shop().FreeBuy(package("103"), eBuyInitiator::BuyCoins);
+    waitForText("coins_gained", "60,000");
+    EXPECT_EQ(effects.WaitEffectCount, 1);
+    effects.removeByName(EffectNameConstants::m_EffectWait);
+    expectSettledAt(71000);
 }
 
 TEST_F(ShopTest, AVerificationThatHangsIsSentAgainAlthoughTheLogWasAnswered)

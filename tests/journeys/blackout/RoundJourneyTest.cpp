@@ -1,8 +1,12 @@
 #include "core/events/ConnectionEvents.h"
+#include "core/events/RoomEvents.h"
 #include "core/storage/Storage.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/ladder/RankManager.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
 #include "tests/journeys/blackout/BlackoutJourney.h"
 #include "tools/harness/OtherProcess.h"
 
@@ -67,6 +71,58 @@ TEST_F(BlackoutJourney, TwoRoundsAndTheLobbyAgreeWithTheServer)
     EXPECT_GT(player().xp, 0);
 }
 
+TEST_F(BlackoutJourney, AResultOfFewerPlayersHidesTheRowsOfTheOneBefore)
+{
+    rules(R"({"roundSeconds": 3, "matching": {"tableSizes": [4, 2]}})");
+    enter();
+    waitForText("countdown", "Go!");
+    wait("result", 60);
+    EXPECT_EQ(count("rank"), 4);
+    tap("again");
+    waitGone("result");
+    wait("result", 60);
+    EXPECT_EQ(count("rank"), 2);
+    EXPECT_FALSE(find("rank#2") || find("rank#3"));
+}
+
+QRectF placeOf(const QQuickItem* item)
+{
+    return item->mapRectToItem(Scene::root(), {0, 0, item->width(), item->height()});
+}
+
+struct ResultOnScreen : BlackoutJourney, testing::WithParamInterface<QSize> {};
+
+TEST_P(ResultOnScreen, TheWaysOnFitAndWaitForTheirEntranceAwayFromBingo)
+{
+    windowSize = GetParam();
+    rules(R"({"roundSeconds": 3})");
+    enter();
+    const QRectF bingo = placeOf(room().m_BingoBtn);
+    wait("result", 60);
+
+    // A tap meant for BINGO that comes late.
+    press(bingo.center());
+    release(bingo.center());
+    EXPECT_FALSE(isReachable(find("result/again")));
+    step(0.2);
+    EXPECT_TRUE(find("result"));
+
+    step(1);
+    const QRectF screen = placeOf(Scene::root());
+    for (const char* name : {"result/again", "result/lobby"}) {
+        const QRectF button = placeOf(find(name));
+        EXPECT_TRUE(screen.contains(button)) << name;
+        EXPECT_FALSE(button.intersects(bingo)) << name;
+        EXPECT_TRUE(isReachable(find(name))) << name;
+    }
+    tap("result/again");
+    waitGone("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(BlackoutJourney, ResultOnScreen,
+                         testing::Values(QSize(540, 960), QSize(540, 1080), QSize(540, 1200)),
+                         [](const auto& info) { return "tall" + std::to_string(info.param.height()); });
+
 TEST_F(BlackoutJourney, TwoProcessesMeetAndAgreeOnTheResult)
 {
     rules(R"({"roundSeconds": 12, "matching": {"tableSizes": [3], "firstRobotMs": 8000}})");
@@ -104,6 +160,23 @@ TEST_F(BlackoutJourney, APowerUpThatStillWaitsDoesNotSwallowTheNextRound)
     EXPECT_EQ(sent("triggerPowerUp"), 0u);
 }
 
+TEST_F(BlackoutJourney, SomebodyHeardArrivingOnceTheRoomIsGoneIsNotSeated)
+{
+    rules(R"({"matching": {"tableSizes": [2]}})");
+    enter();
+    awaitStart();
+    sandbox::Zone& zone = *sandbox().game().zone("BlackoutZone");
+    zone.leave(*zone.findUser(playerId));
+    step(0.5);
+
+    UserInfoVo late;
+    late.m_UserID = late.m_Name = "Latecomer";
+    late.m_IsRobotUser = true;
+    Events::instance().Raise(MultiplayerUserEnterGame(late));
+    step(0.5);
+    EXPECT_EQ(logged("No room to see the partner in: Latecomer"), 1);
+}
+
 TEST_F(BlackoutJourney, RepliesThatMakeNoSenseAreSkipped)
 {
     enter();
@@ -121,6 +194,11 @@ TEST_F(BlackoutJourney, RepliesThatMakeNoSenseAreSkipped)
 TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
 {
     enter();
+    tap("home");
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Go back to the lobby?");
+    EXPECT_TRUE(find("popup_text_dialogue/picture"));
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "danger");
+    tap("no");
     awaitStart();
     tap("info");
     for (int page = 0; page < 3; ++page)
@@ -128,6 +206,7 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     waitGone("popup_info_blackout");
 
     back();
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Go back to the lobby? A round in progress will be lost.");
     tap("no");
     tap("home");
     tap("yes");
@@ -135,6 +214,21 @@ TEST_F(BlackoutJourney, TheRulesTurnTheirPagesAndLeavingAsksFirst)
     step(60);
     EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
     EXPECT_EQ(player().trophies, 0);
+}
+
+TEST_F(BlackoutJourney, ATableThatStartsWithoutThePlayerSaysSoAndOffersAnother)
+{
+    playerId = signInAsGuest(*this);
+    fault("command * delay 8");
+    enterBlackout(*this);
+    waitForText("popup_text_dialogue/message",
+                "Your table started without you, and nothing was paid. Look for another?", 90);
+    EXPECT_EQ(text("popup_text_dialogue/no"), "Lobby");
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "go");
+    fault("clear");
+    tap("popup_text_dialogue/yes");
+    awaitStart();
+    EXPECT_EQ(logged("matching failed"), 1);
 }
 
 TEST_F(BlackoutJourney, AutoPlayFillsTheCardAndEndsTheRoundEarly)

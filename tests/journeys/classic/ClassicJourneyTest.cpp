@@ -3,6 +3,8 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
 #include "tools/harness/BlackoutPlay.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/ItemQuery.h"
@@ -54,6 +56,8 @@ TEST_F(ClassicJourney, ARoundFromThePurchaseToThePrize)
     EXPECT_EQ(text("stake"), "600 x 2");
     playUntil("won");
     EXPECT_EQ(sent("bingo"), 1u);
+    // The card says BINGO, and the room's celebration does not say it again over it.
+    EXPECT_FALSE(find("celebration"));
     EXPECT_TRUE(find("bingoTip/podium"));
     EXPECT_EQ(text("bingosLeft"), "0");
 
@@ -83,7 +87,8 @@ TEST_F(ClassicJourney, FreeCardsCancellingAndShortCoins)
 
     tap("buy4");
     waitForText("coins", "400");
-    tap("cancel");
+    EXPECT_FALSE(find("cancel"));
+    room().CancelBuyCard();
     waitForText("coins", "500");
     EXPECT_EQ(text("freeCards"), "X 3");
 
@@ -93,6 +98,38 @@ TEST_F(ClassicJourney, FreeCardsCancellingAndShortCoins)
     wait("popup_bank");
     EXPECT_EQ(sent("buyCard"), 1u);
     EXPECT_TRUE(qobject_cast<Button*>(find("less"))->isInteractable());
+}
+
+TEST_F(ClassicJourney, TheCoinCheckLeavesOutTheCardsThatFreeCardsPayFor)
+{
+    sandbox().fixtures().patch("account", R"({"starting_coins": 150})");
+    sandbox().fixtures().patch("free_games", R"({"free_card": {"count": 3}})");
+    rules(R"({"countDown": 60})");
+    enter();
+    EXPECT_EQ(text("buy4/price"), "100");
+    tap("buy4");
+    waitForText("coins", "50");
+    EXPECT_FALSE(find("popup_bank"));
+    EXPECT_EQ(sent("buyCard"), 1u);
+    EXPECT_EQ(coinsOnServer(), 50);
+}
+
+TEST_F(ClassicJourney, ASecondJoinSetsTheRoomUpAgainWithoutDoublingIt)
+{
+    rules(R"({"countDown": 60})");
+    enter();
+    ASSERT_EQ(count("players/UserImage"), 7);
+    tap("more");
+    sandbox::Zone& zone = *sandbox().game().zone("MultiplayerZone");
+    zone.findUser(playerId)->send("afterJoinRoom", {{"betConfig", smartfox::Array()}, {"free_card", 0}});
+    step(0.5);
+
+    EXPECT_EQ(count("players/UserImage"), 7);
+    EXPECT_EQ(text("bingoPrize"), "600");
+    EXPECT_EQ(room().State, State::Ready);
+    tap("buy2");
+    waitForText("coins", "9,600");
+    EXPECT_EQ(sent("buyCard"), 1u);
 }
 
 TEST_F(ClassicJourney, ChatShowsALineOnceAndAsTyped)
@@ -130,6 +167,8 @@ TEST_F(ClassicJourney, ALongPauseReloadsTheRoomWithItsCardsAndItsBingo)
     EXPECT_EQ(room().GetCardUUID(3), uuid);
     EXPECT_EQ(count("won"), 1);
     EXPECT_EQ(text("stake"), "600 x 4");
+    // What was called meanwhile is ringed.
+    EXPECT_TRUE(find("card/hint"));
 
     playUntil("result");
     waitForText("result/prize", "2,400");
@@ -142,7 +181,7 @@ TEST_F(ClassicJourney, APurchaseOutlastsAReload)
     enter();
     tap("more");
     tap("buy3");
-    wait("cancel");
+    waitForText("coins", "9,400");
     away(11);
     dismissClassicRules(*this);
     EXPECT_EQ(text("bingoPrize"), "1,800");

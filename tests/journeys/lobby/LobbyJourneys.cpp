@@ -3,6 +3,8 @@
 #include "core/storage/Storage.h"
 #include "economy/rewards/RewardKinds.h"
 #include "engine/app/Application.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
 #include "sandbox/economy/HeldRewards.h"
@@ -128,6 +130,34 @@ TEST_F(LobbyJourney, SkippingTheSlidesAsksFirst)
     step(1);
     EXPECT_TRUE(isReachable(find("play")));
     EXPECT_TRUE(Storage::GetVar("local_tutorials", false));
+}
+
+TEST_F(LobbyJourney, WhatLooksTappableAnswersATap)
+{
+    arrive();
+    for (const char* name : {"portrait", "chips", "trophies", "prize"}) {
+        const QQuickItem* item = find(name);
+        ASSERT_TRUE(item) << name;
+        const QQuickItem* touched =
+            Scene::touchedAt(item->mapToItem(Scene::root(), QPointF(item->width(), item->height()) / 2));
+        while (touched && !qobject_cast<const Button*>(touched))
+            touched = touched->parentItem();
+        EXPECT_TRUE(touched) << name << " takes no tap";
+        tap(name);
+        EXPECT_FALSE(find("popup_text_dialogue")) << name;
+    }
+}
+
+TEST_F(LobbyJourney, BonusesNotYetReachedKeepTheirColours)
+{
+    arrive();
+    tap("league");
+    wait("popup_rank");
+    step(1);
+    const auto* path = qobject_cast<const Image*>(find("popup_rank/path"));
+    ASSERT_TRUE(path);
+    EXPECT_FALSE(path->isGrey());
+    EXPECT_LT(path->opacity(), 1);
 }
 
 TEST_F(LobbyJourney, TheBackKeyClosesAPopupFirstAndThenAsksBeforeLeaving)

@@ -40,8 +40,9 @@ TEST_F(ModelJourney, ASignInBuildsEveryModel)
     EXPECT_FALSE(TutorialManager::GetInstance().HaveUnlockSystem());
 
     const auto& contents = backend().ExternalContents;
-    EXPECT_EQ(std::ranges::count(contents, ExternalContentVO::TypeEnum::po, &ExternalContentVO::Type), 1);
+    EXPECT_EQ(std::ranges::count(contents, ExternalContentVO::TypeEnum::po, &ExternalContentVO::Type), 3);
     EXPECT_TRUE(backend().SuperOfferVo()[0]->GetIsOpen());
+    EXPECT_TRUE(backend().ThreePoVo()[0]->GetIsOpen());
     EXPECT_EQ(backend().GetWheelVo()->GetWheelCoins().count(), 16);
     EXPECT_EQ(backend().PigBankVO()->MaxValue, 100000);
     EXPECT_EQ(backend().RewardAdVO()->CountLeft(), 5);

@@ -22,7 +22,35 @@ struct PopupJourney : JourneyTest {
     static PopupManager& popups() { return *PopupManager::GetInstance(); }
 };
 
+struct PopupOnScreen : JourneyTest, testing::WithParamInterface<QSize> {};
+
+QRectF placeOf(const QQuickItem* item)
+{
+    return item->mapRectToItem(Scene::root(), {0, 0, item->width(), item->height()});
+}
+
 } // namespace
+
+TEST_P(PopupOnScreen, TallPopupsKeepClearOfTheEdges)
+{
+    windowSize = GetParam();
+    signInAsGuest(*this);
+    step(2);
+    PopupManager::GetInstance()->CloseAll();
+    const QRectF screen = placeOf(Scene::root()).adjusted(10, 10, -10, -10);
+    for (const char* part : {"popup_bank/close", "popup_bank/later", "popup_bank/=Coin Shop"}) {
+        if (!find("popup_bank"))
+            PopupManager::GetInstance()->AddPopup("popup_bank");
+        step(1);
+        const QQuickItem* item = find(part);
+        ASSERT_TRUE(item) << part;
+        EXPECT_TRUE(screen.contains(placeOf(item))) << part;
+    }
+    tap("popup_bank/later");
+}
+
+INSTANTIATE_TEST_SUITE_P(PopupJourney, PopupOnScreen, testing::Values(QSize(540, 960), QSize(540, 1200)),
+                         [](const auto& info) { return "tall" + std::to_string(info.param.height()); });
 
 TEST_F(PopupJourney, TheBackKeyClosesAPopupButADuplicateAccountCanOnlyLogOut)
 {
@@ -35,6 +63,15 @@ TEST_F(PopupJourney, TheBackKeyClosesAPopupButADuplicateAccountCanOnlyLogOut)
     tap("popup_duplicate/logout");
     wait("login_guest");
     EXPECT_FALSE(popups().HasPopup());
+}
+
+TEST_F(PopupJourney, ThePowerUpRowsOpenEmptyOutsideTheClassicRoom)
+{
+    popups().AddPopup("popup_powerup_info");
+    step(1);
+    EXPECT_TRUE(find("popup_powerup_info"));
+    EXPECT_FALSE(find("popup_powerup_info/PowerUpInfo"));
+    EXPECT_EQ(logged("No classic room whose power-ups to list"), 1);
 }
 
 TEST_F(PopupJourney, TheLevelUpWindowShowsThePlayersBets)

@@ -98,11 +98,15 @@ TEST_F(VideoJourney, AfterARefusalTheCameraButtonWorksAgain)
     step(1);
     tap("no");
     EXPECT_TRUE(responds("camera"));
+    EXPECT_FALSE(find("cameraOn"));
+    EXPECT_TRUE(find("=The game may not use your camera. Tap it to allow it, or play with your avatar."));
+    EXPECT_FALSE(find("=Smile! The other players will see you during the round."));
 
-    tap("camera");
     tap("camera");
     tap("system_sheet/allow");
     waitForMovingPicture(*this, "preview");
+    EXPECT_TRUE(find("cameraOn"));
+    EXPECT_TRUE(SettingsVO().CameraCall());
 }
 
 TEST_F(VideoJourney, TwoPlayersSeeEachOtherUntilOneSwitchesOff)

@@ -86,6 +86,15 @@ TEST_F(RoomConnection, OnlyKnownPowerUpsReachTheRoom)
               Value(PowerupType::coinsBox));
     daub.put("statusCode", 1);
     EXPECT_FALSE(replied<MultiplayerResponseSelectNumber>("numberSelect", daub).front().param.contains("powerupType"));
+    // Without a status the charge is unconfirmed, but the cell, the score and the energy still count.
+    daub.remove("statusCode");
+    daub.put("points", 40);
+    const auto unconfirmed = replied<MultiplayerResponseSelectNumber>("numberSelect", daub);
+    ASSERT_EQ(unconfirmed.count(), 1);
+    EXPECT_FALSE(unconfirmed.front().param.contains("powerupType"));
+    EXPECT_EQ(unconfirmed.front().param["numberIndex"], 3);
+    EXPECT_EQ(unconfirmed.front().param["energy"], 0.5);
+    EXPECT_EQ(unconfirmed.front().param["points"], 40);
 
     for (const auto& [type, makesRecord] :
          {std::pair{"manualMark", true}, {"ManualMark", false}, {"coinsBox", false}}) {
@@ -116,6 +125,41 @@ TEST_F(RoomConnection, VariablesDriveTheRoundAndTheBalances)
         user->send("timeOver");
     });
     EXPECT_EQ(closings.count(), 1);
+}
+
+TEST_F(RoomConnection, AnUnreadableTimePlanIsToldAndLeadsToTheLobbyWhicheverWayItCame)
+{
+    for (const bool isTimeOver : {false, true}) {
+        SCOPED_TRACE(isTimeOver ? "timeOver" : "variable");
+        const Ref<QQuickItem> lobby = find("Lobby");
+        const Object broken{{"isLocked", true}, {"startTime", 2}};
+        const auto closings = heard<MultiplayerLocked>([&] {
+            room->setVariables({{"timePlan", isTimeOver ? Object{{"isLocked", false}, {"startTime", 2}} : broken}});
+            if (isTimeOver)
+                user->send("timeOver");
+        });
+        EXPECT_TRUE(closings.empty());
+        EXPECT_THAT(text("popup_text_dialogue/message").toStdString(), testing::HasSubstr("Something went wrong"));
+        tap("popup_text_dialogue/yes");
+        waitUntil("a new lobby", [&] { return !lobby; });
+        room->setVariables({{"timePlan", Object{{"isLocked", false}}}});
+        waitGone("popup_text_dialogue");
+    }
+}
+
+TEST_F(RoomConnection, PatternsGoByWeightAndEqualWeightsKeepTheServersOrder)
+{
+    smartfox::Array patterns;
+    for (const char* name : {"bingo", "one_row", "corners", "double_row", "any_row_pattern", "one_row_match_3",
+                             "slash_pattern", "one_row_match_4"})
+        patterns.emplace_back(Object{{"patternName", name}, {"prize", 1}});
+    room->setVariables({{"gamePattern", patterns}});
+    step(0.2);
+    QStringList order;
+    for (const PatternVO& pattern : server->InitGamePatterns())
+        order.append(pattern.patternName);
+    EXPECT_EQ(order.join(' '), "corners any_row_pattern slash_pattern one_row_match_3 one_row_match_4 one_row "
+                               "double_row bingo");
 }
 
 TEST_F(RoomConnection, PlayersAreHeardOnceAndNamedIfNameless)

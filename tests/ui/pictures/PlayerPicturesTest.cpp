@@ -50,7 +50,10 @@ TEST_F(PlayerPicturesTest, AnotherPlayersTextCannotSteerTheRequest)
     setHost("https://cdn.test/bots/");
     using Request = SocialUserPictureQueue::PictureToGet;
     EXPECT_EQ((Request{"me/friends?x=", "facebook"}.URL()), "me%2Ffriends%3Fx%3D/picture?width=128&height=128");
-    EXPECT_EQ((Request{"", "bot", "../admin?a#b"}.URL()), "https://cdn.test/bots/..%2Fadmin%3Fa%23b");
+    EXPECT_EQ((Request{"", "bot", "robots/3.png"}.URL()), "https://cdn.test/bots/robots/3.png");
+    EXPECT_EQ((Request{"", "bot", "robots/a?b#c.png"}.URL()), "https://cdn.test/bots/robots/a%3Fb%23c.png");
+    for (const char* escape : {"../admin", "robots/../../admin", "/etc/passwd", "robots//3.png"})
+        EXPECT_EQ((Request{"", "bot", escape}.URL()), "") << escape;
     EXPECT_EQ((Request{"..", "google"}.URL()), "");
 }
 

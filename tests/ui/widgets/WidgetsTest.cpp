@@ -1,11 +1,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextBlock.h"
 #include "tests/ui/LayersTest.h"
 #include "ui/dressing/Placement.h"
 #include "ui/motion/BarrageTool.h"
 #include "ui/widgets/CurvedText.h"
 #include "ui/widgets/EraseMask.h"
 #include "ui/widgets/UILongPressButton.h"
+
+#include <QPainter>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -106,6 +109,51 @@ TEST_F(WidgetsTest, WarpingAgainKeepsTheArch)
     EXPECT_FLOAT_EQ(curved->CurveScale, 35);
     EXPECT_FLOAT_EQ(curved->VertexCurve.evaluate(0.5f), 2.125f);
     EXPECT_FLOAT_EQ(curved->VertexCurve.evaluate(7), 1);
+}
+
+/// How far the top of the ink stands above the bottom of the picture, in each of `columns` bands across its ink.
+List<int> inkHeights(const QImage& picture, int columns)
+{
+    int left = picture.width(), right = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qAlpha(picture.pixel(x, y)) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    List<int> heights;
+    for (int band = 0; band < columns; ++band) {
+        const int x = left + (right - left) * (2 * band + 1) / (2 * columns);
+        int top = picture.height();
+        for (int y = 0; y < picture.height() && top == picture.height(); ++y) {
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                top = y;
+        }
+        heights.push_back(picture.height() - top);
+    }
+    return heights;
+}
+
+TEST_F(WidgetsTest, CurvedTextArchesAlongItsOwnLettersInAWideLabel)
+{
+    auto* label = qobject_cast<Label*>(show("Label { width: 1500; height: 200; size: 80; text: 'IIIIIIII' }"));
+    label->setBend([](float along) { return 60 * std::sin(float(M_PI) * std::clamp(along, 0.0f, 1.0f)); });
+    const TextBlock block(*label, TextBlock::textOf(*label), 80, label->width());
+    QImage picture((block.size() + QSizeF(0, 2 * block.overhang())).toSize(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(0, block.overhang());
+    block.paint(painter);
+    painter.end();
+
+    // The ends rise least and the middle most, although the word fills a seventh of the label. The end letters lean
+    // out, which takes a little off the difference.
+    const List<int> heights = inkHeights(picture, 8);
+    EXPECT_GT(heights[3] - heights[0], 15) << heights[0] << ' ' << heights[3];
+    EXPECT_GT(heights[4] - heights[7], 12) << heights[4] << ' ' << heights[7];
+    EXPECT_NEAR(heights[0], heights[7], 4);
 }
 
 TEST_F(WidgetsTest, FramesGoOnWhereTheyStopped)

@@ -11,6 +11,8 @@ Item {
         m_PreloaderMode: preloader
         statusLabel: status
         m_LoginMusic: "music/loading"
+        m_GoogleLoginBtn: googleButton
+        m_AppleLoginBtn: appleButton
     }
 
     Backdrop {}
@@ -39,7 +41,7 @@ Item {
         id: controls
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 920
-        height: 440
+        height: 760
 
         Item {
             id: box
@@ -55,10 +57,42 @@ Item {
                 PopIn { target: buttons }
 
                 GameButton {
+                    objectName: "login_facebook"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 800
+                    height: 150
+                    tone: "blue"
+                    icon: "icons/network_facebook"
+                    key: "login_facebook"
+                    onClicked: view.DoLogin("FacebookImpl")
+                }
+                GameButton {
+                    id: googleButton
+                    objectName: "login_google"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 800
+                    height: 150
+                    tone: "plain"
+                    icon: "icons/network_google"
+                    key: "login_google"
+                    onClicked: view.DoLogin("GoogleImpl")
+                }
+                GameButton {
+                    id: appleButton
+                    objectName: "login_apple"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 800
+                    height: 150
+                    tone: "plain"
+                    icon: "icons/network_apple"
+                    key: "login_apple"
+                    onClicked: view.DoLogin("AppleImpl")
+                }
+                GameButton {
                     objectName: "login_guest"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 800
-                    height: 190
+                    height: 170
                     key: "login_guest_button"
                     textSize: Theme.textTitle
                     shining: true

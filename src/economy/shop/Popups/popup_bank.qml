@@ -12,6 +12,7 @@ Item {
         anchors.verticalCenterOffset: -10
         width: 1020
         padding: 58
+        reserveBelow: 2 * later.height
         dark: true
         titleKey: "shop_title"
 
@@ -56,8 +57,10 @@ Item {
         }
     }
     GameButton {
+        id: later
         objectName: "later"
-        anchors { horizontalCenter: frame.horizontalCenter; top: frame.bottom; topMargin: -Theme.radius }
+        // Below the panel as it is drawn, shrunk or not.
+        anchors { horizontalCenter: frame.horizontalCenter; top: frame.bottom; topMargin: -Theme.radius - frame.height * (1 - frame.scale) / 2 }
         width: 420
         height: 100
         tone: "violet"

@@ -21,7 +21,8 @@ PopupWindow {
         height: 90
         group: speeds
 
-        Plate { anchors.fill: parent; highlighted: speed.checked }
+        // Only the room's own speed is marked, so that the three do not look like choices.
+        Plate { anchors.fill: parent; highlighted: true; visible: speed.checked }
         Caption { id: name; anchors { fill: parent; margins: 10 } strong: true; wrap: false; size: 40 }
     }
 

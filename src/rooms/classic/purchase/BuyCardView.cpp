@@ -59,10 +59,22 @@ void BuyCardView::Reset()
     Transform(m_MultiplesUI).setLocalPosition({0, -MOVE_DISTANCE});
 }
 
+FreeGameVO::SpinStatus BuyCardView::freeCards() const
+{
+    return FreeGameManager::Instance().FreeCardData()->GetGameSpinStatus(eUIState::MultiplayerGame, m_GameID,
+                                                                         m_MultipleIndex + 1);
+}
+
+double BuyCardView::ChargeFor(double cardPrice, int amount) const
+{
+    const FreeGameVO::SpinStatus free = freeCards();
+    const int paidCards = std::max(0, amount - (free.isMarkFree ? free.count : 0));
+    return static_cast<double>(Math::truncate<int>(cardPrice)) * paidCards;
+}
+
 void BuyCardView::SynCard(double cardPrice)
 {
-    const FreeGameVO::SpinStatus free = FreeGameManager::Instance().FreeCardData()->GetGameSpinStatus(
-        eUIState::MultiplayerGame, m_GameID, m_MultipleIndex + 1);
+    const FreeGameVO::SpinStatus free = freeCards();
     Scene::setActive(m_FreeCardMarkObj, free.hasFreeGames);
     Scene::setActive(m_FreeCardIconObj, free.isMarkFree);
     m_FreeCardCountText->setText("X " + QString::number(free.count));
@@ -134,7 +146,6 @@ void BuyCardView::ResponseBuyCard(bool ok)
     Scene::setActive(m_CardsGroup, false);
     Scene::setActive(m_FreeCardObj, false);
     Scene::setActive(m_TimerBG, true);
-    Scene::setActive(m_CancelBtn, !m_IsGetCard);
     if (!m_IsGetCard)
         m_Tips->setText(Localization::Localize("wait_round_start"));
 }

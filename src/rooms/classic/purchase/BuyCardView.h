@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/FreeGameVO.h"
 #include "engine/Engine.h"
 
 class Button;
@@ -18,7 +19,7 @@ public:
     WIRED(Label*, m_Tips);
     WIRED(Label*, m_PrizeText);
     WIRED_OPTIONAL(Label*, m_PrizeText1);
-    /// Offered from the purchase until the deal.
+    /// Kept hidden: a bought round stands. The room can still cancel one through its connection.
     WIRED(Button*, m_CancelBtn);
     WIRED(Button*, m_MultipleMinus);
     WIRED(Button*, m_MultiplePlus);
@@ -41,6 +42,8 @@ public:
     void Init(double cardPrice, int prize, int multipleIndex);
     void Reset();
     void SynCard(double cardPrice);
+    /// What that many cards cost at this price once the free cards of the chosen multiple have paid for theirs.
+    double ChargeFor(double cardPrice, int amount) const;
     void SynFreeStatus(double cardPrice) { SynCard(cardPrice); }
     void OnMultipleChange(double cardPrice, int prize, int multipleIndex);
 
@@ -62,6 +65,7 @@ private:
     void lockChoice(int amount);
     void showPrize(int bingos);
     void showStepper();
+    FreeGameVO::SpinStatus freeCards() const;
 
     List<Ref<BuyCardButton>> m_Cards;
     int m_MultipleIndex = 0;

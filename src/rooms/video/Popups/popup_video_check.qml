@@ -8,6 +8,7 @@ PopupWindow {
     closable: false
     spacing: Theme.radius
     popup: PopupVideoCheck {
+        id: check
         m_ReturnButton: back
         m_PlayButton: play
         m_CameraButton: camera
@@ -64,7 +65,8 @@ PopupWindow {
     Caption {
         width: parent.width
         height: 130
-        key: cameraOn.visible || !camera.visible ? "video_check_text_on" : "video_check_text_off"
+        key: check.refused ? "video_check_text_refused"
+                           : cameraOn.visible || !camera.visible ? "video_check_text_on" : "video_check_text_off"
     }
     Row {
         spacing: Theme.radius

@@ -5,10 +5,26 @@ PopupWindow {
     id: window
 
     readonly property VOSource voice: VOSource {}
+    // Each kind of news has its picture, and a question that leaves does not offer its way out in green.
+    readonly property var pictures: ({
+        "warning": "icons/warning",
+        "exit_game_title": "icons/home",
+        "connection_error_title": "icons/no_connection",
+        "no_connection_title": "icons/no_connection",
+        "gerneral_error_message_title": "icons/warning",
+        "purchase_error_title": "icons/warning",
+        "purchase_fail_title": "icons/cart",
+        "purchase_canceled_title": "icons/cart",
+        "logout_body": "icons/person",
+        "update_game_title": "icons/refresh"
+    })
+    readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message"]
+                                   .indexOf(dialog.messageKey) >= 0
 
     // The buttons are the ways out. A dialog without any closes by a tap beside it or the back key.
     closable: false
     popup: TextDialoguePopup {
+        id: dialog
         m_TitleText: window.titleLabel
         m_MsgText: message
         m_YesBtn: yes
@@ -17,6 +33,15 @@ PopupWindow {
         m_NoBtnText: no.label
     }
 
+    Image {
+        id: picture
+        objectName: "picture"
+        width: 170
+        height: width
+        source: window.pictures[dialog.titleKey] || "icons/info"
+
+        PopIn { target: picture; delay: 120 }
+    }
     Caption {
         id: message
         objectName: "message"
@@ -39,6 +64,7 @@ PopupWindow {
             objectName: "yes"
             width: no.visible ? 400 : 520
             visible: false
+            tone: window.leaves ? "danger" : "go"
         }
     }
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "backend/SocialImpl.h"
+
+class GoogleUserVO;
+
+/// Signs in with Play Games, whose one-time code the backend exchanges for the player's account. The provider keeps
+/// no credential: later requests carry the token that the login reply gives.
+class GoogleImpl : public SocialImpl {
+public:
+    eSocialEnvType envType() const override { return eSocialEnvType::GoogleImpl; }
+    void Init(const Dict& config) override;
+    void Login(const Dict& config) override;
+    void Logout(const Dict& config = {}) override;
+    void OnLogout(const Dict& reply) override;
+    bool IsLoggedIn() const override;
+    SocialUserVO* GetUserVO() override;
+    /// The player's own picture, from the address in the login reply; nothing is called without one.
+    void GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture) override;
+
+private:
+    void leaveNetwork(bool playerIsBlocked) override;
+    void onInitComplete();
+    void onLoginCallback(bool success);
+    void loginSuccess();
+    void onGetAnotherServerAuthCode(const QString& code);
+
+    std::shared_ptr<GoogleUserVO> m_GoogleUserVO;
+};

@@ -1,0 +1,85 @@
+#include "account/support/PopupBlockPurchase.h"
+
+#include "account/support/SupportForms.h"
+#include "account/support/ZendeskPopup.h"
+#include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/diagnostics/QA.h"
+#include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
+
+REGISTER_QML_TYPE(PopupBlockPurchase)
+
+void PopupBlockPurchase::onStart()
+{
+    m_EmailInput->setText(SupportForms::offeredEmail());
+    m_EmailInput->onEndEdit.add(this, [this](const QString& text) { CheckInputEmail(text); });
+}
+
+bool PopupBlockPurchase::CheckInputEmail(const QString& text)
+{
+    if (SupportForms::isEmail(text))
+        return true;
+    showNotice(k_ErrorTitle, "Email Incorrect Format");
+    return false;
+}
+
+void PopupBlockPurchase::OnClickSend()
+{
+    if (m_sending || !CheckInputEmail(m_EmailInput->text()))
+        return;
+    m_sending = true;
+    const Ref<SupportDesk> desk = SupportDesk::findOrMake(m_SupportDeskTemplate);
+    EffectManager::getInstance()->Add(EffectNameConstants::m_EffectWait, eEffectLayer::PopupEffect);
+    auto completion = guarded(this, [this](const SupportResponse& response) { CreateRequestCallback(response); });
+    // Made when the desk is ready, from what the form shows then. The task dies with the form.
+    auto compose = [this] { return CreateRequestWrapperObject(); };
+    startTask(SupportForms::deliver(desk, std::move(compose), {}, std::move(completion)));
+}
+
+SupportRequest PopupBlockPurchase::CreateRequestWrapperObject() const
+{
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player)
+        throw Error("Nobody is signed in");
+    SupportRequest request{.subject = "Purchase Block",
+                           .body = m_ContentInput->text() + ZendeskPopup::GetDefaultInfo()};
+    if (zendeskAuthType == SupportIdentityType::Anonymous) {
+        request.requesterName = player->FirstName();
+        request.requesterEmail = m_EmailInput->text();
+    }
+    return request;
+}
+
+void PopupBlockPurchase::CreateRequestCallback(const SupportResponse& response)
+{
+    m_sending = false;
+    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+    if (response.IsError) {
+        QA::LogError(SupportForms::describeFailure(response));
+        return showNotice(k_ErrorTitle, "purchase_error_text");
+    }
+    QA::Log("Support ticket created: " + ZendeskPopup::MakeResultString(response.result));
+    showNotice("unlock_game1", "ticket_successfully_message");
+    ClosePopup();
+}
+
+/// In front of the form, which stays open behind it. Leaving the address field and tapping Send both check the
+/// address, so one notice stands for both.
+void PopupBlockPurchase::showNotice(const QString& titleKey, const QString& messageKey)
+{
+    static const QString k_NoticeName = "popup_purchase_blocked_notice";
+    if (PopupManager::GetInstance()->HasPopup(k_NoticeName))
+        return;
+    BasicPopup* notice = ComPopupUtils::AddTextDialoguePopup(titleKey, Localization::Localize(messageKey),
+                                                             "bonus_link_error_button", true, true);
+    if (notice)
+        notice->setName(k_NoticeName);
+}
+
+#include "moc_PopupBlockPurchase.cpp"

@@ -1,0 +1,26 @@
+import QtQuick
+import Vantry
+
+PopupWindow {
+    id: window
+
+    popup: ZendeskPopup { m_Email: email; m_Content: message; m_SupportDeskTemplate: "support_desk" }
+    titleKey: "support_title"
+    spacing: Theme.space
+
+    Showpiece { width: 240; source: "icons/mail" }
+    Caption { width: parent.width; key: "support_intro" }
+    Caption { width: parent.width; size: Theme.textSmall; strong: true; horizontalAlignment: Text.AlignLeft; key: "support_email_label" }
+    TextBox { id: email; objectName: "email"; width: parent.width; characterLimit: 254; placeholderKey: "support_email_hint" }
+    Caption { width: parent.width; size: Theme.textSmall; strong: true; horizontalAlignment: Text.AlignLeft; key: "support_message_label" }
+    TextBox {
+        id: message
+        objectName: "message"
+        width: parent.width
+        height: 400
+        multiline: true
+        characterLimit: 4000
+        placeholderKey: "support_message_hint"
+    }
+    GameButton { objectName: "send"; width: 520; tone: "go"; icon: "icons/send"; key: "support_send"; onClicked: window.popup.OnSend() }
+}
