@@ -118,7 +118,8 @@ bool sellElsewhere(Call& call, const Order& order)
         const std::optional<Json> product = seller->hooks.find(call, call.text("hash"));
         if (!product)
             continue;
-        if (toText(product->at("product_id")) != call.text("id") || toText(product->at("googlePlayID")) != order.storeId)
+        if (toText(product->at("product_id")) != call.text("id") ||
+            toText(product->at("googlePlayID")) != order.storeId)
             turnDown(call, order, "The payment is not for this product.");
         else if (creditOnce(call, order, [&] { seller->hooks.deliver(call, *product); }))
             call.reply.update({{"store_id", order.storeId},
