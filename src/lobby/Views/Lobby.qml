@@ -28,7 +28,7 @@ Item {
         width: parent.width
     }
 
-    HourlyBonusWidget { x: parent.width - width - 16; y: lobby.headerHeight + 16; z: 2 }
+    HourlyBonusWidget { x: parent.width - width - 16; y: lobby.headerHeight + 124; z: 2 }
     Item {
         id: stage
         y: lobby.headerHeight
