@@ -1,5 +1,7 @@
-// The hourly bonus, the wheel that ends each of its cycles, and wheels that were bought or won.
+// The hourly bonus, the wheel that ends each of its cycles, the paid wheel, and wheels that were bought or won.
+#include "sandbox/economy/PrizeWheels.h"
 #include "sandbox/economy/Rewards.h"
+#include "sandbox/economy/Sellers.h"
 #include "sandbox/http/Login.h"
 #include "sandbox/progression/Levels.h"
 #include "sandbox/progression/Missions.h"
@@ -22,6 +24,41 @@ Json& ownedWheelsOf(Player& player)
     return *player.state("wheels").emplace("owned", Json::array()).first;
 }
 
+const Json& paidWheelOf(Call& call)
+{
+    return call.fixture("bonuses").at("paid_wheel");
+}
+
+Json& wheelStateOf(Player& player)
+{
+    return player.state("wheels");
+}
+
+/// The paid wheel's product as the client sees it: it may be bought again from "start_purchase_time".
+Json paidWheelProduct(Call& call)
+{
+    const Json& rules = paidWheelOf(call);
+    Json item = rules.at("item");
+    item["type"] = "wheel";
+    item["wheel_id"] = rules.at("wheel_id");
+    return {{"product_id", rules.at("product_id")},
+            {"googlePlayID", rules.at("store_id")},
+            {"hash", "wheel-" + rules.at("product_id").get<std::string>()},
+            {"currency", "USD"},
+            {"price", rules.at("price")},
+            {"start_purchase_time", wheelStateOf(call.player()).value("next_purchase", 0)},
+            {"items", Json::array({item})}};
+}
+
+Json paidWheelOffer(Call& call, const char* type)
+{
+    const Json& rules = paidWheelOf(call);
+    return {{"type", type},
+            {"wheel_id", rules.at("wheel_id")},
+            {"name", rules.at("name")},
+            {"products", Json::array({paidWheelProduct(call)})}};
+}
+
 Json wheelValues(Call& call)
 {
     Json values = Json::array();
@@ -39,8 +76,11 @@ void describeBonus(Call& call)
     call.reply["bonus"].update({{"hourly_bonus_count_max", rulesOf(call).at("collects_before_wheel")},
                                 {"hourly_bonuses", amounts},
                                 {"random", wheelValues(call)}});
+    Json& contents = call.reply["external_contents"];
+    contents["shop_ids"].push_back(paidWheelOf(call).at("store_id"));
+    contents["list"].push_back(paidWheelOffer(call, "wheel"));
     for (const Json& wheel : ownedWheelsOf(call.player()))
-        call.reply["external_contents"]["list"].push_back(wheel);
+        contents["list"].push_back(wheel);
 }
 
 void reportPrize(Call& call, qint64 coins)
@@ -52,7 +92,8 @@ void reportPrize(Call& call, qint64 coins)
 /// A wheel's reply gives the new balance and no reward items.
 void spin(Call& call, const Json& wedges)
 {
-    const qint64 prize = call.sandbox.random().pick(wedges);
+    const std::optional<qint64> fixed = call.sandbox.service<WheelPrizes>().fixed;
+    const qint64 prize = fixed ? *fixed : call.sandbox.random().pick(wedges).get<qint64>();
     call.player().coins += prize;
     reportPrize(call, prize);
 }
@@ -86,6 +127,24 @@ void spinOwnedWheel(Call& call)
     const Json product = owned.front().at("products").front();
     owned.erase(0);
     spin(call, product.at("items").front().at("coins"));
+    call.reply["product_id"] = product.value("product_id", Json(""));
+    call.reply["start_purchase_time"] = wheelStateOf(call.player()).value("next_purchase", 0);
+}
+
+std::optional<Json> paidWheelOfHash(Call& call, const QString& hash)
+{
+    Json product = paidWheelProduct(call);
+    return toText(product.at("hash")) == hash ? std::optional(product) : std::nullopt;
+}
+
+/// A bought wheel is the player's to spin once, now or at a later sign-in. The next can be bought a while later.
+void deliverPaidWheel(Call& call, const Json&)
+{
+    wheelStateOf(call.player())["next_purchase"] = call.now() + paidWheelOf(call).at("cooldown_seconds").get<qint64>();
+    Json wheel = paidWheelOffer(call, "wheel_purchased");
+    wheel["products"][0]["start_purchase_time"] = wheelStateOf(call.player())["next_purchase"];
+    ownedWheelsOf(call.player()).push_back(wheel);
+    call.reply["type"] = "wheel";
 }
 
 /// `wheel` is the content that the client shows. Its first product's first item has the wedges.
@@ -105,6 +164,7 @@ const Action collectBonus("collect_bonus", collect);
 const Action collectWheel("collect_purchased_wheel", spinOwnedWheel);
 const RewardKind wonWheel("wheel", giveWheel);
 const RewardKind boughtWheel("wheel_purchased", giveWheel);
+const Seller paidWheel({.find = paidWheelOfHash, .deliver = deliverPaidWheel});
 
 } // namespace
 } // namespace sandbox

@@ -1,6 +1,7 @@
 // The coin bank, and the verification of what is bought from it. A package whose price is 0 can be claimed once.
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Purchases.h"
+#include "sandbox/economy/Sellers.h"
 #include "sandbox/http/Login.h"
 
 #include <QCryptographicHash>
@@ -110,11 +111,31 @@ bool creditOnce(Call& call, const Order& order, const std::function<void()>& pay
 
 namespace {
 
+/// A product of a seller other than the bank and the offers, if the call's hash names one; false when none has it.
+bool sellElsewhere(Call& call, const Order& order)
+{
+    for (const Seller* seller : Seller::all()) {
+        const std::optional<Json> product = seller->hooks.find(call, call.text("hash"));
+        if (!product)
+            continue;
+        if (toText(product->at("product_id")) != call.text("id") ||
+            toText(product->at("googlePlayID")) != order.storeId)
+            turnDown(call, order, "The payment is not for this product.");
+        else if (creditOnce(call, order, [&] { seller->hooks.deliver(call, *product); }))
+            call.reply.update({{"store_id", order.storeId},
+                               {"product_id", product->at("product_id")},
+                               {"coins", call.player().coins},
+                               {"chips", call.player().chips}});
+        return true;
+    }
+    return false;
+}
+
 void verifyPurchase(Call& call)
 {
     const Order order = orderOnReceipt(call);
     const Json* package = packageOf(call);
-    if (!package && sellOffer(call, order))
+    if (!package && (sellOffer(call, order) || sellElsewhere(call, order)))
         return;
     if (!package || toText(package->at("id")) != call.text("id") || toText(package->at("store_id")) != order.storeId)
         return turnDown(call, order, "The payment is not for this product.");

@@ -291,7 +291,9 @@ private:
 
     void onAPICallGetPOTimer(const Dict& reply);
     void onAPICollectHourly(const Dict& reply);
-    void onAPISpinWheel(const Dict& reply);
+    /// Tells of a refusal or a loss with `SocialBonusRequestFailEvent`.
+    void sendBonusRequest(const QString& action, APICallback onReply);
+    void onAPISpinWheel(const Dict& reply, const QString& action);
     void onAPICollectDaily(const Dict& reply);
     void onAPILevelUp(const Dict& reply);
     void applyLevelUp(const Dict& reply);

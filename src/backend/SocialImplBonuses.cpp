@@ -61,7 +61,24 @@ void storeScore(const Dict& reply)
 void SocialImpl::CallCollectHourly()
 {
     QA::Log("collect hourly");
-    command({{"action", "collect_bonus"}}, {}, handler(&SocialImpl::onAPICollectHourly));
+    sendBonusRequest("collect_bonus", handler(&SocialImpl::onAPICollectHourly));
+}
+
+void SocialImpl::sendBonusRequest(const QString& action, APICallback onReply)
+{
+    const auto failed = [action](const Dict&) {
+        Events::instance().Raise(SocialBonusRequestFailEvent({{"action", action}}));
+    };
+    m_Requests->send({.api = "cmd.php",
+                      .query = {{"action", action}},
+                      .callback =
+                          [failed, onReply = std::move(onReply)](const Dict& reply) {
+                              onReply(reply);
+                              if (!isOk(reply))
+                                  failed(reply);
+                          },
+                      .errorCallback = failed,
+                      .onAbandoned = [failed] { failed({}); }});
 }
 
 void SocialImpl::onAPICollectHourly(const Dict& reply)
@@ -78,16 +95,17 @@ void SocialImpl::onAPICollectHourly(const Dict& reply)
 void SocialImpl::CallWheelSpin()
 {
     QA::Log("Get spin wheel reward");
-    command({{"action", "collect_bonus"}}, {}, handler(&SocialImpl::onAPISpinWheel));
+    sendBonusRequest("collect_bonus", [this](const Dict& reply) { onAPISpinWheel(reply, "collect_bonus"); });
 }
 
 void SocialImpl::CallPurchasedWheelSpin()
 {
     QA::Log("get purchased wheel reward");
-    command({{"action", "collect_purchased_wheel"}}, {}, handler(&SocialImpl::onAPISpinWheel));
+    sendBonusRequest("collect_purchased_wheel",
+                     [this](const Dict& reply) { onAPISpinWheel(reply, "collect_purchased_wheel"); });
 }
 
-void SocialImpl::onAPISpinWheel(const Dict& reply)
+void SocialImpl::onAPISpinWheel(const Dict& reply, const QString& action)
 {
     if (!isOk(reply))
         return QA::Log(QString("onAPISpinWheel error msg: " + reply.get("msg").text()));
@@ -96,6 +114,7 @@ void SocialImpl::onAPISpinWheel(const Dict& reply)
     Storage::GetInstance().setCoins(reply["update"]["score"]["coins"].toDouble());
     if (reply.contains("start_purchase_time"))
         OnWheelSpinSuccess(reply.get("product_id").text(), reply["start_purchase_time"].toDouble());
+    table.set("action", action);
     Events::instance().Raise(SocialWheelResponseEvent(table));
 }
 

@@ -15,6 +15,7 @@ List<Reading> emptyReport()
         {"frame_p99_ms", "main-thread work per frame in a busy Blackout round, 99th percentile", 4},
         {"daub_frames", "frames from the tap to the request, plus from the reply to the changed cell", 2},
         {"popup_ms", "the slowest popup, from AddPopup to the end of its first frame", 16},
+        {"wheel_p99_ms", "main-thread work per frame on the paid wheel's stage, 99th percentile", 4},
         {"extra_mib", "peak memory in a round without video, above the floor's", 100},
         {"growth_percent", "memory after the last round over that after the tenth of them", 2},
     };

@@ -256,6 +256,20 @@ void timePopups(BenchJourney& journey, RoundFigures& figures)
     journey.step(2);
 }
 
+/// The paid wheel's stage, opened from the hourly widget, for as long as its opening show takes and a while after.
+void timePaidWheel(BenchJourney& journey, RoundFigures& figures)
+{
+    closePopups(journey);
+    journey.setDrawing(true);
+    journey.tap("paid_wheel");
+    journey.wait("wheel_disc");
+    journey.record();
+    journey.step(6);
+    figures.wheelFrameWorkMs = journey.stopRecording();
+    journey.setDrawing(false);
+    closePopups(journey);
+}
+
 } // namespace
 
 RoundFigures measureRounds(const RoundSetup& setup)
@@ -282,8 +296,10 @@ RoundFigures measureRounds(const RoundSetup& setup)
             playBlackoutRound(journey);
         }
         backToLobby(journey);
-        if (round == 2)
+        if (round == 2) {
             timePopups(journey, figures);
+            timePaidWheel(journey, figures);
+        }
         if (round == figures.baselineRound)
             figures.baselineMib = statusMib(QCoreApplication::applicationPid(), "VmRSS");
         if (round == setup.rounds)

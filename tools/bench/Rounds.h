@@ -37,6 +37,8 @@ struct RoundFigures {
         double openingMs = 0;
     };
     List<PopupTime> popups;
+    /// Of every frame while the paid wheel's stage opens and its lights run, from the lobby, drawn as on a phone.
+    List<double> wheelFrameWorkMs;
     /// In the lobby, after the tenth of the rounds and after the last.
     int baselineRound = 0;
     std::optional<double> baselineMib;

@@ -73,6 +73,14 @@ void fillRounds(List<Reading>& report, const RoundFigures& rounds, std::optional
                          .arg(ms(*median(rounds.frameWorkMs)), ms(*percentile(rounds.frameWorkMs, 1)));
     }
 
+    Reading& wheel = reading(report, "wheel_p99_ms");
+    wheel.value = percentile(rounds.wheelFrameWorkMs, 0.99);
+    if (wheel.value) {
+        wheel.note = QString("%1 frames; median %2, slowest %3")
+                         .arg(rounds.wheelFrameWorkMs.count())
+                         .arg(ms(*median(rounds.wheelFrameWorkMs)), ms(*percentile(rounds.wheelFrameWorkMs, 1)));
+    }
+
     Reading& daub = reading(report, "daub_frames");
     daub.value = median(rounds.daubFrames);
     if (daub.value) {

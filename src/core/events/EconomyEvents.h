@@ -67,6 +67,9 @@ GAME_EVENT(SocialBonusLinkCollectedEvent);
 GAME_EVENT(SocialDailyResponseEvent);
 GAME_EVENT(SocialFreeBonusReceivedEvent);
 GAME_EVENT(SocialHourlyCollectEvent);
+/// A collect or a spin that was refused, or whose answer never came. "action" names the request.
+GAME_EVENT(SocialBonusRequestFailEvent);
+/// "action" names the request that it answers, where it answers one.
 GAME_EVENT(SocialWheelResponseEvent);
 GAME_EVENT(UICollectDailyCalled);
 GAME_EVENT(UICollectWheelReward);

@@ -1,8 +1,11 @@
 #include "economy/offers/WheelVO.h"
 
+#include "backend/SocialImpl.h"
 #include "backend/contents/ProductVO.h"
+#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/offers/OfferRules.h"
+#include "economy/wheels/WheelController.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -11,6 +14,15 @@ namespace {
 List<qint64> wheelCoinsOf(const std::shared_ptr<ProductVO>& product)
 {
     return product ? product->GetWheelCoins() : List<qint64>();
+}
+
+/// The login reply's record of this offer, which the popup keeps while it is shown.
+std::shared_ptr<WheelVO> recordOf(const WheelVO* offer)
+{
+    const auto same = [offer](const auto& each) { return each.get() == offer; };
+    SocialImpl& backend = SocialEngine::backend();
+    const auto purchased = backend.WheelPurchasedVo().firstWhere(same);
+    return purchased ? purchased : backend.WheelVo().firstWhere(same);
 }
 
 } // namespace
@@ -46,9 +58,18 @@ void WheelVO::CreateWheelPopup() const
     if (!product)
         return;
     const bool isPaid = Type == TypeEnum::wheel_purchased && product->Flag != "gift_free_wheel";
-    const auto onLoad = [](BasicPopup* popup) {
-        if (popup)
-            EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+    const auto onLoad = [product, isPaid, self = this](BasicPopup* popup) {
+        if (!popup)
+            return;
+        if (auto* wheel =
+                Scene::findInChildren<HourlyBonus::WheelController>(popup->item(), Scene::Search::WithInactive)) {
+            wheel->SetPurchasedWheel(product);
+            if (isPaid)
+                wheel->InitUseExternalData(recordOf(self));
+            else
+                wheel->InitFreeWheel();
+        }
+        EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
     };
     PopupManager::GetInstance()->AddPopupAssetBundle(isPaid ? "popup_prize_paid_wheel" : "popup_prize_wheel", onLoad,
                                                      false);

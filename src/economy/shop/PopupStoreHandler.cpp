@@ -11,6 +11,7 @@
 #include "economy/shop/PurchaseCompletedPopup.h"
 #include "economy/shop/PurchaseFlowPopup.h"
 #include "economy/shop/PurchaseSupport.h"
+#include "economy/wheels/WheelController.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -69,11 +70,15 @@ void showBrokenPig(const Dict& outcome, const std::shared_ptr<ProductVO>& produc
         loyalty ? loyalty->PurchaseLoyaltyPointsFactor() : 0);
 }
 
-void openPaidWheel()
+void openPaidWheel(const std::shared_ptr<ProductVO>& product)
 {
-    const auto onLoad = [](BasicPopup* wheel) {
-        if (wheel)
-            removeSpinner();
+    const auto onLoad = [product](BasicPopup* wheel) {
+        if (!wheel)
+            return;
+        if (auto* controller =
+                Scene::findInChildren<HourlyBonus::WheelController>(wheel->item(), Scene::Search::WithInactive))
+            controller->InitPaidWheel(product);
+        removeSpinner();
     };
     PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, false);
 }
@@ -139,7 +144,7 @@ void PopupStoreHandler::onPurchaseComplete(const UIPurchaseComplete& event)
     else if (product->item<ProductVO::ItemPigCoins>())
         showBrokenPig(event.param, product);
     if (product && product->GetItemWheel())
-        openPaidWheel();
+        openPaidWheel(product);
 }
 
 void PopupStoreHandler::OnSecretBankPurchaseComplete(const UISecretBankPurchaseComplete& event)

@@ -24,6 +24,7 @@ struct Tween::State {
     int loops = 1;
     Loop loopKind = Loop::Restart;
     bool realTime = false;
+    float timeScale = 1;
     Callbacks<> onStart, onUpdate, onComplete;
 
     std::vector<Child> children;
@@ -322,6 +323,20 @@ bool Tween::isPlaying() const
     return isActive() && !m_state.lock()->paused;
 }
 
+void Tween::setTimeScale(float scale) const
+{
+    with([scale](State& state) { state.timeScale = scale; });
+}
+
+float Tween::elapsedPercentage() const
+{
+    const auto state = m_state.lock();
+    if (!state || !state->isActive() || state->loops == k_Forever || state->length() <= state->delay)
+        return 0;
+    const double played = (state->elapsed - state->delay) / (state->length() - state->delay);
+    return static_cast<float>(std::clamp(played, 0.0, 1.0));
+}
+
 void Tween::pause() const
 {
     with([](State& state) { state.paused = true; });
@@ -374,7 +389,7 @@ void Tween::stepAll()
     for (const auto& tween : stepped) {
         if (tween->nested || tween->paused || tween->madeInFrame == Time::frameCount())
             continue;
-        tween->elapsed += tween->realTime ? Time::unscaledDelta() : Time::delta();
+        tween->elapsed += (tween->realTime ? Time::unscaledDelta() : Time::delta()) * tween->timeScale;
         if (!shielded([&] { tween->seek(tween->elapsed); }))
             tween->killed = true;
     }

@@ -59,6 +59,10 @@ public:
 
     bool isActive() const;
     bool isPlaying() const;
+    /// How fast it plays: 2 is twice as fast. It stays 1 for anything appended to it.
+    void setTimeScale(float scale) const;
+    /// The share of its length that has played, from 0 to 1; 0 for an endless or ended one.
+    float elapsedPercentage() const;
     void pause() const;
     void resume() const;
     /// Ends it where it is, without its completion.

@@ -31,8 +31,16 @@ Item {
         width: parent.width
     }
 
-    // Right edge, below the hourly bonus's place.
-    LobbyClubSlot { anchors { right: parent.right; rightMargin: 12 } y: lobby.headerHeight + 230 }
+    // Right edge, top down: the hourly bonus, then the club button.
+    Column {
+        anchors { right: parent.right; rightMargin: 16 }
+        y: lobby.headerHeight + 124
+        z: 2
+        spacing: 12
+
+        HourlyBonusWidget { anchors.right: parent.right }
+        LobbyClubSlot { anchors { right: parent.right; rightMargin: -4 } }
+    }
 
     Item {
         id: stage

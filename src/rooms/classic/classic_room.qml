@@ -146,4 +146,5 @@ Item {
         }
     }
     RoomCorners { roundRunning: game.roundRunning }
+    HappyHourGauge { x: (parent.width - width) / 2; y: 520 }
 }

@@ -104,10 +104,12 @@ void PopupManager::AddPopupAssetBundle(const QString& popupName, PopupCallback o
         if (!made)
             removeSpinner();
     };
+    // A failed download is told like a bundle without the template, so that the opener can let go of its taps.
+    const auto onError = [onTemplate] { onTemplate(Template()); };
     if (const Template preloaded = GetPopupFromList(popupName))
         onTemplate(preloaded);
     else
-        startTask(AssetManager::instance->GetAssetBundleByName(popupName, popupName, onTemplate, removeSpinner));
+        startTask(AssetManager::instance->GetAssetBundleByName(popupName, popupName, onTemplate, onError));
 }
 
 bool PopupManager::HasTemplate(const QString& popupName) const

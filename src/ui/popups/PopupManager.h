@@ -38,7 +38,7 @@ public:
     BasicPopup* ForceShowPopup(const Template& popup, bool allowClose = true, const QString& instanceName = {});
 
     /// For a template in the bundle of the same name. It puts up the spinner, which after a successful load is for
-    /// `onLoad` or the popup to remove. `onLoad` gets null when the bundle lacks the template, and nothing on an error.
+    /// `onLoad` or the popup to remove. `onLoad` gets null when the bundle lacks the template or cannot be had.
     void AddPopupAssetBundle(const QString& popupName, PopupCallback onLoad, bool allowClose = true,
                              const QString& instanceName = {}, bool forceDisplay = false);
     /// Loads a built-in template behind the spinner and queues it. For the caller to start.

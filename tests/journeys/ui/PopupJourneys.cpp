@@ -90,7 +90,8 @@ TEST_F(PopupJourney, ABundledPopupKeepsTheSpinnerAndAMissingBundleTakesItDown)
     popups().AddPopupAssetBundle("popup_that_no_bundle_holds", onLoad);
     EXPECT_TRUE(find("effect_wait"));
     waitGone("effect_wait");
-    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(loaded, List<BasicPopup*>{nullptr}) << "an opener hears that nothing came";
+    loaded.clear();
 
     SimpleAssetList preloaded;
     preloaded.m_KeyValueList = {Template::find("Popups/popup_info").variant("popup_rules", {})};

@@ -1,0 +1,473 @@
+#include "economy/wheels/WheelController.h"
+
+#include "backend/SocialImpl.h"
+#include "backend/contents/ProductVO.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/audio/SoundManager.h"
+#include "core/audio/VOSource.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/EconomyEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "core/util/Utils.h"
+#include "economy/offers/WheelVO.h"
+#include "economy/shop/Shop.h"
+#include "economy/wheels/HourlyWheelScript.h"
+#include "economy/wheels/WheelScreens.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Label.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/dialogs/TextPopup.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/widgets/AnimationEvent.h"
+
+#include <QQuickItem>
+
+namespace HourlyBonus {
+
+REGISTER_QML_TYPE(WheelPrizeViewPresenter)
+REGISTER_QML_TYPE(MultipleCoinsWheelPrizeEffect)
+REGISTER_QML_TYPE(WheelController)
+
+namespace {
+
+bool shopSells()
+{
+    const auto& shop = SocialEngine::backend().Shop;
+    return shop && shop->GetState() == Shop::eShopState::BILLING_SUPPORT;
+}
+
+WheelController* controllerOf(BasicPopup* popup)
+{
+    return popup ? Scene::findInChildren<WheelController>(popup->item(), Scene::Search::WithInactive) : nullptr;
+}
+
+void removeSpinner()
+{
+    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+}
+
+/// Links `handler` to `source` for its first call only.
+void once(Callbacks<>& source, QObject* owner, std::function<void()> handler)
+{
+    auto fired = std::make_shared<bool>(false);
+    source.add(owner, [fired, handler = std::move(handler)] {
+        if (!std::exchange(*fired, true))
+            handler();
+    });
+}
+
+AnimationEvent* relayIn(QQuickItem* item)
+{
+    return Scene::findInChildren<AnimationEvent>(item, Scene::Search::WithInactive);
+}
+
+} // namespace
+
+void WheelModel::SpinWheel()
+{
+    SocialEngine::backend().CallWheelSpin();
+}
+
+void WheelModel::SpinPurchasedWheel()
+{
+    SocialEngine::backend().CallPurchasedWheelSpin();
+}
+
+void WheelPrizeViewPresenter::onCreate()
+{
+    const auto link = [this](QQuickItem* object, void (WheelPrizeViewPresenter::*step)()) {
+        if (AnimationEvent* relay = relayIn(object))
+            relay->AnimationFinish.add(this, step);
+    };
+    link(m_ClothObject, &WheelPrizeViewPresenter::ShowPrizeCoinStack);
+    link(m_CoinsObject, &WheelPrizeViewPresenter::ShowAmountText);
+    link(m_WinText, &WheelPrizeViewPresenter::ShowCollectButton);
+    hideAll();
+    Events::instance().AddListener<CoinsOnWheelPrizeStarted>(this, [this] {
+        if (!CoinStackAppear.empty())
+            CoinStackAppear();
+        Scene::setActive(m_CoinsObject, true);
+    });
+}
+
+void WheelPrizeViewPresenter::hideAll()
+{
+    for (QQuickItem* object : {m_ClothObject.get(), m_CoinsObject.get(), m_WinText.get(), m_CollectButton->item()})
+        Scene::setActive(object, false);
+    m_CollectButton->interactable = false;
+}
+
+void WheelPrizeViewPresenter::onEnable()
+{
+    startTask(appear());
+}
+
+Task WheelPrizeViewPresenter::appear()
+{
+    co_await Wait::seconds(1);
+    if (!TurnLightsOn.empty())
+        TurnLightsOn();
+    Scene::setActive(m_ClothObject, true);
+    if (!PrizeAppears.empty())
+        PrizeAppears();
+}
+
+void WheelPrizeViewPresenter::ShowPrizeCoinStack()
+{
+    EffectManager::getInstance()->Add("effect_coins_multiple", eEffectLayer::PopupEffect);
+}
+
+void WheelPrizeViewPresenter::ShowAmountText()
+{
+    startTask([this]() -> Task {
+        co_await Wait::seconds(0.2);
+        Scene::setActive(m_WinText, true);
+    });
+}
+
+void WheelPrizeViewPresenter::ShowCollectButton()
+{
+    Group* button = m_CollectButton.get();
+    button->setAlpha(0);
+    Scene::setActive(button->item(), true);
+    Tween::value(button, 0, 1, 1, [button](double alpha) {
+        button->setAlpha(static_cast<float>(alpha));
+    }).onComplete(button, [button] { button->interactable = true; });
+}
+
+void WheelPrizeViewPresenter::onDisable()
+{
+    hideAll();
+}
+
+void WheelPrizeViewPresenter::onDestroy()
+{
+    Events::instance().RemoveListeners(this);
+}
+
+void MultipleCoinsWheelPrizeEffect::onStart()
+{
+    startTask(showCoins());
+}
+
+Task MultipleCoinsWheelPrizeEffect::showCoins()
+{
+    co_await Wait::endOfFrame();
+    for (QQuickItem* coin : Scene::children(item()))
+        Scene::setActive(coin, true);
+    m_Shown = true;
+}
+
+void MultipleCoinsWheelPrizeEffect::onFrame()
+{
+    if (m_Shown && Scene::children(item()).empty())
+        destroyObject();
+}
+
+void MultipleCoinsWheelPrizeEffect::OnCoinArrive()
+{
+    Events::instance().Raise(CoinsOnWheelPrizeStarted());
+}
+
+void MultipleCoinsWheelPrizeEffect::Land(QQuickItem* coin)
+{
+    Scene::destroy(coin);
+}
+
+void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
+{
+    if (!wheel || !shopSells())
+        return;
+    const auto onLoad = [wheel](BasicPopup* popup) {
+        if (!popup)
+            return;
+        if (WheelController* controller = controllerOf(popup)) {
+            controller->SetWheelValues(wheel->GetOpenProduct());
+            controller->InitUseExternalData(wheel);
+        }
+        removeSpinner();
+    };
+    PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, true);
+}
+
+void WheelController::onCreate()
+{
+    Scene::setActive(m_Prize, false);
+    m_WheelSpinScript = findInChildren<HourlyWheelScript>(Scene::Search::WithInactive);
+    Events::instance().AddListener<SocialWheelResponseEvent>(this, [this](const SocialWheelResponseEvent& event) {
+        if (!m_AwaitedAction.isEmpty() && event.param.get("action").text() == m_AwaitedAction) {
+            m_AwaitedAction.clear();
+            onUIStartSpinEvent(event.param);
+        }
+    });
+    Events::instance().AddListener<SocialBonusRequestFailEvent>(this, [this](const SocialBonusRequestFailEvent& event) {
+        if (!m_AwaitedAction.isEmpty() && event.param.get("action").text() == m_AwaitedAction) {
+            // Refused or lost: the player may spin again.
+            m_AwaitedAction.clear();
+            firstClick = false;
+            emit spinAskedChanged();
+        }
+    });
+}
+
+void WheelController::onStart()
+{
+    if (m_WheelScreen)
+        m_WheelScreen->Show();
+}
+
+void WheelController::onDestroy()
+{
+    Events::instance().RemoveListeners(this);
+}
+
+BasicPopup* WheelController::popup() const
+{
+    return findInParents<BasicPopup>();
+}
+
+void WheelController::InitFreeWheel()
+{
+    m_WheelSpinScript->InitUI();
+    m_WheelScreen = findInChildren<WheelScreenViewPresenter>(Scene::Search::WithInactive);
+    SoundManager::Instance->StopMusic();
+    linkHandlers();
+}
+
+void WheelController::SetPurchasedWheel(const std::shared_ptr<ProductVO>& product)
+{
+    IsPurchased = true;
+    m_WheelSpinScript->SetSpinValues(product);
+}
+
+void WheelController::SetWheelValues(const std::shared_ptr<ProductVO>& product)
+{
+    m_WheelSpinScript->SetSpinValues(product);
+}
+
+void WheelController::InitUseExternalData(const std::shared_ptr<WheelVO>& wheel)
+{
+    m_Wheel = wheel;
+    if (!m_Wheel)
+        return ClosePopup();
+    m_Product = m_Wheel->Type == ExternalContentVO::TypeEnum::wheel_purchased ? m_Wheel->GetProductVoForIndex(0)
+                                                                              : m_Wheel->GetOpenProduct();
+    InitUI();
+}
+
+void WheelController::InitUseLocalData()
+{
+    SocialImpl& backend = SocialEngine::backend();
+    if (IsPurchased)
+        m_Wheel = backend.GetWheelPurchasedVo();
+    if (!m_Wheel)
+        m_Wheel = backend.GetWheelVo();
+    if (!m_Wheel)
+        return ClosePopup();
+    m_Product = m_Wheel->Type == ExternalContentVO::TypeEnum::wheel_purchased ? m_Wheel->GetProductVoForIndex(0)
+                                                                              : m_Wheel->GetOpenProduct();
+    InitUI();
+}
+
+void WheelController::InitPaidWheel(const std::shared_ptr<ProductVO>& product)
+{
+    m_Product = product;
+    SetPurchasedWheel(product);
+    InitUI();
+}
+
+void WheelController::InitUI()
+{
+    try {
+        m_WheelScreen = findInChildren<WheelScreenViewPresenter>(Scene::Search::WithInactive);
+        if (auto* screen = qobject_cast<PaidWheelScreenViewPresenter*>(m_WheelScreen.get())) {
+            const auto item = m_Product ? m_Product->GetItemWheel() : nullptr;
+            screen->Init(m_Product, IsPurchased);
+            if (IsPurchased) {
+                screen->m_CloseBtn->onClick.add(this, [this] { ClosePopup(); });
+            } else if (!m_Product || m_Product->PriceWithCurrencyString.isEmpty()) {
+                return ClosePopup();
+            } else {
+                screen->m_CloseBtn->onClick.add(this, [this] { showLeaveDialog(); });
+            }
+            if (!item)
+                return;
+            m_WheelSpinScript->SetStartOnLabel(item->GetMaxValue());
+            m_WheelSpinScript->ShowBlackInner(item->BlackWedgeIndex);
+            screen->m_PaidWheelPrompt->OnClick = [this] { OnSpinPaidWheelClicked(); };
+        }
+        SoundManager::Instance->StopMusic();
+        linkHandlers();
+    } catch (const std::exception& error) {
+        QA::LogError(QString("WheelController Init Error (ClosePopup) ") + error.what());
+        ClosePopup();
+    }
+}
+
+void WheelController::linkHandlers()
+{
+    once(m_WheelScreen->ElementsAppear, this, [this] { onElementAppear(); });
+    once(m_WheelScreen->TurnLightsOn, this, [this] { onLightsOn(); });
+    once(m_WheelSpinScript->FinishedSpinning, this, [this] { onFinishSpin(); });
+    once(m_WheelSpinScript->StartSpinning, this, [this] { onStartSpin(); });
+    once(m_PrizeViewPresenter->CoinStackAppear, this, [this] { onCoinStack(); });
+    once(m_PrizeViewPresenter->PrizeAppears, this, [this] { onPrizeAppear(); });
+    once(m_PrizeViewPresenter->TurnLightsOn, this, [this] { onPrizeLightsOn(); });
+}
+
+void WheelController::onElementAppear()
+{
+    VOSource::PlayAndDisposeGlobal(m_ElementsAppear);
+}
+
+void WheelController::onLightsOn()
+{
+    m_MusicSource->PlayDelayVO(m_LightsSwitchedOn, true, 0.7f, false);
+}
+
+void WheelController::onStartSpin()
+{
+    m_MusicSource->PlayVO(m_SpinSound, true, 1.0f);
+}
+
+void WheelController::onCoinStack()
+{
+    VOSource::PlayAndDisposeGlobal(m_CoinsFall);
+}
+
+void WheelController::onPrizeAppear()
+{
+    m_MusicSource->PlayVO(m_WinScreenMusic, true, 1.0f);
+}
+
+void WheelController::onPrizeLightsOn()
+{
+    VOSource::PlayAndDisposeGlobal(m_LightsSwitchedOn, 0.7f);
+}
+
+void WheelController::onFinishSpin()
+{
+    m_MusicSource->PlayVO(m_WinStopSound, true, 1.0f);
+    m_WheelScreen->TurnOffLights([this] { Scene::setActive(m_Prize, true); });
+}
+
+void WheelController::ClosePopup()
+{
+    SoundManager::Instance->StopMusic();
+    SoundManager::Instance->PlayMusic(m_LobbyMusic);
+    if (BasicPopup* own = popup())
+        own->ClosePopup();
+}
+
+void WheelController::showLeaveDialog()
+{
+    const auto item = m_Product ? m_Product->GetItemWheel() : nullptr;
+    TextDialoguePopup* dialog =
+        ComPopupUtils::AddTextDialoguePopup("wheel_exist_title", "", "wheel_exist_yes", "wheel_exist_no",
+                                            guarded(this, [this] { ClosePopup(); }), true, true);
+    const QString top = QString::number(item ? item->GetMaxValue() : 0);
+    dialog->InitMsg(Localization::Localize("wheel_close_popup_warning") + "\n" + top +
+                    "<sprite=\"icon_coins\" index=0>");
+}
+
+void WheelController::askSpin()
+{
+    firstClick = true;
+    emit spinAskedChanged();
+    m_AwaitedAction = IsPurchased ? "collect_purchased_wheel" : "collect_bonus";
+    if (IsPurchased)
+        m_Model.SpinPurchasedWheel();
+    else
+        m_Model.SpinWheel();
+}
+
+void WheelController::OnSpinClick()
+{
+    if (!firstClick)
+        askSpin();
+}
+
+void WheelController::OnSpinPaidWheelClicked()
+{
+    if (firstClick)
+        return;
+    if (IsPurchased)
+        return askSpin();
+    if (!m_Product)
+        return QA::LogError("m_Product == null");
+    SocialEngine::backend().Shop->Buy(m_Product, eBuyInitiator::Promotion);
+    QA::Log("buy wheel storeID: " + m_Product->StoreID);
+}
+
+void WheelController::onUIStartSpinEvent(const Dict& result)
+{
+    m_SpinResult = result;
+    if (m_WheelScreen)
+        m_WheelScreen->ResetSpinButton();
+    if (IsPurchased)
+        SocialEngine::backend().Shop->RemovePurchasedWheel();
+    const Value value = result.get("value");
+    if (value.isNull()) {
+        QA::LogError("a wheel's answer without its value");
+        return;
+    }
+    bool isNumber = false;
+    m_Model.ValueToRewardForWheel = value.text().toLongLong(&isNumber);
+    if (!isNumber) {
+        QA::LogError("a wheel's answer without its value");
+        return;
+    }
+    m_CoinPrizeAmount->setText(Utils::FormatBalance(static_cast<double>(m_Model.ValueToRewardForWheel)));
+    m_WheelSpinScript->StartSpin(m_Model.ValueToRewardForWheel);
+}
+
+void WheelController::collectPrize()
+{
+    firstCollectCall = true;
+    EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);
+    Events::instance().Raise(ServerUserUpdateEvent(m_SpinResult));
+}
+
+void WheelController::OnCollect()
+{
+    if (firstCollectCall)
+        return;
+    collectPrize();
+    Events::instance().Raise(UICollectWheelReward({{"IsPurchased", IsPurchased}}));
+    SoundManager::Instance->StopMusic();
+    SoundManager::Instance->PlayMusic(m_LobbyMusic);
+
+    const SocialUserVO* user = SocialEngine::backend().GetUserVO();
+    if (m_Wheel && shopSells() && user && !user->IsUserPurchaseBlocked()) {
+        const auto wheel = m_Wheel;
+        const auto onLoad = [wheel](BasicPopup* next) {
+            if (WheelController* controller = controllerOf(next)) {
+                controller->m_WheelSpinScript->SetSpinValues(wheel->GetOpenProduct());
+                controller->InitUseLocalData();
+            }
+            if (next)
+                removeSpinner();
+        };
+        PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, false);
+    }
+    if (BasicPopup* own = popup())
+        own->ClosePopup();
+}
+
+void WheelController::OnPaidWheelCollect()
+{
+    if (firstCollectCall)
+        return;
+    collectPrize();
+    SoundManager::Instance->StopMusic();
+    SoundManager::Instance->PlayMusic(m_LobbyMusic);
+    if (BasicPopup* own = popup())
+        own->ClosePopup();
+}
+
+} // namespace HourlyBonus
+
+#include "moc_WheelController.cpp"

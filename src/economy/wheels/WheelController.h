@@ -1,0 +1,156 @@
+// The prize wheel popup: the free hourly wheel, the paid wheel, and wheels that were bought or won.
+#pragma once
+
+#include "engine/base/Value.h"
+#include "engine/scene/Behaviour.h"
+
+class AnimationEvent;
+class BasicPopup;
+class Button;
+class Group;
+class Label;
+class ProductVO;
+class VOSource;
+class WheelScreenViewPresenter;
+class WheelVO;
+
+namespace HourlyBonus {
+
+class HourlyWheelScript;
+
+/// Sends the spins.
+class WheelModel {
+public:
+    void SpinWheel();
+    void SpinPurchasedWheel();
+
+    /// The value of the last spin's answer.
+    qint64 ValueToRewardForWheel = 0;
+};
+
+/// The prize screen after the spin: the cloth, the coin stack, the amount and the collect button, one after another.
+class WheelPrizeViewPresenter : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(QQuickItem*, m_ClothObject);
+    WIRED(QQuickItem*, m_CoinsObject);
+    WIRED(QQuickItem*, m_WinText);
+    WIRED(Group*, m_CollectButton);
+
+    Callbacks<> CoinStackAppear;
+    Callbacks<> PrizeAppears;
+    Callbacks<> TurnLightsOn;
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    Task appear();
+    void ShowPrizeCoinStack();
+    void ShowAmountText();
+    void ShowCollectButton();
+    void hideAll();
+};
+
+/// "effect_coins_multiple": coins that rain onto the prize. The first to land sets the coin stack going.
+class MultipleCoinsWheelPrizeEffect : public Behaviour {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void OnCoinArrive();
+    /// A coin that has fallen goes.
+    Q_INVOKABLE void Land(QQuickItem* coin);
+
+private:
+    void onStart() override;
+    void onFrame() override;
+    Task showCoins();
+
+    bool m_Shown = false;
+};
+
+/// On the root of both wheel popups. The opener calls one set-up when the popup has loaded.
+class WheelController : public Behaviour {
+    Q_OBJECT
+    /// A spin was asked for and not refused: for the template to put the spin button away.
+    Q_PROPERTY(bool spinAsked READ IsSpinAsked NOTIFY spinAskedChanged)
+
+public:
+    WIRED(WheelPrizeViewPresenter*, m_PrizeViewPresenter);
+    WIRED(QQuickItem*, m_Prize);
+    WIRED(Label*, m_CoinPrizeAmount);
+    WIRED(VOSource*, m_MusicSource);
+    WIRED(AudioClip, m_WinStopSound);
+    WIRED(AudioClip, m_SpinSound);
+    WIRED(AudioClip, m_LightsSwitchedOn);
+    WIRED(AudioClip, m_ElementsAppear);
+    WIRED(AudioClip, m_WinScreenMusic);
+    WIRED(AudioClip, m_CoinsFall);
+    WIRED(AudioClip, m_LobbyMusic);
+
+    /// Opens the paid wheel of an offer while the shop can sell it: the hourly widget's and the banners' way in.
+    static void OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel);
+
+    virtual void InitFreeWheel();
+    void SetPurchasedWheel(const std::shared_ptr<ProductVO>& product);
+    void SetWheelValues(const std::shared_ptr<ProductVO>& product);
+    void InitUseExternalData(const std::shared_ptr<WheelVO>& wheel);
+    void InitUseLocalData();
+    void InitPaidWheel(const std::shared_ptr<ProductVO>& product);
+    void InitWheel(const std::shared_ptr<ProductVO>& product) { m_Product = product; }
+    void InitWheel(const std::shared_ptr<WheelVO>& wheel) { m_Wheel = wheel; }
+    Q_INVOKABLE void ClosePopup();
+
+    Q_INVOKABLE virtual void OnSpinClick();
+    Q_INVOKABLE void OnSpinPaidWheelClicked();
+    Q_INVOKABLE void OnCollect();
+    Q_INVOKABLE void OnPaidWheelCollect();
+
+    bool IsPurchased = false;
+    HourlyWheelScript* Disc() const { return m_WheelSpinScript.get(); }
+    const WheelModel& Model() const { return m_Model; }
+    const std::shared_ptr<ProductVO>& Product() const { return m_Product; }
+    bool IsSpinAsked() const { return firstClick; }
+
+signals:
+    void spinAskedChanged();
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+    virtual void onFinishSpin();
+
+private:
+    /// The paid wheel's set-up, which closes the popup when it cannot be done.
+    void InitUI();
+    /// The sounds of the stage, the spin and the prize, each heard once.
+    void linkHandlers();
+    void onElementAppear();
+    void onLightsOn();
+    void onStartSpin();
+    void onCoinStack();
+    void onPrizeAppear();
+    void onPrizeLightsOn();
+    void askSpin();
+    void onUIStartSpinEvent(const Dict& result);
+    void showLeaveDialog();
+    /// Adds the coins and tells everybody of the new balance.
+    void collectPrize();
+    BasicPopup* popup() const;
+
+    Ref<HourlyWheelScript> m_WheelSpinScript;
+    Ref<WheelScreenViewPresenter> m_WheelScreen;
+    WheelModel m_Model;
+    std::shared_ptr<WheelVO> m_Wheel;
+    std::shared_ptr<ProductVO> m_Product;
+    Dict m_SpinResult;
+    /// The request whose answer this wheel waits for, if any.
+    QString m_AwaitedAction;
+    bool firstClick = false;
+    bool firstCollectCall = false;
+};
+
+} // namespace HourlyBonus
