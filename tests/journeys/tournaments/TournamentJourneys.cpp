@@ -2,6 +2,7 @@
 #include "core/events/ProgressionEvents.h"
 #include "progression/tournaments/TournamentData.h"
 #include "progression/tournaments/TournamentManager.h"
+#include "sandbox/economy/HeldRewards.h"
 #include "tests/lobby/LobbyTest.h"
 
 namespace {
@@ -64,6 +65,26 @@ TEST_F(TournamentJourney, AShortBalanceIsRefusedAndLeavesTheCoins)
     EXPECT_EQ(events.last<ServerJoinTournament>()["message"].text(), "Not enough coins");
     EXPECT_EQ(player().coins, 999);
     EXPECT_FALSE(TournamentManager::Instance()->Reminders() && !TournamentManager::Instance()->Reminders()->empty());
+}
+
+TEST_F(TournamentJourney, AHeldPrizeIsShownOnArrivalAndCollectedOnce)
+{
+    arriveAs([](Player& player) {
+        player.coins = 5000;
+        holdRound(player, sandbox::RoundKind::TournamentPrize, 50, 20'000);
+    });
+    waitForText("popup_tournament_prize/prize", "20000");
+    EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
+    EXPECT_FALSE(isReachable(find("popup_tournament_prize/share"))) << "a guest cannot share";
+    tap("popup_tournament_prize/collect");
+    waitUntil("the popup closes", [this] { return !find("popup_tournament_prize"); });
+    EXPECT_EQ(player().coins, 25'000);
+    EXPECT_TRUE(find("effect_popup_coins"));
+
+    returnToLobby();
+    step(1);
+    EXPECT_FALSE(find("popup_tournament_prize"));
+    EXPECT_EQ(player().coins, 25'000);
 }
 
 } // namespace
