@@ -26,7 +26,8 @@ void TournamentCollectPrize::Init(int rank, qint64 prize, const QString& pending
         m_Rank->setText("#" + QString::number(rank));
     m_Prize->setText(QString::number(prize));
     m_Describe->setText(Localization::Localize("message_box_win1"));
-    m_TournamentName->setPlainText(tournamentName + "!");
+    m_TournamentName->setPlainText(tournamentName);
+    m_TournamentName->setVisible(!tournamentName.isEmpty());
     m_PrizeValue = prize;
     m_PendingRoundID = pendingRoundID;
 }

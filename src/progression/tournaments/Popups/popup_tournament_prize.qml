@@ -19,19 +19,19 @@ PopupWindow {
     Row {
         objectName: "rank_row"
         anchors.horizontalCenter: parent.horizontalCenter
-        Label { id: rank; objectName: "rank"; size: 64; color: Theme.gold }
+        Caption { id: rank; objectName: "rank"; strong: true; size: 64 }
     }
     Column {
         width: parent.width
-        Label { id: describe; objectName: "describe"; width: parent.width; height: 60; size: 40 }
-        Label { id: tournamentName; objectName: "tournament_name"; width: parent.width; height: 60; size: 44; color: "fuchsia" }
+        Caption { id: describe; objectName: "describe"; width: parent.width; key: "message_box_win1" }
+        Caption { id: tournamentName; objectName: "tournament_name"; width: parent.width; strong: true; color: "#d0169a"; visible: false }
     }
     IconNumber { id: prize; objectName: "prize"; size: 96; golden: true }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
         visible: share.visible
-        Label { key: "tournament_share"; size: 36; height: 92 }
+        Caption { key: "tournament_share"; height: 92 }
         Switch { id: share; objectName: "share"; checked: true }
     }
     GameButton { id: collect; objectName: "collect"; width: 520; shining: true; key: "collect" }
