@@ -6,6 +6,7 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "engine/time/Timer.h"
 #include "progression/tournaments/TournamentLine.h"
 
 namespace Tournament {
@@ -13,6 +14,8 @@ namespace Tournament {
 REGISTER_QML_TYPE(TournamentManager)
 
 namespace {
+
+constexpr double k_LineDelaySeconds = 1;
 
 std::shared_ptr<TournamentData> recordIn(const Dict& table)
 {
@@ -73,10 +76,15 @@ void TournamentManager::OnLoadView(const UILoadViewEvent& event)
     if (event.param["view"].text() != SocialEngine::VIEW_LOBBY)
         return;
     // A lobby view takes the board down, so a later one asks for the current tournament again.
-    if (Line())
+    if (Line()) {
         Line()->CallTournamentArena();
-    else
-        OpenLine();
+        return;
+    }
+    // Not while the lobby is still getting ready for its first taps.
+    Timer::after(this, k_LineDelaySeconds, [this] {
+        if (!Line())
+            OpenLine();
+    });
 }
 
 void TournamentManager::OpenLine()
@@ -99,10 +107,15 @@ void TournamentManager::OnJoin(const UIClickJoinTournament& event)
 
 void TournamentManager::OnArena()
 {
-    if (Line())
+    if (Line()) {
         Line()->CallTournamentArena();
-    else
-        OpenLine();
+        return;
+    }
+    // Not while the lobby is still getting ready for its first taps.
+    Timer::after(this, k_LineDelaySeconds, [this] {
+        if (!Line())
+            OpenLine();
+    });
 }
 
 void TournamentManager::OnLevelUp(const UpdateTournamentOnUserLevelUp& event)
