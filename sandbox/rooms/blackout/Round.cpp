@@ -3,6 +3,7 @@
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Fixtures.h"
+#include "sandbox/progression/TournamentPoints.h"
 #include "sandbox/rooms/Guests.h"
 
 #include <QDateTime>
@@ -11,6 +12,8 @@ namespace sandbox::blackout {
 
 namespace {
 
+/// The lobby lists the Blackout rooms under this game.
+constexpr int k_BlackoutGameId = 50;
 constexpr int k_TickMs = 50;
 constexpr int k_ResultDelayMs = 1500;
 constexpr auto k_Record = "blackout";
@@ -324,6 +327,7 @@ Round::Award Round::pay(const Entrant& entrant, Award award)
     changeBalances(sandbox, user, [&](Player& player) {
         player.coins += award.coins;
         player.xp += experience;
+        scoreTournaments(sandbox, player, k_BlackoutGameId, award.coins);
         player.trophies = std::max<qint64>(0, player.trophies + award.trophies);
         Json rounds = player.state(k_Record).value("rounds", Json::array());
         rounds.insert(rounds.begin(), round);

@@ -1,6 +1,7 @@
 // What the players of a classic room ask for.
 #include "sandbox/economy/Purchases.h"
 #include "sandbox/frame/Fixtures.h"
+#include "sandbox/progression/TournamentPoints.h"
 #include "sandbox/rooms/Guests.h"
 #include "sandbox/rooms/classic/Hall.h"
 
@@ -122,6 +123,7 @@ void Hall::pay(User& user, qint64 coins, int experience) const
     changeBalances(m_zone.sandbox(), user, [&](Player& player) {
         player.coins += coins;
         player.xp += experience;
+        scoreTournaments(m_zone.sandbox(), player, m_gameId, coins);
     });
 }
 

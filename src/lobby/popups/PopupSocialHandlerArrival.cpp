@@ -26,6 +26,7 @@
 #include "integrations/links/DeepLinkManager.h"
 #include "lobby/popups/PendingRoundPopup.h"
 #include "lobby/popups/PopupSocialHandler.h"
+#include "progression/tournaments/TournamentCollectPrize.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -99,7 +100,8 @@ void ShowPendingRoundPopups()
         if (std::exchange(round->AlreadyShow, true))
             continue;
         if (round->Type == PendingRoundVO::k_TournamentPrize) {
-            popups().AddPopup("popup_tournament_prize");
+            if (auto* prize = popups().AddPopup<TournamentCollectPrize>("popup_tournament_prize"))
+                prize->Init(0, qint64(round->Coins), round->ID, "");
         } else if (round->Type == PendingRoundVO::k_InterruptedRound) {
             popups()
                 .AddPopup<PendingRoundPopup>("popup_pending_round", false, "popup_pending_round-PopupSocialHandler")

@@ -24,6 +24,7 @@ Item {
         Item { PopupSocialHandler { m_LobbyMusic: "music/lobby" } }
         Item { PopupStoreHandler {} }
         Item { RankManager {} }
+        Item { TournamentManager {} }
         Item { VideoManager {} }
         Item { NotificationManager {} }
         Item { AmazonManager { actionFile: ":/data/user_actions.csv" } }
