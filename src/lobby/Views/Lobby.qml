@@ -66,4 +66,7 @@ Item {
             size: Theme.textSmall
         }
     }
+
+    // Left edge, below the side menu, the settings and the tournament centre button.
+    GuestLinkButton { x: Theme.spaceSmall; y: lobby.headerHeight + 420 * lobby.fit + lobby.spare * 0.3 }
 }
