@@ -18,10 +18,15 @@ qint64 today(const Call& call)
 Json& runOf(Call& call)
 {
     Json& run = call.player().state("daily");
+    const bool isFirstDay = !run.contains("last_day");
     const qint64 daysAway = today(call) - run.value<qint64>("last_day", 0);
-    if (daysAway > 0)
-        run = {
-            {"last_day", today(call)}, {"days", daysAway == 1 ? run.value("days", 0) + 1 : 1}, {"is_collected", false}};
+    if (daysAway > 0) {
+        // Tests of other features start without a bonus in their way.
+        const bool isDue = !isFirstDay || call.fixture("bonuses").value("daily_at_first_sign_in", true);
+        run = {{"last_day", today(call)},
+               {"days", daysAway == 1 ? run.value("days", 0) + 1 : 1},
+               {"is_collected", !isDue}};
+    }
     return run;
 }
 
@@ -40,10 +45,13 @@ Json calendar(Call& call)
         const qint64 coins =
             rules.at("first_day_coins").get<qint64>() + (day - 1) * rules.at("coins_per_day").get<qint64>();
         const bool endsWeek = day % kDaysInWeek == 0;
+        // The coins come last, as the item that a day's tile shows.
+        Json rewards = rules.value("extras", Json::object()).value(std::to_string(day), Json::array());
+        rewards.push_back(coinReward(coins).at(0));
         days.push_back({{"id", day},
                         {"day", day},
                         {"is_current_days", day - 1 == placeIn(call, length) ? "1" : "0"},
-                        {"reward_items", coinReward(coins)},
+                        {"reward_items", rewards},
                         {"weekly_reward_items", endsWeek ? coinReward(rules.at("weekly_coins")) : Json::array()}});
     }
     return days;
@@ -78,13 +86,24 @@ void collectFromCycle(Call& call)
     call.reply.update({{"daily_bonus", coins}, {"loyalty_bonus", extra}});
 }
 
+qint64 chipsAmong(const Json& rewardItems)
+{
+    qint64 chips = 0;
+    for (const Json& item : rewardItems)
+        chips += item.at("type") == "chips" ? item.at("data").get<qint64>() : 0;
+    return chips;
+}
+
+/// The answer gives the balances, but leaves today's chips out of them: the client adds those itself.
 void collectFromCalendar(Call& call)
 {
     takeTodaysBonus(call);
     const Json days = calendar(call);
+    const Json& day = days.at(placeIn(call, days.size()));
     for (const char* rewards : {"reward_items", "weekly_reward_items"})
-        grant(call.sandbox, call.player(), days.at(placeIn(call, days.size())).at(rewards));
-    call.reply.update({{"coins", call.player().coins}, {"chips", call.player().chips}});
+        grant(call.sandbox, call.player(), day.at(rewards));
+    call.reply.update(
+        {{"coins", call.player().coins}, {"chips", call.player().chips - chipsAmong(day.at("reward_items"))}});
 }
 
 const LoginBlock days("daily_bonus", {.reply = describeDays});

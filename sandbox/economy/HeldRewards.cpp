@@ -2,6 +2,7 @@
 
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Rewards.h"
+#include "sandbox/economy/Vip.h"
 #include "sandbox/http/Login.h"
 
 namespace sandbox {
@@ -70,11 +71,8 @@ void describeHeld(Call& call)
     listRounds(call);
     listPurchases(call);
     call.reply["invites"] = listOf(call, "invites");
-    if (const Json messages = listOf(call, "vip"); !messages.empty()) {
-        const QString picture =
-            call.sandbox.httpUrl() + "content/" + toText(call.fixture("bonuses").at("vip_contact_picture"));
-        call.reply["vip_club"] = {{"message", messages}, {"contact_file", {{"EN", picture}}}};
-    }
+    if (const Json messages = listOf(call, "vip"); !messages.empty())
+        call.reply["vip_club"] = {{"message", messages}, {"contact_file", vipContactFiles(call.sandbox)}};
 }
 
 void collectRound(Call& call)
@@ -118,6 +116,11 @@ void answerVipMessage(Call& call)
     if (std::exchange(message["is_collected"], "1") == "1")
         throw Refusal("already collected");
     payRewards(call, Json(message.at("reward_items")));
+    // A loyalty gift tells the client where its points have brought the player.
+    for (Json& item : call.reply.at("reward_items")) {
+        if (item.at("type") == "loyalty")
+            item.at("data").update(loyaltyStanding(call.sandbox, call.player()));
+    }
 }
 
 const LoginBlock held("held_rewards", {.reply = describeHeld});

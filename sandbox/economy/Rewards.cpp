@@ -20,6 +20,9 @@ void describeDoubleXp(Call& call)
 const RewardKind coins("coins", [](Sandbox&, Player& player, const Json& data) { player.coins += data.get<qint64>(); });
 const RewardKind chips("chips", [](Sandbox&, Player& player, const Json& data) { player.chips += data.get<qint64>(); });
 const RewardKind doubleXp("double_xp", extendDoubleXp);
+const RewardKind loyalty("loyalty", [](Sandbox& sandbox, Player& player, const Json& data) {
+    addLoyaltyPoints(sandbox, player, data.at("add_loyalty_point").get<qint64>());
+});
 const LoginBlock boost("double_xp", {.reply = describeDoubleXp});
 
 } // namespace

@@ -135,6 +135,7 @@ TEST_F(Replies, AWheelThatWasBoughtIsSpunOnce)
 
 TEST_F(Replies, TheDailyBonusIsPaidOnce)
 {
+    sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
     signIn();
     const auto responses = heard<SocialDailyResponseEvent>();
     EXPECT_EQ(gainOf([] { client().CallCollectDaily(); }), client().GetUserVO()->DailyBonusesAmounts()[0]);

@@ -26,6 +26,7 @@ sandbox::Sandbox& Journey::sandbox()
         m_sandbox = std::make_shared<sandbox::Sandbox>(
             sandbox::Options{.dataDir = sandboxDir, .seed = seed, .nowUtcMs = [this] { return clock.utcMs(); }});
         m_sandbox->fixtures().patch("account", R"({"starting_camera_call": 0})");
+        m_sandbox->fixtures().patch("bonuses", R"({"daily_at_first_sign_in": false})");
         config.setApiUrl(m_sandbox->httpUrl());
     }
     return *m_sandbox;

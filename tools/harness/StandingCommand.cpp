@@ -1,10 +1,12 @@
 #include "core/storage/Storage.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/economy/Loyalty.h"
 #include "sandbox/frame/Players.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/Journey.h"
 
-DRIVE_COMMAND(standing, "FIELD=NUMBER...", "set coins, chips, trophies, xp or level for the player's next sign-in")
+DRIVE_COMMAND(standing, "FIELD=NUMBER...",
+              "set coins, chips, trophies, xp, level or loyalty points for the player's next sign-in")
 {
     using sandbox::Player;
     const std::map<QString, qint64 Player::*> amounts{
@@ -15,6 +17,8 @@ DRIVE_COMMAND(standing, "FIELD=NUMBER...", "set coins, chips, trophies, xp or le
             const Value number = word.section('=', 1);
             if (field == "level")
                 player.level = number.toInt();
+            else if (field == "loyalty")
+                sandbox::addLoyaltyPoints(journey.sandbox(), player, number.toLong());
             else if (amounts.contains(field))
                 player.*amounts.at(field) = number.toLong();
             else

@@ -5,7 +5,9 @@
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "economy/loyalty/LoyaltyPopup.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "economy/vip/PopupVIP.h"
 #include "engine/widgets/Image.h"
 #include "ui/popups/PopupManager.h"
 
@@ -44,15 +46,15 @@ void LobbyLoyaltyController::updateIcon()
 
 void LobbyLoyaltyController::onLoyaltyButtonClicked()
 {
-    PopupManager::GetInstance()->AddPopup("popup_loyalty_main", true, "popup_loyalty_main");
+    LoyaltyPopup::Open();
 }
 
 void LobbyLoyaltyController::onVIPButtonClicked()
 {
-    if (isVipOpen())
-        PopupManager::GetInstance()->AddPopup("popup_vip");
-    else
-        showLockHint();
+    if (!isVipOpen())
+        return showLockHint();
+    if (auto* contact = PopupManager::GetInstance()->AddPopup<PopupVIP>("popup_vip"))
+        contact->LoadBackground();
 }
 
 void LobbyLoyaltyController::showLockHint()

@@ -37,7 +37,8 @@ Item {
             LevelLabel { m_Label: badge.levelLabel }
         }
     }
-    PlayerProgress { x: 216; y: 28; width: shop.hasDeal ? 380 : 520 }
+    LoyaltyButtons { x: 184; y: 28; z: 1 }
+    PlayerProgress { x: 416; y: 28; width: shop.hasDeal ? 200 : 320 }
     ShopStrip { id: shop; anchors { right: parent.right; rightMargin: 28 } y: 26 }
 
     Row {

@@ -19,8 +19,10 @@
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
 #include "core/storage/Storage.h"
+#include "economy/loyalty/LoyaltyLevelupPopup.h"
 #include "economy/offers/WheelVO.h"
 #include "economy/shop/PurchaseFlowPopup.h"
+#include "economy/vip/PopupVIPMessage.h"
 #include "integrations/analytics/AnalyticsManager.h"
 #include "integrations/links/DeepLinkManager.h"
 #include "lobby/popups/PendingRoundPopup.h"
@@ -73,6 +75,15 @@ void showLinkedBonus()
     }
 }
 
+/// The calendar, or the five-day strip where the player data has no calendar.
+void showDailyBonus()
+{
+    const Dict playerData = Storage::GetInstance().UserData();
+    const bool hasCalendar = playerData.contains("daily_bonus_multiple");
+    if (hasCalendar || playerData.contains("daily_bonus"))
+        popups().AddPopup(hasCalendar ? "popup_daily_bonus" : "popup_daily", false);
+}
+
 void ShowPendingPurchase()
 {
     const Dict playerData = Storage::GetInstance().UserData();
@@ -106,8 +117,11 @@ void ShowVIPMessagePopup()
         return;
     for (const auto& message : vipClub->Messages) {
         const bool isText = message->MessageType.contains(VEVAdezVO::Message::eMessageType::Message);
-        if (!message->IsConfirmed)
-            popups().AddPopup(isText ? "popup_vip_message" : "popup_vip_message_allreward", false);
+        if (message->IsConfirmed)
+            continue;
+        if (auto* popup =
+                popups().AddPopup<PopupVIPMessage>(isText ? "popup_vip_message" : "popup_vip_message_allreward", false))
+            popup->Show(message);
     }
 }
 
@@ -196,7 +210,7 @@ void PopupSocialHandler::OnEnterLobby()
     SoundManager::Instance->StopMusic();
     SoundManager::Instance->PlayMusic(m_LobbyMusic, false);
     if (!player.WasDailyMultipleCollected())
-        popups().AddPopup("popup_daily_bonus", false);
+        showDailyBonus();
     offerWhenShopIsReady();
     if (mayAskForRating() && player.AmountOfDaysInARow() >= k_DaysBeforeRating)
         askForRatingOnce();
@@ -222,8 +236,12 @@ void PopupSocialHandler::listenForNews()
     Events& events = Events::instance();
     events.AddListener<SocialCheckUserGiftsEvent>(this, onGiftCheck);
     events.AddListener<SocialPendingRoundFoundEvent>(this, ShowPendingRoundPopups);
-    events.AddListener<SocialUserLoyaltyLevelUpEvent>(
-        this, [] { popups().AddPopup("popup_loyalty_levelup", true, "popup_loyalty_levelup-PopupSocialHandler"); });
+    events.AddListener<SocialUserLoyaltyLevelUpEvent>(this, [](const SocialUserLoyaltyLevelUpEvent& event) {
+        auto* popup = popups().AddPopup<LoyaltyLevelupPopup>("popup_loyalty_levelup", true,
+                                                             "popup_loyalty_levelup-PopupSocialHandler");
+        if (popup)
+            popup->SetUpPopup(event.param.get("level_before").toInt(), event.param.get("level_after").toInt());
+    });
     events.AddListener<SocialLevelUpEvent>(this, [] {
         if (isEligibleForRateUs(SocialEngine::backend().user().Level()))
             showRateUsPopup();

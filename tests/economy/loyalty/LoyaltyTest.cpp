@@ -60,11 +60,12 @@ TEST_F(LoyaltyTest, TheEndOfARaiseLowersTheLevelOnceHoweverManyWatch)
 
     step(1.5);
     EXPECT_EQ(level(), 3);
-    EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/platinum");
+    // The lobby's header shows the badge too, and is the first that the tag finds.
+    EXPECT_EQ(Scene::require<Image>(find("loyalty_icon"))->source(), "loyalty/level_3");
     step(1);
     EXPECT_EQ(level(), 2);
     EXPECT_EQ(falls->count(), 1);
-    EXPECT_EQ(Scene::require<Image>(find("loyalty_badge"))->source(), "leagues/gold");
+    EXPECT_EQ(Scene::require<Image>(find("loyalty_icon"))->source(), "loyalty/level_2");
 }
 
 TEST_F(LoyaltyTest, ARaiseThatWasRenewedLastsUntilItsNewEnd)

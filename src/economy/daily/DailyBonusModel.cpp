@@ -1,0 +1,62 @@
+#include "economy/daily/DailyBonusModel.h"
+
+#include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/events/EconomyEvents.h"
+#include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
+#include "economy/loyalty/LoyaltyVO.h"
+#include "economy/rewards/RewardItem.h"
+
+DailyBonusModel::DailyBonusDayVO::DailyBonusDayVO(const Dict& day)
+    : ID(day.get("id").tryInt().value_or(0)), Day(day.get("day").tryInt().value_or(0)),
+      IsToday(day.get("is_current_days").text() == "1")
+{
+    if (const auto items = day.get("reward_items").tryArray())
+        RewardItems = RewardItem::ParseItems(*items);
+    if (const auto items = day.get("weekly_reward_items").tryArray())
+        WeeklyRewardItems = RewardItem::ParseItems(*items);
+}
+
+DailyBonusModel::DailyBonusModel(const Dict& userData)
+{
+    const Array days = userData.get("daily_bonus_multiple").tryArray().value_or(Array());
+    for (const Value& entry : days) {
+        const auto day = std::make_shared<DailyBonusDayVO>(entry.tryDict().value_or(Dict()));
+        if (day->IsToday)
+            CurrentDailyBonusDay = day;
+        day->IsCollected = !CurrentDailyBonusDay;
+        day->CoinsLevel = day->Day / (days.count() / 3 + 1);
+        Days.push_back(day);
+    }
+}
+
+void DailyBonusModel::CallCollectBonus()
+{
+    SocialEngine::backend().CallCollectDaily25(guarded(this, [this](const Dict& reply) { OnCollect(reply); }));
+}
+
+void DailyBonusModel::OnCollect(const Dict& reply)
+{
+    if (reply.get("status").text() != "ok")
+        return;
+    Storage& storage = Storage::GetInstance();
+    SocialEngine::backend().user().setWasDailyMultipleCollected(true);
+    const Dict result{{"balance_before", storage.Coins()}};
+    storage.setCoins(reply.get("coins").tryDouble().value_or(storage.Coins()));
+    storage.setChips(reply.get("chips").tryDouble().value_or(storage.Chips()));
+    result.set("balance", storage.Coins());
+    result.set("value", 0);
+    SpinResult = result;
+    Events::instance().Raise(SocialWheelResponseEvent(result));
+    onCollected();
+}
+
+double DailyBonusModel::GetVipReward() const
+{
+    if (!CurrentDailyBonusDay)
+        return 0;
+    const auto coins = CurrentDailyBonusDay->RewardItems.firstWhere(
+        [](const auto& item) { return item->Type == RewardItem::RewardType::coins; });
+    return coins ? coins->Value * SocialEngine::backend().LoyaltyVO()->DailyBonus() : 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Callbacks.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+class RewardItem;
+
+/// The calendar of daily visits from the player data: a day record for each day of the whole calendar, one of them
+/// today, and the collect of today's reward.
+class DailyBonusModel : public Tracked {
+public:
+    struct DailyBonusDayVO {
+        explicit DailyBonusDayVO(const Dict& day);
+
+        int ID = 0;
+        int Day = 0;
+        bool IsToday = false;
+        List<std::shared_ptr<RewardItem>> RewardItems;
+        /// Null where the record has no weekly rewards.
+        std::optional<List<std::shared_ptr<RewardItem>>> WeeklyRewardItems;
+        /// Every day before today.
+        bool IsCollected = false;
+        int CoinsLevel = 0;
+    };
+    using Day = std::shared_ptr<DailyBonusDayVO>;
+
+    explicit DailyBonusModel(const Dict& userData);
+
+    void CallCollectBonus();
+    void OnCollect(const Dict& reply);
+    /// What the player's loyalty adds to today's coins.
+    double GetVipReward() const;
+
+    List<Day> Days;
+    Day CurrentDailyBonusDay;
+    qint64 SpinValue = 0;
+    Dict SpinResult;
+    /// After a successful answer to this model's own collect.
+    Callbacks<> onCollected;
+};

@@ -1,0 +1,66 @@
+import QtQuick
+import Vantry
+
+PopupWindow {
+    id: window
+
+    titleKey: "daily_bonus_title"
+    dark: true
+    spacing: Theme.space
+    popup: DailyPopupController {
+        m_LobbyMusic: "music/lobby"
+        m_OpenSound: "reward/sparkle"
+        // The strip's only way forward is today's tile.
+        m_AllowBackgroundClose: false
+    }
+    behind: Rectangle { id: dark; anchors.fill: parent; color: Theme.night; opacity: 0.6 }
+
+    Title { id: heading; objectName: "heading"; width: parent.width; height: 90; opacity: 0; golden: true; key: "daily_strip_title" }
+    Item {
+        width: parent.width
+        height: 300
+
+        DailyPopupView {
+            m_LightsOn: "reward/sparkle"
+            m_MusicLoop: "music/loading"
+            m_TileOpen: "ui/popup_open"
+            m_Grid: grid
+            m_TodayTemplate: today
+            m_DarkBackgroundToAnimate: dark
+            m_DailyBonusTitleToAnimate: heading
+        }
+        VOSource {}
+
+        Item {
+            id: grid
+            anchors.fill: parent
+
+            Repeater {
+                model: 5
+
+                StripDay {
+                    id: tile
+                    objectName: "day_" + (index + 1)
+                    x: index * 173
+                    day: index + 1
+
+                    DailyPopupDayViewPresenter { m_DayNumber: tile.day; m_DayCoinAmount: tile.amount; m_Darken: tile.darken; m_Arrow: tile.arrow }
+                }
+            }
+        }
+        Component {
+            id: today
+
+            StripDay {
+                id: tile
+                objectName: "today"
+                today: true
+
+                DailyPopupTodayViewPresenter { m_DayCoinAmount: tile.amount; m_Button: tap; m_ButtonAlphaToTint: tile; m_NextDayArrow: tile.arrow }
+                Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
+                Pulse { target: tile }
+            }
+        }
+    }
+    Caption { width: parent.width; light: true; key: "daily_strip_text" }
+}

@@ -1,0 +1,165 @@
+#include "sandbox/economy/HeldRewards.h"
+#include "sandbox/economy/Loyalty.h"
+#include "sandbox/economy/Vip.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace {
+
+using sandbox::Player;
+
+constexpr qint64 k_SecondsPerDay = 86400;
+
+class LoyaltyJourney : public LobbyTest {
+protected:
+    /// The player came yesterday, on the last of so many days in a row, and has today's bonus to collect.
+    void cameYesterday(Player& player, int days)
+    {
+        const qint64 today = sandbox().now() / k_SecondsPerDay;
+        player.state("daily") = {{"last_day", today - 1}, {"days", days}, {"is_collected", true}};
+    }
+    /// Levels that begin at 0, 1,000 and 1,300 points.
+    void useShortLevels()
+    {
+        sandbox().fixtures().patch("loyalty", R"({"level_begins": [0, 1000, 1300, 8000, 30000, 100000, 300000]})");
+    }
+    QString badge() { return find("loyalty_icon")->property("source").toString(); }
+};
+
+TEST_F(LoyaltyJourney, TheCalendarOnItsEighthDayShowsItsWeekAndPaysTheDayOnce)
+{
+    sandbox().fixtures().patch("bonuses",
+                               R"({"calendar": {"first_day_coins": 100, "coins_per_day": 100, "extras": null}})");
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 7);
+        player.coins = 5000;
+    });
+    wait("popup_daily_bonus/collect");
+    EXPECT_EQ(text("day_0/reward"), "800");
+    EXPECT_EQ(text("day_6/reward"), "1,400");
+    EXPECT_TRUE(find("day_0/collected") == nullptr);
+    EXPECT_TRUE(find("week_0/opened") && find("week_1/locked") && find("week_3/locked"));
+
+    tap("popup_daily_bonus/collect");
+    waitForText("coins", "5,800");
+    waitGone("popup_daily_bonus");
+    EXPECT_EQ(player().coins, 5800);
+
+    returnToLobby();
+    step(1);
+    EXPECT_FALSE(find("popup_daily_bonus"));
+    arriveAgain();
+    EXPECT_FALSE(find("popup_daily_bonus"));
+}
+
+TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
+{
+    sandbox().fixtures().patch("bonuses", R"({"daily_cycle": [1000, 1500, 2000, 2500, 3000]})");
+    patchLogin({{"daily_bonus_multiple", nullptr}});
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 5);
+        sandbox::addLoyaltyPoints(sandbox(), player, 500);
+        player.coins = 5000;
+    });
+    wait("popup_daily/today");
+    EXPECT_EQ(text("today/amount"), "1,000");
+    tap("today/collect");
+
+    waitForText("today/amount", "1,100");
+    step(0.4);
+    EXPECT_EQ(text("today/amount"), "1,100");
+    waitForText("today/amount", "0");
+    waitGone("popup_daily");
+    waitForText("coins", "6,100");
+    EXPECT_EQ(posts("update_user_bonus"), 1);
+
+    returnToLobby();
+    step(1);
+    EXPECT_FALSE(find("popup_daily")) << "the strip stands for the day's bonus, so the lobby must not offer it again";
+    arriveAgain();
+    EXPECT_FALSE(find("popup_daily"));
+}
+
+TEST_F(LoyaltyJourney, AVipGiftIsCollectedOnceAndStaysInTheContactPagesHistory)
+{
+    const Json gift = Json::array({{{"type", "coins"}, {"data", 5000}}, {{"type", "chips"}, {"data", 2}}});
+    arriveAs([&](Player& player) {
+        sandbox::holdVipMessage(player, "A gift for you", "Thank you<br>for playing", gift);
+        sandbox::openVipContact(player);
+        player.coins = 10000;
+        player.chips = 20;
+    });
+    wait("popup_vip_message_allreward/rewards");
+    EXPECT_EQ(text("popup_vip_message_allreward/rewards"), "5,0002");
+    tap("popup_vip_message_allreward/collect");
+    waitGone("popup_vip_message_allreward");
+    waitForText("coins", "15,000");
+    waitForText("chips", "22");
+
+    returnToLobby();
+    step(1);
+    EXPECT_FALSE(find("popup_vip_message_allreward"));
+    tap("vip_button");
+    wait("popup_vip/card");
+    EXPECT_EQ(text("history_row/TextTitle"), "A gift for you");
+    tap("history_row");
+    EXPECT_EQ(text("gift_detail/TextMessage"), "Thank you\nfor playing");
+    EXPECT_EQ(player().coins, 15000);
+}
+
+TEST_F(LoyaltyJourney, TheLoyaltyPopupShowsTheWayToTheNextLevelAndItsTipsOnce)
+{
+    sandbox().fixtures().patch("loyalty", R"({"level_begins": [0, 1000, 2000, 8000, 30000, 100000, 300000]})");
+    arriveAs([this](Player& player) { sandbox::addLoyaltyPoints(sandbox(), player, 1250); });
+    tap("loyalty_button");
+    wait("tip_1");
+    EXPECT_EQ(text("points_percentage"), "25%");
+    EXPECT_EQ(text("points_to_go"), "750 points to the next level");
+    for (const QString tip : {"tip_1", "tip_2", "tip_3", "tip_4"}) {
+        EXPECT_TRUE(find(tip)) << tip.toStdString();
+        tap("loyalty_tutorial");
+    }
+    EXPECT_FALSE(find("loyalty_tutorial"));
+
+    tap("popup_loyalty_main/close");
+    waitGone("popup_loyalty_main");
+    tap("loyalty_button");
+    wait("points_percentage");
+    step(2);
+    EXPECT_FALSE(find("tip_1"));
+    tap("loyalty_help");
+    wait("tip_1");
+}
+
+TEST_F(LoyaltyJourney, APurchaseRaisesTheLevelAndTheLevelUpPopupTurnsEachValue)
+{
+    useShortLevels();
+    arriveAs([this](Player& player) { sandbox::addLoyaltyPoints(sandbox(), player, 1250); });
+    const QString pupilBadge = badge();
+    tap("coins/add");
+    tap("package");
+    tap("system_sheet/pay");
+    tap("Complete_verify_dialog-PopupStoreHandler/ok");
+    const QString hourly = "popup_loyalty_levelup-PopupSocialHandler/value";
+    wait(hourly);
+    EXPECT_EQ(text(hourly), "+ 10%");
+    waitForText(hourly, "+ 20%", 10);
+    EXPECT_NE(badge(), pupilBadge);
+}
+
+TEST_F(LoyaltyJourney, TheEndOfARaiseLowersTheLevelAndClosesTheOpenLoyaltyPopup)
+{
+    useShortLevels();
+    arriveAs([this](Player& player) {
+        sandbox::addLoyaltyPoints(sandbox(), player, 1250);
+        sandbox::raiseLoyaltyFor(sandbox(), player, 5);
+    });
+    tap("loyalty_button");
+    wait("buff_time");
+    EXPECT_EQ(text("level_name"), "PROFESSOR");
+    waitGone("popup_loyalty_main", 8);
+    EXPECT_FALSE(find("buff_time"));
+    tap("loyalty_button");
+    waitForText("level_name", "STUDENT");
+}
+
+} // namespace
