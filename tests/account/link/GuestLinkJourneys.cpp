@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         BackendTest::SetUp();
+        showsGuestLink = true;
         config.setValue("desktop.facebookAnswer", "continue");
         config.setValue("desktop.playGamesAnswer", "continue");
         sandbox().fixtures().patch("account", R"({"login": {"guest_link_account_base_coins": 1000}})");
