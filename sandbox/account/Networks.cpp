@@ -4,6 +4,7 @@
 
 #include "sandbox/http/Login.h"
 #include "sandbox/http/WebRoute.h"
+#include "sandbox/progression/Levels.h"
 
 #include <QCryptographicHash>
 #include <QUuid>
@@ -273,6 +274,40 @@ void connectApple(Call& call)
                            {"email", textOf(profile, "email").toStdString()}};
 }
 
+// Linking a guest to a network account.
+
+/// The network account that the credential of a link request proves, or nothing. A Google code serves once.
+std::optional<QString> linkedAccountOf(Call& call, const QString& network)
+{
+    if (network == "facebook")
+        return facebookAccountOf(call.sandbox, call.text("token"));
+    if (network == "google") {
+        const Json grant = grantOf(call.sandbox, "google", "codes", call.text("auth_code"), true);
+        if (!grant.is_null())
+            return textOf(grant, "account");
+    }
+    return std::nullopt;
+}
+
+void linkAccount(Call& call)
+{
+    Player& player = call.player();
+    Json& account = player.state("account");
+    const QString network = call.text("network");
+    if (account.contains("network") || account.contains("link_network"))
+        return refuseLogin(call, "This account is already linked");
+    const std::optional<QString> accountId = linkedAccountOf(call, network);
+    if (!accountId)
+        return refuseLogin(call, "The " + network + " sign-in has ended. Try again.");
+    if (call.sandbox.players().findByLogin(network, *accountId))
+        return refuseLogin(call, "This " + network + " account belongs to another player");
+    call.sandbox.players().link(player.id, network, *accountId);
+    account["link_network"] = network.toStdString();
+    const qint64 baseCoins = call.fixture("account").at("login").value("guest_link_account_base_coins", qint64(0));
+    player.coins += scaledByLevel(call.sandbox, baseCoins, player.level);
+    call.reply["coins"] = player.coins;
+}
+
 const WebRoute facebookLogin("graph/login", logInToFacebook);
 const WebRoute facebookRefresh("graph/refresh", refreshFacebookToken);
 const WebRoute facebookMe("graph/me", describeFacebookUser);
@@ -281,6 +316,7 @@ const WebRoute appleToken("apple/auth", issueAppleToken);
 const Script facebook("facebook_connect.php", Access::Open, connectFacebook);
 const Script google("google_connect.php", Access::Open, connectGoogle);
 const Script apple("appleid_connect.php", Access::Open, connectApple);
+const Script link("link_account.php", Access::Session, linkAccount);
 
 } // namespace
 

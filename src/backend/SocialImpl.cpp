@@ -113,7 +113,13 @@ void SocialImpl::callAPI(const QString& api, const Dict& getParam, const Dict& p
 
 void SocialImpl::callForVerdict(const Dict& query, const Dict& form, APICallback onReply, APICallback onError)
 {
-    m_Requests->send({.api = "cmd.php",
+    callForVerdict("cmd.php", query, form, std::move(onReply), std::move(onError));
+}
+
+void SocialImpl::callForVerdict(const QString& api, const Dict& query, const Dict& form, APICallback onReply,
+                                APICallback onError)
+{
+    m_Requests->send({.api = api,
                       .query = query,
                       .form = form,
                       .callback = std::move(onReply),

@@ -104,6 +104,9 @@ public:
                  APICallback errorCallback = {}, int retry = -1);
     /// Posts "cmd.php" for a caller that must hear how it ended: whatever is not a readable reply goes to `onError`.
     void callForVerdict(const Dict& query, const Dict& form, APICallback onReply, APICallback onError);
+    /// The same for another script.
+    void callForVerdict(const QString& api, const Dict& query, const Dict& form, APICallback onReply,
+                        APICallback onError);
     virtual void Update(float deltaTime);
     void Resume(float pausedSeconds);
     void CallStatus();

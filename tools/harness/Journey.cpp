@@ -1,6 +1,7 @@
 #include "tools/harness/Journey.h"
 
 #include "core/storage/Storage.h"
+#include "engine/time/Time.h"
 #include "engine/web/WebRequest.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "sandbox/Sandbox.h"
@@ -65,6 +66,10 @@ void Journey::launch()
     start();
     if (!showsIntroduction)
         Storage::SetVar(TutorialManager::k_LocalTutorials, true);
+    if (!showsGuestLink) {
+        Storage::SetVar("link_popup", Time::localNow().date().day());
+        Storage::SetVar("connect_reminder", Time::localNow().toString(Qt::ISODate));
+    }
     Scene::load("main");
     frames();
 }

@@ -24,6 +24,8 @@ public:
 
     /// Unless this is set, `launch` marks the introductory slides as seen, so that they stand in no journey's way.
     bool showsIntroduction = false;
+    /// The same for the guest's link offer and reminder of the day.
+    bool showsGuestLink = false;
 
     /// Before signing in. A journey's players begin with video calls off, so that it meets no camera check; after this
     /// they begin with them on, as real players do, and this phone's camera shows the test picture.

@@ -4,8 +4,22 @@
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
+#include "core/scene/SceneUtils.h"
 #include "core/storage/Storage.h"
 #include "engine/base/Error.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
+
+namespace {
+
+const QString k_Loader = "effect_loader";
+
+EffectManager* effects()
+{
+    return EffectManager::getInstance().get();
+}
+
+} // namespace
 
 void GuestImpl::Init(const Dict& /*config*/)
 {
@@ -73,4 +87,70 @@ void GuestImpl::CallGuestConnect()
     defaultGetParam.set("network", "guest");
     defaultGetParam.set("token", m_AccessToken);
     callLoginScript("guest_connect.php", {{"token", m_AccessToken}});
+}
+
+void GuestImpl::CallLinkFacebookAccount(const Dict& table)
+{
+    callLinkAccount("facebook", table, EffectNameConstants::m_EffectWait, &GuestImpl::OnCallLinkFacebookAccount);
+}
+
+void GuestImpl::CallLinkGoogleAccount(const Dict& table)
+{
+    callLinkAccount("google", table, k_Loader, &GuestImpl::OnCallLinkGoogleAccount);
+}
+
+void GuestImpl::callLinkAccount(const QString& network, const Dict& table, const QString& effect,
+                                void (GuestImpl::*onAnswer)(const Dict&))
+{
+    if (m_IsLinking)
+        return;
+    m_IsLinking = true;
+    const Dict form = table.copy();
+    form.set("network", network);
+    if (EffectManager* manager = effects()) {
+        if (effect == EffectNameConstants::m_EffectWait)
+            manager->AddEffect(effect);
+        else
+            manager->Add(effect, eEffectLayer::PopupEffect);
+    }
+    // A transfer error ends the attempt like an unreadable reply: the spinner goes and the player is told.
+    callForVerdict("link_account.php", {}, form, guarded(this, std::bind_front(onAnswer, this)),
+                   guarded(this, [this, onAnswer](const Dict&) { (this->*onAnswer)(Dict()); }));
+}
+
+bool GuestImpl::endLink(const QString& effect, const Dict& reply)
+{
+    m_IsLinking = false;
+    if (EffectManager* manager = effects())
+        manager->removeByName(effect);
+    if (reply.get("status").text() == "ok")
+        return true;
+    const QString message = reply.get("message").text();
+    if (message.isEmpty())
+        ComPopupUtils::AddTextDialoguePopup("gerneral_error_message_title", "purchase_error_text", "OK", true, true);
+    else
+        ComPopupUtils::AddTextDialoguePopup("gerneral_error_message_title", message, "OK", true, true);
+    return false;
+}
+
+void GuestImpl::OnCallLinkFacebookAccount(const Dict& reply)
+{
+    if (!endLink(EffectNameConstants::m_EffectWait, reply))
+        return;
+    // An answer without the new balance keeps the one that the player has.
+    if (const std::optional<double> coins = reply.get("coins").tryDouble())
+        Storage::GetInstance().setCoins(*coins);
+    if (Storage::GetInstance().m_UserDataDictionary) {
+        Storage::GetInstance().m_UserDataDictionary->set("is_link", true);
+        Storage::GetInstance().m_UserDataDictionary->set("link_network", "facebook");
+    }
+    Events::instance().Raise(SocialGuestLinkCompleteEvent());
+}
+
+void GuestImpl::OnCallLinkGoogleAccount(const Dict& reply)
+{
+    if (!endLink(k_Loader, reply))
+        return;
+    Storage::setPrefferedLoginMethod(eSocialEnvType::GoogleImpl);
+    SceneUtils::LoadScene(0);
 }

@@ -18,12 +18,26 @@ public:
     /// Forgets the guest account.
     static void SignOut();
 
+    /// Links this guest to the Facebook account of `table`'s "token"; a Facebook link pays the link bonus and raises
+    /// `SocialGuestLinkCompleteEvent`. One link at a time: a call while one is under way does nothing.
+    void CallLinkFacebookAccount(const Dict& table);
+    /// Links this guest to the Play Games account of `table`'s "auth_code", and starts again signed in with Google.
+    void CallLinkGoogleAccount(const Dict& table);
+    bool IsLinking() const { return m_IsLinking; }
+
 private:
     void leaveNetwork(bool playerIsBlocked) override;
     void CallCreateGuestAccount();
     void onCallCreateGuestAccount(const Dict& reply);
     void CallGuestConnect();
+    void callLinkAccount(const QString& network, const Dict& table, const QString& effect,
+                         void (GuestImpl::*onAnswer)(const Dict&));
+    void OnCallLinkFacebookAccount(const Dict& reply);
+    void OnCallLinkGoogleAccount(const Dict& reply);
+    /// Ends a link attempt: takes the effect down and says why when the backend gave no reason of its own.
+    bool endLink(const QString& effect, const Dict& reply);
 
     QString m_AccessToken;
+    bool m_IsLinking = false;
     std::shared_ptr<GuestUserVO> m_GuestUserVO;
 };

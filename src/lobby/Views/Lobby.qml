@@ -77,5 +77,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: lobby.footMargin }
         controller: controls
     }
+    // Left edge, below the side menu, the settings and the tournament centre button.
+    GuestLinkButton { x: Theme.spaceSmall; y: lobby.headerHeight + 420 * lobby.fit + lobby.spare * 0.3 }
     SideMenu { headerHeight: lobby.headerHeight }
 }

@@ -1,4 +1,5 @@
 // What is due on arriving in the lobby, and what follows news from the backend.
+#include "account/link/GuestLink.h"
 #include "backend/SocialImpl.h"
 #include "backend/contents/BonusVO.h"
 #include "backend/records/PendingRoundVO.h"
@@ -25,6 +26,7 @@
 #include "integrations/analytics/AnalyticsManager.h"
 #include "integrations/links/DeepLinkManager.h"
 #include "lobby/popups/PendingRoundPopup.h"
+#include "lobby/popups/PopupLinkFacebook.h"
 #include "lobby/popups/PopupSocialHandler.h"
 #include "progression/tournaments/TournamentCollectPrize.h"
 #include "ui/dialogs/ComPopupUtils.h"
@@ -140,7 +142,8 @@ void ShowLinkFacebookPopup()
     if (SocialEngine::backend().user().IsLinked() || Storage::GetVar("link_popup", 0) == today)
         return;
     Storage::SetVar("link_popup", today);
-    popups().AddPopup("popup_link_facebook");
+    if (auto* offer = popups().AddPopup<PopupLinkFacebook>("popup_link_facebook"))
+        offer->SetUpLinkButton(GuestLink::LinkFacebook);
 }
 
 void DelayCallGetClaimBonuses()
