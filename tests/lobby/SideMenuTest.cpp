@@ -86,6 +86,9 @@ TEST_F(SideMenuTest, SupportOpensTheChatAndThePageTooUnlessTheAppWasLeft)
     arrive();
     Storage::GetInstance().setLoyaltyLevel(3);
     Events::instance().Raise(SocialUserLoyaltyLevelUpEvent{{"level_before", 0}, {"level_after", 3}});
+    // The rise is announced first.
+    tap("popup_loyalty_levelup-PopupSocialHandler/ok");
+    waitGone("popup_loyalty_levelup-PopupSocialHandler");
     openMenu();
     const int before = opened().count();
     tap("side_menu_support");

@@ -89,12 +89,12 @@ TEST_F(LoyaltyPopupTest, AMissingBlockReadsAsNothingAndThePopupStillCloses)
 TEST_F(LoyaltyPopupTest, OnlyThePlayersOwnLastColumnHasCellsAndTheTableStartsNearTheirLevel)
 {
     begin();
-    for (const auto& [level, lastCells, start] : {std::tuple(2, 0, 0.5f), {6, 7, 1.0f}}) {
+    for (const auto& [level, lastCells, start] : {std::tuple(2, 0, 0.5f), {6, 8, 1.0f}}) {
         storage.setLoyaltyLevel(level);
         open();
         const auto& columns = table().loyaltyColumns;
         ASSERT_EQ(columns.count(), 7);
-        EXPECT_EQ(cellsOf(columns[level]), 7);
+        EXPECT_EQ(cellsOf(columns[level]), 8);
         EXPECT_TRUE(Scene::isActive(Scene::findChild(columns[level], "highlight")));
         EXPECT_EQ(cellsOf(columns.back()), lastCells) << level;
         EXPECT_FLOAT_EQ(Scene::require<ScrollView>(find("table"))->horizontalPosition(), start);
