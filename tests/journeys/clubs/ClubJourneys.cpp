@@ -4,6 +4,8 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
 #include "sandbox/game/GameServer.h"
+#include "sandbox/game/User.h"
+#include "sandbox/game/Zone.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/harness/OtherProcess.h"
 #include "tools/harness/SignIn.h"
@@ -93,7 +95,9 @@ TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSe
 
     back();
     waitForLobby();
-    EXPECT_EQ(sandbox().game().connectionCount(), 0);
+    // The lobby keeps its own lines, such as the tournaments'; none is left in the club zone.
+    const std::vector<sandbox::User*> members = sandbox().game().zone("VevAdez")->users();
+    EXPECT_TRUE(std::ranges::all_of(members, &sandbox::User::isRobot));
 }
 
 TEST_F(ClubJourney, StartingAClubCostsFiftyThousandCoinsAndShortBalancesOpenTheShop)
