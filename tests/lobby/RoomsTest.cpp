@@ -147,7 +147,8 @@ TEST_F(RoomsTest, WideTilesFillersPagesAndJackpots)
     // A page of two holds the two rooms, the wide tile and its filler; one more gets one filler.
     rooms.fillTillFull(find("room_tiles"));
     EXPECT_EQ(Scene::children(find("room_tiles")).count(), 4);
-    tile->item()->setParent(nullptr);
+    // Off the page, but still owned by it.
+    tile->item()->setParentItem(nullptr);
     Template::find("lobby_empty_cell").instantiate(find("room_tiles"));
     rooms.fillTillFull(find("room_tiles"));
     EXPECT_EQ(Scene::children(find("room_tiles")).count() % 2, 0);
