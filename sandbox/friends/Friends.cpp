@@ -28,7 +28,7 @@ std::string key(const QString& text)
 
 QString textOf(const Json& json, const char* name)
 {
-    return toText(json.value(name, Json()));
+    return json.is_object() ? toText(json.value(name, Json())) : QString();
 }
 
 bool holds(const Json& list, const QString& text)
@@ -115,7 +115,10 @@ QStringList friendIdsOf(Sandbox& sandbox, const QString& accountId)
 {
     makeCircles(sandbox, accountId);
     QStringList ids;
-    for (const Json& id : facebook(sandbox)["friends"].value(key(accountId), Json::array()))
+    const Json& friends = facebook(sandbox)["friends"];
+    if (!friends.contains(key(accountId)))
+        return ids;
+    for (const Json& id : friends.at(key(accountId)))
         ids.append(toText(id));
     return ids;
 }
@@ -360,6 +363,7 @@ Json& inboxOf(Call& call)
 
 void listGifts(Call& call)
 {
+
     const qint64 coins = call.fixture("friends").at("gift_coins").get<qint64>();
     Json items = Json::array();
     for (const Json& gift : inboxOf(call))
