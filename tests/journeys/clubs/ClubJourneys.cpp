@@ -9,6 +9,7 @@
 #include "tests/lobby/LobbyTest.h"
 #include "tools/harness/OtherProcess.h"
 #include "tools/harness/SignIn.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -213,6 +214,25 @@ TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
     EXPECT_FALSE(find("packageMessage/collect"));
 }
 
+TEST_F(ClubJourney, AnEnterClubPromotionOpensHalfASecondAfterTheChat)
+{
+    for (Json& offer : sandbox().fixtures().edit("offers")["list"]) {
+        if (offer.value("id", "") == "flash")
+            offer["triggers"] = {{"enter_club", "true"}};
+    }
+    arriveWith(10, 0);
+    openClubs();
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    step(0.4);
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    step(0.2);
+    EXPECT_TRUE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    wait("popup_dynamic_image_promotion/picture");
+}
+
 TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
 {
     arriveWith(10, 0);
@@ -304,7 +324,20 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     EXPECT_EQ(lastMessages(1), "line");
     EXPECT_EQ(other.text("ownLine#0/lineText"), "hi");
 
+    // B's own words about themself reach A's page of B once B closes its own.
+    for (int row = 0; row < 2; ++row) {
+        if (other.text("memberRow#" + QString::number(row) + "/memberName") != text("memberRow#1/memberName"))
+            continue;
+        other.tap("memberRow#" + QString::number(row));
+        break;
+    }
+    other.run("type profileComment Here most evenings");
+    other.tap("profile/close");
+    waitUntil("the comment", [&] { return sent("comment") == 1; });
+    step(1);
     tap("memberRow#1");
+    waitForText("profileComment", "Here most evenings");
+
     tap("kick");
     waitUntil("one member", [&] { return count("clubRoom/memberRow") == 1; });
     EXPECT_EQ(text("memberRow/memberRank"), "1");
