@@ -103,6 +103,16 @@ int ClubBook::maxMembers(const Json& club)
     return most;
 }
 
+void ClubBook::levelUp(Json& club)
+{
+    for (const Json& row : rules().at("levels")) {
+        const int level = row.at("level");
+        if (level == club.at("level").get<int>() + 1 &&
+            club.at("donation").get<qint64>() >= row.at("donation").get<qint64>())
+            club["level"] = level;
+    }
+}
+
 bool ClubBook::isFull(const Json& club)
 {
     return int(club.at("members").size()) >= maxMembers(club);

@@ -19,6 +19,8 @@ enum class Notice {
     Purchase = 2,
     Normal = 6,
     FirstJoinClub = 8,
+    Donate = 9,
+    ClubLevelUp = 10,
     KickedByAdmin = 14,
     ExitClub = 15,
     RejectJoinClub = 16,
@@ -69,6 +71,8 @@ public:
 
     bool isFull(const Json& club);
     int maxMembers(const Json& club);
+    /// Raises the level while the donation total reaches the next level's.
+    void levelUp(Json& club);
     Json* memberOf(Json& club, const QString& userId);
     /// Whether a list holds the value.
     static bool holds(const Json& list, const Json& value) { return std::ranges::find(list, value) != list.end(); }

@@ -43,6 +43,7 @@ ClubZone::ClubZone(const ZoneSetup& setup) : Zone(setup), m_book(sandbox())
     serve("admin_kick_member", &ClubZone::kickMember);
     serve("comment", &ClubZone::comment);
     serve("purchase_icon", &ClubZone::purchaseIcon);
+    serve("donation", &ClubZone::donate);
 }
 
 const Json& ClubZone::rules() const
@@ -155,9 +156,16 @@ void ClubZone::onJoin(User& user, Room& room)
         throw Refusal("not a member");
     if (user.isRobot())
         return;
-    const Player player = sandbox().players().get(user.name());
-    user.presetVariables(
-        {{"multiplier", 1.0}, {"today_donation", 0}, {"soft_money", double(player.coins)}, {"next_donation_time", ""}});
+    Object variables;
+    DonationPeriod period;
+    sandbox().players().transaction([&] {
+        const Player player = sandbox().players().get(user.name());
+        period = donationPeriod(player, *m_book.find(clubId));
+        variables = donationVariables(player, period);
+    });
+    user.presetVariables(variables);
+    if (period.made > 0)
+        bringDonationsBack(room, user.name(), period.start + kSecondsPerDay);
 }
 
 void ClubZone::afterJoin(User& user, Room& room)

@@ -136,6 +136,7 @@ void UIClubChatView::SetLevelsInfo()
         return;
     const std::optional<ClubLevelVO> next = ClubVO->NextLevelVO();
     m_LevelBar->setFillAmount(next && next->donation > 0 ? float(ClubVO->donation) / float(next->donation) : 1.0f);
+    m_OpenDonationButton->setInteractable(next.has_value());
 }
 
 void UIClubChatView::UpdateInfo()

@@ -5,11 +5,13 @@
 #include "bingo/loading/RoomButtons.h"
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/connection/SFSClub.h"
+#include "clubs/donation/UIDonationPage.h"
 #include "clubs/help/UIClubTutorial.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/icons/UIClubIconList.h"
 #include "clubs/join/UIClubBtn.h"
 #include "clubs/join/UIJoinClubView.h"
+#include "clubs/members/UIClubMember.h"
 #include "clubs/members/UIClubProfilePage.h"
 #include "clubs/model/ClubChatMessageVO.h"
 #include "clubs/model/ClubModel.h"
@@ -104,6 +106,8 @@ void ClubSystem::onStart()
     listen<UserEnterRoom>(&ClubSystem::OnUserEnterRoom);
     listen<UserExitRoom>(&ClubSystem::OnUserExitRoom);
     listen<ServerChangeMindEvent>(&ClubSystem::OnChangeMind);
+    listen<ServerDonationEvent>(&ClubSystem::OnServerDonation);
+    listen<ServerUserUpdateEvent>(&ClubSystem::OnServerUserUpdate);
 
     // The last visit's chat: a batch pushed before this visit's history must wait for it, not join the old one.
     m_Model->ChatMessageData.reset();
@@ -399,6 +403,10 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
                              ? recordOf<std::shared_ptr<ClubChatMessageData>>(event, "messages")
                              : std::make_shared<ClubChatMessageData>();
     m_Model->SetChatMessage(history);
+    m_DonationPage = Scene::findInChildren<UIDonationPage>(item(), Scene::Search::WithInactive);
+    if (m_DonationPage)
+        m_DonationPage->Init(guarded(this, [this](int steps) { OnClickDonation(steps); }), m_CurrentClub,
+                             guarded(this, [this](int userId) { GetDonationNextTime(userId); }));
     Scene::setActive(m_JoinOrCreateView, false);
     m_ClubProfilePage->Init(guarded(this, [this](const QString& userId) { KickMember(userId); }), m_Model->IsAdmin(),
                             guarded(this, [this](const QString& comment) { ChangeMind(comment); }));
@@ -557,6 +565,64 @@ void ClubSystem::OnChangeMind(const GameEvent& event)
         member->comment = event.param["comment"].text();
         m_ClubProfilePage->OnCommentChanged(*member);
     }
+}
+
+// Donations
+
+void ClubSystem::OnClickDonation(int steps)
+{
+    if (m_Model->LowBalance(steps)) {
+        lowBalance("coin", "donation");
+        if (m_DonationPage)
+            m_DonationPage->ShowResult(false);
+        return;
+    }
+    m_Server->Donation(steps);
+}
+
+void ClubSystem::GetDonationNextTime(int userId)
+{
+    if (m_Server)
+        m_Server->GetDonationNextTime(userId);
+}
+
+void ClubSystem::OnServerDonation(const GameEvent& event)
+{
+    const bool result = event.param["result"].toBool();
+    if (m_DonationPage)
+        m_DonationPage->ShowResult(result);
+    if (result)
+        return;
+    const QString message = event.param["message"].text();
+    ShowErrorPopup(message);
+    QA::Log("Donation result: " + Value(result).text() + ", message: " + message);
+}
+
+void ClubSystem::OnServerUserUpdate(const GameEvent& event)
+{
+    if (!m_ClubChatView->ClubVO)
+        return;
+    const Dict& changes = event.param;
+    const QString userId = changes["userID"].text();
+    for (const Ref<UIClubMember>& row : m_ClubChatView->ClubMembers()) {
+        if (!row || !row->MemberVO || row->MemberVO->user_id != userId)
+            continue;
+        ClubMemberVO& member = *row->MemberVO;
+        if (changes.contains("donation"))
+            member.donation = qint64(changes["donation"].toDouble());
+        if (changes.contains("today_donation"))
+            member.today_donation = changes["today_donation"].toInt();
+        if (changes.contains("league_points"))
+            member.league_points = qint64(changes["league_points"].toDouble());
+        row->UpdateDonation();
+        row->UpdateLeaguePoints();
+        break;
+    }
+    if (!isOwnUser(userId) || !m_Model->CurrentClub || !m_Model->CurrentClub->Self)
+        return;
+    m_Model->UpdateDonationTimes();
+    if (m_DonationPage)
+        m_DonationPage->m_LeftDonationTimes = m_Model->CurrentClub->Self->LeftDonationTimes;
 }
 
 void ClubSystem::OnCheckJoinClub(const GameEvent& event)

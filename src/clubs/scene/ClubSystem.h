@@ -18,6 +18,7 @@ class UIClubProfilePage;
 class UIJoinClubView;
 class UIClubBtn;
 class UIClubTutorial;
+class UIDonationPage;
 class GameEvent;
 
 /// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
@@ -72,6 +73,8 @@ public:
     void KickMember(const QString& userId);
     void ChangeMind(const QString& comment);
     void ClickToExitClub();
+    void OnClickDonation(int steps);
+    void GetDonationNextTime(int userId);
 
     static QString GetInviteTypeText(int type);
     static void SetButtonState(Button* button, bool interactable);
@@ -121,6 +124,8 @@ private:
     void OnUserExitRoom(const GameEvent& event);
     void markPresence(const QString& userId, bool isOnline);
     void OnChangeMind(const GameEvent& event);
+    void OnServerDonation(const GameEvent& event);
+    void OnServerUserUpdate(const GameEvent& event);
     void leaveClubForLobby();
 
     std::unique_ptr<SFSClub> m_Server;
@@ -133,4 +138,5 @@ private:
     List<int> m_GuardDays;
     int m_SelectClubIconId = 0;
     bool m_IsRoom = false;
+    Ref<UIDonationPage> m_DonationPage;
 };
