@@ -64,6 +64,9 @@ public:
     bool leave(qint64 clubId, const QString& userId);
     void kick(qint64 clubId, const QString& ownerId, const QString& memberId);
     void comment(qint64 clubId, const QString& userId, const QString& text);
+    /// Only the owner changes the icon, which must be free or bought, the description, the guard days, which must
+    /// be offered, and the join type; the name stays.
+    void update(qint64 clubId, const Player& owner, int symbolId, int guardDays, int joinType, const QString& describe);
 
     /// Adds a chat message and gives it. `fields` adds to the defaults (text in four languages for a notice).
     Json& post(qint64 clubId, Notice type, const Person& from, Json fields = Json::object());

@@ -44,6 +44,7 @@ ClubZone::ClubZone(const ZoneSetup& setup) : Zone(setup), m_book(sandbox())
     serve("comment", &ClubZone::comment);
     serve("purchase_icon", &ClubZone::purchaseIcon);
     serve("donation", &ClubZone::donate);
+    serve("update_club_info", &ClubZone::updateClub);
 }
 
 const Json& ClubZone::rules() const
@@ -522,6 +523,24 @@ void ClubZone::comment(const Request& request)
         }))
         return;
     request.room->send("comment", {{"result", true}, {"userId", request.user.name()}, {"comment", saved}});
+}
+
+void ClubZone::updateClub(const Request& request)
+{
+    const qint64 clubId = clubIdOf(request);
+    const Object& params = request.params;
+    Object shown;
+    if (!attempt(request, {}, [&] {
+            const Player owner = sandbox().players().get(request.user.name());
+            m_book.update(clubId, owner, params.getInt("symbol_id"), params.getInt("guard_days"),
+                          params.getInt("join_type"), params.getString("describe"));
+            const Object variables = m_book.roomVariables(*m_book.find(clubId));
+            for (const char* name : {"describe", "symbol_id", "guard_days", "join_type"})
+                shown.put(name, variables.get(name));
+        }))
+        return;
+    request.room->setVariables(shown);
+    request.reply({{"result", true}});
 }
 
 bool ClubZone::onPublicMessage(User& sender, Room& room, const QString& text)

@@ -35,6 +35,7 @@ private:
     void kickMember(const Request& request);
     void comment(const Request& request);
     void purchaseIcon(const Request& request);
+    void updateClub(const Request& request);
 
     // Donations, in ClubDonations.cpp
     struct DonationPeriod {

@@ -61,6 +61,8 @@ void UIClubChatView::onCreate()
     m_DonationIBtn->onClick.add(this, &UIClubChatView::showDonationTips);
     m_LeagueIBtn->onClick.add(this, &UIClubChatView::showLeagueTips);
     m_PictureQueue = findInChildren<SocialUserPictureQueue>(Scene::Search::WithInactive);
+    m_SettingBtn->onClick.add(this, [this] { Scene::setActive(m_SettingPopup, !Scene::isActiveSelf(m_SettingPopup)); });
+    Scene::setActive(m_SettingPopup, false);
 }
 
 void UIClubChatView::onDestroy()

@@ -18,6 +18,7 @@
 #include "clubs/model/IconSettingData.h"
 #include "clubs/scene/ClubChoice.h"
 #include "clubs/scene/ClubLoading.h"
+#include "clubs/settings/UIClubSetting.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ClubEvents.h"
 #include "core/events/ConnectionEvents.h"
@@ -108,6 +109,7 @@ void ClubSystem::onStart()
     listen<ServerChangeMindEvent>(&ClubSystem::OnChangeMind);
     listen<ServerDonationEvent>(&ClubSystem::OnServerDonation);
     listen<ServerUserUpdateEvent>(&ClubSystem::OnServerUserUpdate);
+    listen<ServerUpdateClubEvent>(&ClubSystem::OnUpdateClubEvent);
 
     // The last visit's chat: a batch pushed before this visit's history must wait for it, not join the old one.
     m_Model->ChatMessageData.reset();
@@ -418,7 +420,15 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, m_Model->GetChatMessage());
     m_ClubChatView->SetLevelsInfo();
 
+    m_ClubSettngPage = Scene::findInChildren<UIClubSetting>(item(), Scene::Search::WithInactive);
+    if (m_ClubSettngPage) {
+        m_ClubSettngPage->m_ClubIconData = m_ClubIconData;
+        m_ClubSettngPage->Init(m_CurrentClub, guarded(this, [this](const Dict& settings) { UpdateClub(settings); }),
+                               m_GuardDays);
+    }
+
     const bool isOwner = m_CurrentClub->owner_id == Storage::GetInstance().UserID();
+    SetButtonState(m_ClubChatView->m_SettingBtn, isOwner);
     Scene::setActive(m_ExitBtn, !isOwner);
     Scene::setActive(m_CloseBtn, isOwner);
     if (isOwner)
@@ -625,6 +635,32 @@ void ClubSystem::OnServerUserUpdate(const GameEvent& event)
         m_DonationPage->m_LeftDonationTimes = m_Model->CurrentClub->Self->LeftDonationTimes;
 }
 
+// The leader's settings
+
+void ClubSystem::UpdateClub(const Dict& settings)
+{
+    m_Server->CallUpdateClub(settings);
+}
+
+void ClubSystem::OnUpdateClubEvent(const GameEvent& event)
+{
+    const Dict& reply = event.param;
+    const bool result = reply["result"].toBool();
+    if (result && m_CurrentClub) {
+        m_CurrentClub->des = reply["describe"].text();
+        m_CurrentClub->symbol_id = reply["symbol_id"].toInt();
+        m_CurrentClub->guard_days = reply["guard_days"].toInt();
+        m_CurrentClub->type = reply["join_type"].toInt();
+        m_ClubChatView->UpdateInfo();
+    } else if (!result) {
+        const QString message = reply["message"].text();
+        ShowErrorPopup(message);
+        QA::Log("update club info failed: " + message);
+    }
+    if (m_ClubSettngPage)
+        m_ClubSettngPage->UpdateInfo(result);
+}
+
 void ClubSystem::OnCheckJoinClub(const GameEvent& event)
 {
     m_Server->CheckRequest(event.param["userID"].text(), Value(event.param["isAgree"].text()).toBool());
@@ -657,7 +693,17 @@ void ClubSystem::OnServerConfirmRequest(const GameEvent& event)
 
 void ClubSystem::ClickSettingSymbol(QQuickItem* anchor)
 {
-    m_IsRoom = false;
+    openIconChooser(anchor, false);
+}
+
+void ClubSystem::OnRoomClickSettingSymbol(QQuickItem* anchor)
+{
+    openIconChooser(anchor, true);
+}
+
+void ClubSystem::openIconChooser(QQuickItem* anchor, bool isRoom)
+{
+    m_IsRoom = isRoom;
     m_UIClubIconList->setActive(true);
     m_UIClubIconList->InitIconSettingData(ClubModel::ClubIconSettingData);
     const QPointF at =
