@@ -4,16 +4,23 @@
 
 namespace {
 
-using SettingsJourney = ClubJourney;
+class SettingsJourney : public ClubJourney {
+protected:
+    /// Founds "Quiet Corner", open to all, with one guard day.
+    void leadNewClub()
+    {
+        arriveWith(10, 60'000);
+        openClubs();
+        tap("createTab");
+        type("clubName", "Quiet Corner");
+        tap("create");
+        wait("clubRoom");
+    }
+};
 
 TEST_F(SettingsJourney, TheLeaderMakesTheClubInviteOnlyWithANewIconAndTheFormCloses)
 {
-    arriveWith(10, 60'000);
-    openClubs();
-    tap("createTab");
-    type("clubName", "Quiet Corner");
-    tap("create");
-    wait("clubRoom");
+    leadNewClub();
     EXPECT_EQ(text("roomJoinType"), "Open to all");
 
     tap("openSettings");
@@ -48,12 +55,7 @@ TEST_F(SettingsJourney, TheLeaderMakesTheClubInviteOnlyWithANewIconAndTheFormClo
 
 TEST_F(SettingsJourney, ARefusedChangeKeepsTheFormAndSaysWhy)
 {
-    arriveWith(10, 60'000);
-    openClubs();
-    tap("createTab");
-    type("clubName", "Quiet Corner");
-    tap("create");
-    wait("clubRoom");
+    leadNewClub();
     // Offered when the player came in, and no longer.
     sandbox().fixtures().patch("clubs", R"({"guardDays": [1, 3]})");
     tap("openSettings");
