@@ -103,6 +103,16 @@ int ClubBook::maxMembers(const Json& club)
     return most;
 }
 
+void ClubBook::levelUp(Json& club)
+{
+    for (const Json& row : rules().at("levels")) {
+        const int level = row.at("level");
+        if (level == club.at("level").get<int>() + 1 &&
+            club.at("donation").get<qint64>() >= row.at("donation").get<qint64>())
+            club["level"] = level;
+    }
+}
+
 bool ClubBook::isFull(const Json& club)
 {
     return int(club.at("members").size()) >= maxMembers(club);
@@ -319,6 +329,32 @@ void ClubBook::comment(qint64 clubId, const QString& userId, const QString& text
     if (!member)
         throw Refusal("clubNotMember");
     (*member)["comment"] = text.left(rules().at("commentLength").get<int>());
+}
+
+void ClubBook::update(qint64 clubId, const Player& owner, int symbolId, int guardDays, int joinType,
+                      const QString& describe)
+{
+    Json& club = clubAt(clubId);
+    if (club.at("owner_Id").get<QString>() != owner.id)
+        throw Refusal("clubNoPermission");
+    const Json* price = nullptr;
+    for (const Json& entry : rules().at("icons")) {
+        if (entry.at("icon_id") == symbolId)
+            price = &entry;
+    }
+    if (!price)
+        throw Refusal("clubIconNotExist");
+    const bool isFree = price->at("price_coins").get<qint64>() == 0 && price->at("price_dinero").get<qint64>() == 0;
+    if (!isFree && !holds(owner.state("clubs").value("icons", Json::array()), symbolId))
+        throw Refusal("clubIconNotBought");
+    if (!holds(rules().at("guardDays"), guardDays))
+        throw Refusal("guardDaysInvalid");
+    if (joinType != int(JoinType::Join) && joinType != int(JoinType::Request))
+        throw Refusal("joinTypeInvalid");
+    club["symbol_id"] = symbolId;
+    club["guard_days"] = guardDays;
+    club["join_type"] = joinType;
+    club["describe"] = describe.left(rules().at("describeLength").get<int>());
 }
 
 Json& ClubBook::post(qint64 clubId, Notice type, const Person& from, Json fields)

@@ -19,6 +19,8 @@ enum class Notice {
     Purchase = 2,
     Normal = 6,
     FirstJoinClub = 8,
+    Donate = 9,
+    ClubLevelUp = 10,
     KickedByAdmin = 14,
     ExitClub = 15,
     RejectJoinClub = 16,
@@ -62,6 +64,9 @@ public:
     bool leave(qint64 clubId, const QString& userId);
     void kick(qint64 clubId, const QString& ownerId, const QString& memberId);
     void comment(qint64 clubId, const QString& userId, const QString& text);
+    /// Only the owner changes the icon, which must be free or bought, the description, the guard days, which must
+    /// be offered, and the join type; the name stays.
+    void update(qint64 clubId, const Player& owner, int symbolId, int guardDays, int joinType, const QString& describe);
 
     /// Adds a chat message and gives it. `fields` adds to the defaults (text in four languages for a notice).
     Json& post(qint64 clubId, Notice type, const Person& from, Json fields = Json::object());
@@ -69,6 +74,8 @@ public:
 
     bool isFull(const Json& club);
     int maxMembers(const Json& club);
+    /// Raises the level while the donation total reaches the next level's.
+    void levelUp(Json& club);
     Json* memberOf(Json& club, const QString& userId);
     /// Whether a list holds the value.
     static bool holds(const Json& list, const Json& value) { return std::ranges::find(list, value) != list.end(); }

@@ -43,6 +43,8 @@ ClubZone::ClubZone(const ZoneSetup& setup) : Zone(setup), m_book(sandbox())
     serve("admin_kick_member", &ClubZone::kickMember);
     serve("comment", &ClubZone::comment);
     serve("purchase_icon", &ClubZone::purchaseIcon);
+    serve("donation", &ClubZone::donate);
+    serve("update_club_info", &ClubZone::updateClub);
 }
 
 const Json& ClubZone::rules() const
@@ -155,9 +157,16 @@ void ClubZone::onJoin(User& user, Room& room)
         throw Refusal("not a member");
     if (user.isRobot())
         return;
-    const Player player = sandbox().players().get(user.name());
-    user.presetVariables(
-        {{"multiplier", 1.0}, {"today_donation", 0}, {"soft_money", double(player.coins)}, {"next_donation_time", ""}});
+    Object variables;
+    DonationPeriod period;
+    sandbox().players().transaction([&] {
+        const Player player = sandbox().players().get(user.name());
+        period = donationPeriod(player, *m_book.find(clubId));
+        variables = donationVariables(player, period);
+    });
+    user.presetVariables(variables);
+    if (period.made > 0)
+        bringDonationsBack(room, user.name(), period.start + kSecondsPerDay);
 }
 
 void ClubZone::afterJoin(User& user, Room& room)
@@ -514,6 +523,24 @@ void ClubZone::comment(const Request& request)
         }))
         return;
     request.room->send("comment", {{"result", true}, {"userId", request.user.name()}, {"comment", saved}});
+}
+
+void ClubZone::updateClub(const Request& request)
+{
+    const qint64 clubId = clubIdOf(request);
+    const Object& params = request.params;
+    Object shown;
+    if (!attempt(request, {}, [&] {
+            const Player owner = sandbox().players().get(request.user.name());
+            m_book.update(clubId, owner, params.getInt("symbol_id"), params.getInt("guard_days"),
+                          params.getInt("join_type"), params.getString("describe"));
+            const Object variables = m_book.roomVariables(*m_book.find(clubId));
+            for (const char* name : {"describe", "symbol_id", "guard_days", "join_type"})
+                shown.put(name, variables.get(name));
+        }))
+        return;
+    request.room->setVariables(shown);
+    request.reply({{"result", true}});
 }
 
 bool ClubZone::onPublicMessage(User& sender, Room& room, const QString& text)

@@ -35,6 +35,20 @@ private:
     void kickMember(const Request& request);
     void comment(const Request& request);
     void purchaseIcon(const Request& request);
+    void updateClub(const Request& request);
+
+    // Donations, in ClubDonations.cpp
+    struct DonationPeriod {
+        qint64 start = 0;
+        int made = 0;
+        int left = 0;
+    };
+    DonationPeriod donationPeriod(const Player& player, const Json& club) const;
+    /// The donor's own variables, as the client reads its steps left and its next donation time.
+    static Object donationVariables(const Player& player, const DonationPeriod& period);
+    void donate(const Request& request);
+    /// Tells a donor still in the room that the day's donations are back, with the balance.
+    void bringDonationsBack(Room& room, const QString& userId, qint64 at);
 
     bool attempt(const Request& request, Object refusal, const std::function<void()>& change,
                  const char* resultKey = "result");

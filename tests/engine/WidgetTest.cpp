@@ -66,6 +66,23 @@ TEST_F(WidgetTest, TogglesAndSlidersFollowTheFinger)
     EXPECT_EQ(widget<Slider>("slider")->value(), 2);
 }
 
+TEST_F(WidgetTest, ASliderOfStepsStopsOnlyAtThemAndMayBeMovedSilently)
+{
+    show(R"(Slider { objectName: "steps"; width: 1000; height: 200; numberOfSteps: 5 })");
+    auto* slider = widget<Slider>("steps");
+    List<float> told;
+    slider->onValueChange.add(slider, [&](float value) { told.push_back(value); });
+    tap("steps");
+    EXPECT_EQ(slider->value(), 0.5f);
+    slider->setValue(0.6f);
+    EXPECT_EQ(slider->value(), 0.5f);
+    slider->setValue(0.9f);
+    EXPECT_EQ(slider->value(), 1.0f);
+    slider->setValueWithoutNotify(0.25f);
+    EXPECT_EQ(slider->value(), 0.25f);
+    EXPECT_EQ(told, List<float>({0.5f, 1.0f}));
+}
+
 TEST_F(WidgetTest, AScrollViewTakesDragsFromItsButtons)
 {
     show(R"(ScrollView {

@@ -10,6 +10,8 @@ Item {
     readonly property alias exitButton: exit
     readonly property alias closeButton: close
 
+    signal chooseIcon(Item anchor)
+
     UIClubChatView {
         id: behaviour
         m_ClubLevel: level.label
@@ -37,6 +39,9 @@ Item {
         m_ClubInfoTips: clubTips.tips
         m_DonationInfoTips: donationTips.tips
         m_LeagueInfoTips: leagueTips.tips
+        m_OpenDonationButton: openDonation
+        m_SettingBtn: openSettings
+        m_SettingPopup: settings
         m_LeftMessagePrefab: Component { ChatLine { id: line; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_RightMessagePrefab: Component { ChatLine { id: line; mine: true; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_DescriptionMessagePrefab: Component {
@@ -149,9 +154,9 @@ Item {
         Image { id: category; anchors { right: icon.right; bottom: icon.bottom; margins: -10 } width: 76; height: 76 }
         Caption { id: name; objectName: "roomName"; x: 210; y: Theme.space; width: parent.width - x - 260; height: 70; strong: true; plain: true; wrap: false; light: true; size: Theme.textLarge; horizontalAlignment: Qt.AlignLeft }
         Badge { id: level; objectName: "roomLevel"; x: 210; y: 100; height: 56; tone: "blue" }
-        Caption { id: joinType; x: 420; y: 100; width: 300; height: 56; light: true; soft: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
+        Caption { id: joinType; objectName: "roomJoinType"; x: 420; y: 100; width: 300; height: 56; light: true; soft: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
         ProgressBar { id: levelBar; x: 210; y: 172; width: parent.width - x - 260; height: 32; tone: "gold" }
-        BalancePill { id: coins; x: Theme.space; y: 214; width: 400; height: 70; icon: "icons/coin" }
+        BalancePill { id: coins; objectName: "roomCoins"; x: Theme.space; y: 214; width: 400; height: 70; icon: "icons/coin" }
         InfoDot { id: donationInfo; objectName: "donationInfo"; anchors { left: coins.right; verticalCenter: coins.verticalCenter } }
         BalancePill { id: points; x: 500; y: 214; width: 360; height: 70; icon: "icons/trophy" }
         InfoDot { id: leagueInfo; objectName: "leagueInfo"; anchors { left: points.right; verticalCenter: points.verticalCenter } }
@@ -160,11 +165,24 @@ Item {
         GameButton { id: close; objectName: "closeClub"; anchors { right: parent.right; top: parent.top; margins: Theme.space } width: 220; height: 110; tone: "danger"; key: "club_close_button"; visible: false }
     }
 
+    // The club's pages
+    Row {
+        id: actions
+        anchors { top: header.bottom; topMargin: Theme.spaceSmall; horizontalCenter: parent.horizontalCenter }
+        height: 110 * (1 - room.chatOpen)
+        opacity: 1 - room.chatOpen
+        visible: opacity > 0
+        spacing: Theme.spaceSmall
+
+        GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; textSize: Theme.textSmall; onClicked: donationPage.visible = true }
+        GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; tone: "violet"; icon: "icons/settings"; key: "club_open_settings"; textSize: Theme.textSmall }
+    }
+
     // The members
     ScrollView {
         id: memberScroll
         objectName: "memberList"
-        anchors { top: header.bottom; topMargin: Theme.space; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
+        anchors { top: actions.bottom; topMargin: Theme.spaceSmall; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
         height: 480 * (1 - room.chatOpen)
         opacity: 1 - room.chatOpen
 
@@ -223,6 +241,8 @@ Item {
         IconButton { objectName: "send"; width: 110; icon: "icons/send"; tone: "go"; onClicked: input.finishEditing(true) }
     }
 
+    DonationPage { id: donationPage; anchors.fill: parent }
+    ClubSettings { id: settings; anchors.fill: parent; onChooseIcon: (anchor) => room.chooseIcon(anchor) }
     ClubTipsPanel { id: clubTips; anchors.fill: parent }
     ClubTipsPanel { id: donationTips; anchors.fill: parent }
     ClubTipsPanel { id: leagueTips; anchors.fill: parent }

@@ -61,6 +61,8 @@ void UIClubChatView::onCreate()
     m_DonationIBtn->onClick.add(this, &UIClubChatView::showDonationTips);
     m_LeagueIBtn->onClick.add(this, &UIClubChatView::showLeagueTips);
     m_PictureQueue = findInChildren<SocialUserPictureQueue>(Scene::Search::WithInactive);
+    m_SettingBtn->onClick.add(this, [this] { Scene::setActive(m_SettingPopup, !Scene::isActiveSelf(m_SettingPopup)); });
+    Scene::setActive(m_SettingPopup, false);
 }
 
 void UIClubChatView::onDestroy()
@@ -136,6 +138,7 @@ void UIClubChatView::SetLevelsInfo()
         return;
     const std::optional<ClubLevelVO> next = ClubVO->NextLevelVO();
     m_LevelBar->setFillAmount(next && next->donation > 0 ? float(ClubVO->donation) / float(next->donation) : 1.0f);
+    m_OpenDonationButton->setInteractable(next.has_value());
 }
 
 void UIClubChatView::UpdateInfo()

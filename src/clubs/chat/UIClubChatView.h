@@ -85,6 +85,11 @@ public:
     WIRED(UIClubChatInfoTips*, m_ClubInfoTips) = nullptr;
     WIRED(UIClubChatInfoTips*, m_DonationInfoTips) = nullptr;
     WIRED(UIClubChatInfoTips*, m_LeagueInfoTips) = nullptr;
+    /// Usable only while the club has a level above its own; the template binds it to the donation page.
+    WIRED(Button*, m_OpenDonationButton) = nullptr;
+    /// The leader's; it shows and hides the settings form.
+    WIRED(Button*, m_SettingBtn) = nullptr;
+    WIRED(QQuickItem*, m_SettingPopup) = nullptr;
 
     void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage,
               const std::shared_ptr<ClubChatMessageData>& history);

@@ -18,6 +18,8 @@ Item {
         m_JoinClubDate: joined
         m_TextMind: comment
         m_KickBtn: kick
+        m_ReportBtn: reportButton
+        m_ReportPopup: report
         m_FavoriteGameText: noGames
         m_GameButtons: [gameOne, gameTwo]
     }
@@ -57,7 +59,14 @@ Item {
                 GameButton { id: gameOne; objectName: "favouriteGame"; width: 300; height: 110; tone: "violet"; icon: "icons/play"; key: "club_profile_play" }
                 GameButton { id: gameTwo; width: 300; height: 110; tone: "violet"; icon: "icons/play"; key: "club_profile_play" }
             }
-            GameButton { id: kick; objectName: "kick"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } width: 440; height: 120; tone: "danger"; key: "club_kick" }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                spacing: Theme.space
+
+                GameButton { id: kick; objectName: "kick"; width: 420; height: 120; tone: "danger"; key: "club_kick" }
+                GameButton { id: reportButton; objectName: "reportMember"; width: 420; height: 120; tone: "violet"; icon: "icons/warning"; key: "club_report_button" }
+            }
         }
     }
+    ClubReport { id: report; anchors.fill: parent; page: behaviour }
 }

@@ -57,6 +57,13 @@ void UIClubProfilePage::Init(std::function<void(const QString&)> toKick, bool is
     m_ToKick = std::move(toKick);
     m_IsAdmin = isAdmin;
     m_ChangeMind = std::move(changeMind);
+    m_ReportBtn->onClick.clear();
+    m_ReportBtn->onClick.add(this, &UIClubProfilePage::ReportMember);
+}
+
+void UIClubProfilePage::ReportMember()
+{
+    Scene::setActive(m_ReportPopup, true);
 }
 
 void UIClubProfilePage::Show(const std::shared_ptr<ClubMemberVO>& member, const Sprite& picture)

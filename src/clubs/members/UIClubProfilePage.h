@@ -23,6 +23,8 @@ public:
     WIRED(Label*, m_JoinClubDate) = nullptr;
     WIRED(InputField*, m_TextMind) = nullptr;
     WIRED(Button*, m_KickBtn) = nullptr;
+    WIRED(Button*, m_ReportBtn) = nullptr;
+    WIRED(QQuickItem*, m_ReportPopup) = nullptr;
     WIRED(QQuickItem*, m_FavoriteGameText) = nullptr;
     WIRED(List<Button*>, m_GameButtons);
 
@@ -31,6 +33,9 @@ public:
     /// The server has kept a member's new comment.
     void OnCommentChanged(const ClubMemberVO& member);
     Q_INVOKABLE void Close() { setActive(false); }
+    /// Shows the report form for the member shown.
+    Q_INVOKABLE void ReportMember();
+    QString shownUserId() const { return m_UserID; }
 
 private:
     void onCreate() override;

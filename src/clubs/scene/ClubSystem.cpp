@@ -5,17 +5,20 @@
 #include "bingo/loading/RoomButtons.h"
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/connection/SFSClub.h"
+#include "clubs/donation/UIDonationPage.h"
 #include "clubs/help/UIClubTutorial.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/icons/UIClubIconList.h"
 #include "clubs/join/UIClubBtn.h"
 #include "clubs/join/UIJoinClubView.h"
+#include "clubs/members/UIClubMember.h"
 #include "clubs/members/UIClubProfilePage.h"
 #include "clubs/model/ClubChatMessageVO.h"
 #include "clubs/model/ClubModel.h"
 #include "clubs/model/IconSettingData.h"
 #include "clubs/scene/ClubChoice.h"
 #include "clubs/scene/ClubLoading.h"
+#include "clubs/settings/UIClubSetting.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ClubEvents.h"
 #include "core/events/ConnectionEvents.h"
@@ -104,6 +107,9 @@ void ClubSystem::onStart()
     listen<UserEnterRoom>(&ClubSystem::OnUserEnterRoom);
     listen<UserExitRoom>(&ClubSystem::OnUserExitRoom);
     listen<ServerChangeMindEvent>(&ClubSystem::OnChangeMind);
+    listen<ServerDonationEvent>(&ClubSystem::OnServerDonation);
+    listen<ServerUserUpdateEvent>(&ClubSystem::OnServerUserUpdate);
+    listen<ServerUpdateClubEvent>(&ClubSystem::OnUpdateClubEvent);
 
     // The last visit's chat: a batch pushed before this visit's history must wait for it, not join the old one.
     m_Model->ChatMessageData.reset();
@@ -399,6 +405,10 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
                              ? recordOf<std::shared_ptr<ClubChatMessageData>>(event, "messages")
                              : std::make_shared<ClubChatMessageData>();
     m_Model->SetChatMessage(history);
+    m_DonationPage = Scene::findInChildren<UIDonationPage>(item(), Scene::Search::WithInactive);
+    if (m_DonationPage)
+        m_DonationPage->Init(guarded(this, [this](int steps) { OnClickDonation(steps); }), m_CurrentClub,
+                             guarded(this, [this](int userId) { GetDonationNextTime(userId); }));
     Scene::setActive(m_JoinOrCreateView, false);
     m_ClubProfilePage->Init(guarded(this, [this](const QString& userId) { KickMember(userId); }), m_Model->IsAdmin(),
                             guarded(this, [this](const QString& comment) { ChangeMind(comment); }));
@@ -410,7 +420,15 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, m_Model->GetChatMessage());
     m_ClubChatView->SetLevelsInfo();
 
+    m_ClubSettngPage = Scene::findInChildren<UIClubSetting>(item(), Scene::Search::WithInactive);
+    if (m_ClubSettngPage) {
+        m_ClubSettngPage->m_ClubIconData = m_ClubIconData;
+        m_ClubSettngPage->Init(m_CurrentClub, guarded(this, [this](const Dict& settings) { UpdateClub(settings); }),
+                               m_GuardDays);
+    }
+
     const bool isOwner = m_CurrentClub->owner_id == Storage::GetInstance().UserID();
+    SetButtonState(m_ClubChatView->m_SettingBtn, isOwner);
     Scene::setActive(m_ExitBtn, !isOwner);
     Scene::setActive(m_CloseBtn, isOwner);
     if (isOwner)
@@ -559,6 +577,90 @@ void ClubSystem::OnChangeMind(const GameEvent& event)
     }
 }
 
+// Donations
+
+void ClubSystem::OnClickDonation(int steps)
+{
+    if (m_Model->LowBalance(steps)) {
+        lowBalance("coin", "donation");
+        if (m_DonationPage)
+            m_DonationPage->ShowResult(false);
+        return;
+    }
+    m_Server->Donation(steps);
+}
+
+void ClubSystem::GetDonationNextTime(int userId)
+{
+    if (m_Server)
+        m_Server->GetDonationNextTime(userId);
+}
+
+void ClubSystem::OnServerDonation(const GameEvent& event)
+{
+    const bool result = event.param["result"].toBool();
+    if (m_DonationPage)
+        m_DonationPage->ShowResult(result);
+    if (result)
+        return;
+    const QString message = event.param["message"].text();
+    ShowErrorPopup(message);
+    QA::Log("Donation result: " + Value(result).text() + ", message: " + message);
+}
+
+void ClubSystem::OnServerUserUpdate(const GameEvent& event)
+{
+    if (!m_ClubChatView->ClubVO)
+        return;
+    const Dict& changes = event.param;
+    const QString userId = changes["userID"].text();
+    for (const Ref<UIClubMember>& row : m_ClubChatView->ClubMembers()) {
+        if (!row || !row->MemberVO || row->MemberVO->user_id != userId)
+            continue;
+        ClubMemberVO& member = *row->MemberVO;
+        if (changes.contains("donation"))
+            member.donation = qint64(changes["donation"].toDouble());
+        if (changes.contains("today_donation"))
+            member.today_donation = changes["today_donation"].toInt();
+        if (changes.contains("league_points"))
+            member.league_points = qint64(changes["league_points"].toDouble());
+        row->UpdateDonation();
+        row->UpdateLeaguePoints();
+        break;
+    }
+    if (!isOwnUser(userId) || !m_Model->CurrentClub || !m_Model->CurrentClub->Self)
+        return;
+    m_Model->UpdateDonationTimes();
+    if (m_DonationPage)
+        m_DonationPage->m_LeftDonationTimes = m_Model->CurrentClub->Self->LeftDonationTimes;
+}
+
+// The leader's settings
+
+void ClubSystem::UpdateClub(const Dict& settings)
+{
+    m_Server->CallUpdateClub(settings);
+}
+
+void ClubSystem::OnUpdateClubEvent(const GameEvent& event)
+{
+    const Dict& reply = event.param;
+    const bool result = reply["result"].toBool();
+    if (result && m_CurrentClub) {
+        m_CurrentClub->des = reply["describe"].text();
+        m_CurrentClub->symbol_id = reply["symbol_id"].toInt();
+        m_CurrentClub->guard_days = reply["guard_days"].toInt();
+        m_CurrentClub->type = reply["join_type"].toInt();
+        m_ClubChatView->UpdateInfo();
+    } else if (!result) {
+        const QString message = reply["message"].text();
+        ShowErrorPopup(message);
+        QA::Log("update club info failed: " + message);
+    }
+    if (m_ClubSettngPage)
+        m_ClubSettngPage->UpdateInfo(result);
+}
+
 void ClubSystem::OnCheckJoinClub(const GameEvent& event)
 {
     m_Server->CheckRequest(event.param["userID"].text(), Value(event.param["isAgree"].text()).toBool());
@@ -591,7 +693,17 @@ void ClubSystem::OnServerConfirmRequest(const GameEvent& event)
 
 void ClubSystem::ClickSettingSymbol(QQuickItem* anchor)
 {
-    m_IsRoom = false;
+    openIconChooser(anchor, false);
+}
+
+void ClubSystem::OnRoomClickSettingSymbol(QQuickItem* anchor)
+{
+    openIconChooser(anchor, true);
+}
+
+void ClubSystem::openIconChooser(QQuickItem* anchor, bool isRoom)
+{
+    m_IsRoom = isRoom;
     m_UIClubIconList->setActive(true);
     m_UIClubIconList->InitIconSettingData(ClubModel::ClubIconSettingData);
     const QPointF at =

@@ -18,6 +18,8 @@ class UIClubProfilePage;
 class UIJoinClubView;
 class UIClubBtn;
 class UIClubTutorial;
+class UIDonationPage;
+class UIClubSetting;
 class GameEvent;
 
 /// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
@@ -66,12 +68,17 @@ public:
     Q_INVOKABLE void OnClickCloseBtn();
     /// Opens the icon chooser for the create form.
     Q_INVOKABLE void ClickSettingSymbol(QQuickItem* anchor);
+    /// Opens it for the club's settings.
+    Q_INVOKABLE void OnRoomClickSettingSymbol(QQuickItem* anchor);
 
     void ShowClubDetail(const std::shared_ptr<ClubVO>& club);
     void JoinClub(const std::shared_ptr<ClubVO>& club);
     void KickMember(const QString& userId);
     void ChangeMind(const QString& comment);
     void ClickToExitClub();
+    void OnClickDonation(int steps);
+    void GetDonationNextTime(int userId);
+    void UpdateClub(const Dict& settings);
 
     static QString GetInviteTypeText(int type);
     static void SetButtonState(Button* button, bool interactable);
@@ -121,6 +128,10 @@ private:
     void OnUserExitRoom(const GameEvent& event);
     void markPresence(const QString& userId, bool isOnline);
     void OnChangeMind(const GameEvent& event);
+    void OnServerDonation(const GameEvent& event);
+    void OnServerUserUpdate(const GameEvent& event);
+    void OnUpdateClubEvent(const GameEvent& event);
+    void openIconChooser(QQuickItem* anchor, bool isRoom);
     void leaveClubForLobby();
 
     std::unique_ptr<SFSClub> m_Server;
@@ -133,4 +144,6 @@ private:
     List<int> m_GuardDays;
     int m_SelectClubIconId = 0;
     bool m_IsRoom = false;
+    Ref<UIDonationPage> m_DonationPage;
+    Ref<UIClubSetting> m_ClubSettngPage;
 };

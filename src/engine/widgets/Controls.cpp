@@ -143,7 +143,20 @@ Slider::Slider()
 float Slider::value() const
 {
     const float limited = std::clamp(m_value, m_minimum, std::max(m_minimum, m_maximum));
+    if (m_numberOfSteps >= 2 && m_maximum > m_minimum) {
+        const float gaps = float(m_numberOfSteps - 1);
+        return m_minimum +
+               std::round((limited - m_minimum) / (m_maximum - m_minimum) * gaps) / gaps * (m_maximum - m_minimum);
+    }
     return m_wholeNumbers ? std::round(limited) : limited;
+}
+
+void Slider::setValueWithoutNotify(float wanted)
+{
+    const float before = value();
+    m_value = std::isnan(wanted) ? m_minimum : wanted;
+    if (value() != before)
+        emit valueChanged();
 }
 
 void Slider::setValue(float wanted)

@@ -122,6 +122,8 @@ class Slider : public PointerArea {
     Q_PROPERTY(bool wholeNumbers MEMBER m_wholeNumbers)
     /// Where the value lies between the limits, from 0 to 1.
     Q_PROPERTY(float fraction READ fraction NOTIFY valueChanged)
+    /// From 2, the value stops only at that many evenly spaced positions, the limits included.
+    Q_PROPERTY(int numberOfSteps MEMBER m_numberOfSteps)
 
 public:
     Slider();
@@ -133,6 +135,10 @@ public:
     float maximum() const { return m_maximum; }
     void setMaximum(float maximum);
     float fraction() const;
+    int numberOfSteps() const { return m_numberOfSteps; }
+    void setNumberOfSteps(int steps) { m_numberOfSteps = steps; }
+    /// Moves it without telling `onValueChange`.
+    void setValueWithoutNotify(float value);
 
     Callbacks<float> onValueChange;
 
@@ -146,6 +152,7 @@ private:
     float m_minimum = 0;
     float m_maximum = 1;
     bool m_wholeNumbers = false;
+    int m_numberOfSteps = 0;
 };
 
 /// Fades its object as a whole, and switches the controls inside it.

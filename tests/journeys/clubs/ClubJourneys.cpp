@@ -6,69 +6,14 @@
 #include "sandbox/game/GameServer.h"
 #include "sandbox/game/User.h"
 #include "sandbox/game/Zone.h"
-#include "tests/lobby/LobbyTest.h"
+#include "tests/journeys/clubs/ClubJourney.h"
 #include "tools/harness/OtherProcess.h"
 #include "tools/harness/SignIn.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
 using sandbox::Player;
-
-class ClubJourney : public LobbyTest {
-protected:
-    void arriveWith(int level, qint64 coins, qint64 chips = 0)
-    {
-        arriveAs([&](Player& player) {
-            player.level = level;
-            player.coins = coins;
-            player.chips = chips;
-        });
-    }
-    /// From the lobby to the club list, past the welcome.
-    void openClubs()
-    {
-        tap("clubButton");
-        // The effect's bar while the view loads, then the scene's own while it waits for the server.
-        wait("clubLoadingBar");
-        wait("clubList");
-        // Until it is once answered, the welcome comes half a second after the list, and its guide then speaks.
-        step(1.2);
-        if (find("welcomeOk"))
-            tap("welcomeOk");
-        waitGone("welcome");
-    }
-    int count(const QString& name) const
-    {
-        int shown = 0;
-        while (find(name + "#" + QString::number(shown)))
-            ++shown;
-        return shown;
-    }
-    size_t sent(const QString& command) { return sandbox().traffic().extensionRequests(command).size(); }
-    bool inClubScene() const { return SocialEngine::instance->getCurrentViewName() == "club_system_2"; }
-    void waitForLobby()
-    {
-        waitUntil("the lobby", [] { return SocialEngine::instance->getCurrentViewName() == "Lobby"; });
-    }
-    /// The club's name, as a row of the list shows it, and a tap on that row.
-    void tapClub(const QString& name)
-    {
-        for (int index = 0; index < count("clubRow"); ++index) {
-            if (text("clubRow#" + QString::number(index) + "/clubName") == name)
-                return tap("clubRow#" + QString::number(index));
-        }
-        FAIL() << "no club " << name.toStdString();
-    }
-    UIClubChatView* chatView() const { return Scene::findInChildren<UIClubChatView>(find("clubRoom")); }
-    QString lastMessages(int howMany) const
-    {
-        const List<QQuickItem*> rows = Scene::children(find("messages"));
-        QStringList texts;
-        for (int index = std::max(0, int(rows.count()) - howMany); index < rows.count(); ++index)
-            texts.append(rows[index]->objectName());
-        return texts.join(' ');
-    }
-};
 
 TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSearchWork)
 {
@@ -213,6 +158,25 @@ TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
     EXPECT_FALSE(find("packageMessage/collect"));
 }
 
+TEST_F(ClubJourney, AnEnterClubPromotionOpensHalfASecondAfterTheChat)
+{
+    for (Json& offer : sandbox().fixtures().edit("offers")["list"]) {
+        if (offer.value("id", "") == "flash")
+            offer["triggers"] = {{"enter_club", "true"}};
+    }
+    arriveWith(10, 0);
+    openClubs();
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    step(0.4);
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    step(0.2);
+    EXPECT_TRUE(PopupManager::GetInstance()->HasPopup("popup_dynamic_image_promotion"));
+    wait("popup_dynamic_image_promotion/picture");
+}
+
 TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
 {
     arriveWith(10, 0);
@@ -304,7 +268,20 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     EXPECT_EQ(lastMessages(1), "line");
     EXPECT_EQ(other.text("ownLine#0/lineText"), "hi");
 
+    // B's own words about themself reach A's page of B once B closes its own.
+    for (int row = 0; row < 2; ++row) {
+        if (other.text("memberRow#" + QString::number(row) + "/memberName") != text("memberRow#1/memberName"))
+            continue;
+        other.tap("memberRow#" + QString::number(row));
+        break;
+    }
+    other.run("type profileComment Here most evenings");
+    other.tap("profile/close");
+    waitUntil("the comment", [&] { return sent("comment") == 1; });
+    step(1);
     tap("memberRow#1");
+    waitForText("profileComment", "Here most evenings");
+
     tap("kick");
     waitUntil("one member", [&] { return count("clubRoom/memberRow") == 1; });
     EXPECT_EQ(text("memberRow/memberRank"), "1");

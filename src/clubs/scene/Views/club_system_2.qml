@@ -204,7 +204,7 @@ Item {
     }
 
     ClubJoinView { id: joinView; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false }
-    ClubRoomView { id: room; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false }
+    ClubRoomView { id: room; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false; onChooseIcon: (anchor) => system.OnRoomClickSettingSymbol(anchor) }
     ClubProfile { id: profile; anchors.fill: parent; visible: false }
     ClubIconChooser { id: chooser; anchors.fill: parent; visible: false }
     ClubInfoPage { id: info; anchors.fill: parent; visible: false }

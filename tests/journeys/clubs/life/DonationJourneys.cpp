@@ -1,0 +1,156 @@
+#include "clubs/donation/UIDonationPage.h"
+#include "clubs/model/ClubVO.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+
+namespace {
+
+/// A member of Night Owls, who may give five steps of 1,000 coins a day; the club's second level needs 4,000.
+class DonationJourney : public ClubJourney {
+protected:
+    void SetUp() override
+    {
+        ClubJourney::SetUp();
+        sandbox().fixtures().patch("clubs", R"({"donation": {"baseCoins": 1000, "timesPerDay": 5}})");
+        sandbox().fixtures().edit("clubs")["levels"][1]["donation"] = 4000;
+    }
+    void enterNightOwls(qint64 coins)
+    {
+        arriveWith(10, coins);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    }
+    void reenter()
+    {
+        tap("clubButton");
+        wait("clubRoom");
+        waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    }
+    /// Opens the page, past its guide.
+    void openPage()
+    {
+        tap("openDonation");
+        wait("donationPage");
+        // Until it is once answered, the guide comes half a second later, and then speaks.
+        step(1.2);
+        if (find("donationPage/guideOk"))
+            tap("donationPage/guideOk");
+        waitGone("donationPage/guideOk");
+    }
+    /// Where the chooser's knob stops for that step of five.
+    void choose(int step)
+    {
+        const QQuickItem* chooser = find("donationChooser");
+        const QPointF at = chooser->mapToItem(
+            Scene::root(),
+            QPointF(std::clamp(chooser->width() * (step - 1) / 4.0, 1.0, chooser->width() - 1), chooser->height() / 2));
+        press(at);
+        release(at);
+    }
+    UIDonationPage& page() const { return *Scene::findInChildren<UIDonationPage>(find("donationPage")); }
+    /// The steps that can still be given, by their look.
+    int openSteps() const
+    {
+        int open = 0;
+        for (const Ref<UIDonationStep>& step : page().steps())
+            open += step->item()->opacity() == 1 ? 1 : 0;
+        return open;
+    }
+    bool isGrey() const { return page().m_DonationBtnImage->color() != QColor(Qt::white); }
+};
+
+TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
+{
+    enterNightOwls(10'000);
+    openPage();
+    EXPECT_EQ(openSteps(), 5);
+    EXPECT_EQ(text("donationStep#0/stepCoinsText").remove(QRegularExpression("\\D")), "1000");
+    choose(3);
+    EXPECT_TRUE(find("donationStep#2/stepCoins"));
+    EXPECT_FALSE(find("donationStep#0/stepCoins"));
+    tap("donate");
+    waitForText("coins", "7,000");
+    waitGone("donationPage");
+    waitUntil("the club's total", [&] { return chatView()->ClubVO->donation == 3'000; });
+    EXPECT_EQ(player().coins, 7'000);
+
+    // Two left: the knob goes back from the last step to the second.
+    openPage();
+    EXPECT_EQ(openSteps(), 2);
+    choose(5);
+    EXPECT_EQ(page().GetCurrentStep(), 2);
+    EXPECT_TRUE(find("donationStep#1/stepCoins"));
+    EXPECT_FALSE(find("donationStep#4/stepCoins"));
+    tap("donate");
+    waitForText("coins", "5,000");
+    waitGone("donationPage");
+
+    openPage();
+    EXPECT_EQ(openSteps(), 0);
+    EXPECT_TRUE(isGrey());
+    wait("donationTimer");
+    EXPECT_FALSE(text("donationTimerText").isEmpty());
+    tap("donate");
+    waitForText("scrollTipText", "You can donate 5 times a day");
+    EXPECT_EQ(player().coins, 5'000);
+
+    // A day after the first donation, as the server keeps it.
+    sandbox().players().update(player().id, [&](sandbox::Player& record) {
+        record.state("clubs")["donations"]["start"] = sandbox().now() - 86'400;
+    });
+    tap("clubHome");
+    waitForLobby();
+    reenter();
+    openPage();
+    EXPECT_EQ(openSteps(), 5);
+    EXPECT_FALSE(isGrey());
+    EXPECT_FALSE(find("donationTimer"));
+}
+
+TEST_F(DonationJourney, TheNextLevelsTotalShowsTheNewLevelItsBarAndItsMemberLimit)
+{
+    enterNightOwls(10'000);
+    EXPECT_EQ(text("roomLevel").remove(QRegularExpression("\\D")), "1");
+    openPage();
+    EXPECT_TRUE(text("donationMissing").contains("4000")) << text("donationMissing").toStdString();
+    EXPECT_TRUE(text("nextMembers").contains("35"));
+    choose(4);
+    tap("donate");
+    waitUntil("the new level", [&] { return text("roomLevel").endsWith("2"); });
+    waitUntil("the level-up", [&] { return lastMessages(1) == "levelUpMessage"; });
+    EXPECT_TRUE(text("levelUpMessage").contains("35"));
+    tap("clubInfo");
+    wait("clubRoom/tips");
+    EXPECT_TRUE(text("clubRoom/tips").contains("35")) << text("clubRoom/tips").toStdString();
+}
+
+TEST_F(DonationJourney, ShortCoinsOpenTheShopAndTheGuideComesBackUntilItsOk)
+{
+    enterNightOwls(2'500);
+    tap("openDonation");
+    wait("donationPage/guideOk");
+    tap("clubHome");
+    waitForLobby();
+    reenter();
+    tap("openDonation");
+    wait("donationPage/guideOk");
+    tap("donationPage/guideOk");
+    waitGone("donationPage/guideOk");
+    tap("donationPage/close");
+    waitGone("donationPage");
+    tap("openDonation");
+    step(1);
+    EXPECT_FALSE(find("donationPage/guideOk"));
+
+    choose(3);
+    tap("donate");
+    wait("popup_bank");
+    EXPECT_FALSE(find("donationPage"));
+    EXPECT_EQ(sent("donation"), 0u);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "engine/widgets/Controls.h"
+#include "sandbox/frame/Players.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+
+namespace {
+
+class SettingsJourney : public ClubJourney {
+protected:
+    /// Founds "Quiet Corner", open to all, with one guard day.
+    void leadNewClub()
+    {
+        arriveWith(10, 60'000);
+        openClubs();
+        tap("createTab");
+        type("clubName", "Quiet Corner");
+        tap("create");
+        wait("clubRoom");
+    }
+};
+
+TEST_F(SettingsJourney, TheLeaderMakesTheClubInviteOnlyWithANewIconAndTheFormCloses)
+{
+    leadNewClub();
+    EXPECT_EQ(text("roomJoinType"), "Open to all");
+
+    tap("openSettings");
+    wait("clubSettings");
+    step(0.2);
+    EXPECT_EQ(text("settingsName"), "Quiet Corner");
+    EXPECT_EQ(text("settingsGuardDays/choice"), "1 days");
+    tap("settingsJoinType/next");
+    tap("settingsGuardDays/next");
+    tap("settingsGuardDays/next");
+    EXPECT_EQ(text("settingsGuardDays/choice"), "7 days");
+    tap("settingsIcon");
+    wait("iconGrid");
+    tap("iconGrid/iconItem#2");
+    tap("closeChooser");
+    waitGone("iconGrid");
+    tap("saveSettings");
+    waitGone("clubSettings");
+    EXPECT_EQ(text("roomJoinType"), "By request");
+
+    Json saved;
+    sandbox().players().transaction([&] {
+        for (const Json& club : sandbox().players().shared("clubs")["clubs"]) {
+            if (club.at("name") == "Quiet Corner")
+                saved = club;
+        }
+    });
+    EXPECT_EQ(saved.at("join_type"), 2);
+    EXPECT_EQ(saved.at("guard_days"), 7);
+    EXPECT_EQ(saved.at("symbol_id"), 3);
+}
+
+TEST_F(SettingsJourney, ARefusedChangeKeepsTheFormAndSaysWhy)
+{
+    leadNewClub();
+    // Offered when the player came in, and no longer.
+    sandbox().fixtures().patch("clubs", R"({"guardDays": [1, 3]})");
+    tap("openSettings");
+    wait("clubSettings");
+    step(0.2);
+    tap("settingsGuardDays/previous");
+    EXPECT_EQ(text("settingsGuardDays/choice"), "7 days");
+    tap("saveSettings");
+    wait("popup_text_dialogue");
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Pick the waiting days from the list");
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
+    EXPECT_TRUE(find("clubSettings"));
+    EXPECT_TRUE(Scene::require<Button>(find("saveSettings"))->isInteractable());
+    EXPECT_EQ(text("roomJoinType"), "Open to all");
+}
+
+TEST_F(SettingsJourney, AMemberSeesTheSettingsButtonGrey)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    EXPECT_FALSE(Scene::require<Button>(find("openSettings"))->isInteractable());
+}
+
+} // namespace
