@@ -48,6 +48,7 @@ PopupWindow {
     component SwitchRow: Item {
         id: row
 
+        property alias name: knob.objectName
         property alias icon: picture.source
         property alias key: caption.key
         readonly property alias slide: knob.behaviour
@@ -58,7 +59,7 @@ PopupWindow {
 
         Image { id: picture; anchors.verticalCenter: parent.verticalCenter; width: 72; height: 72; color: Theme.violet }
         Caption { id: caption; x: 92; width: parent.width - 92 - knob.width - Theme.space; height: parent.height; horizontalAlignment: Qt.AlignLeft; strong: true }
-        SlideSwitch { id: knob; objectName: row.objectName; anchors { right: parent.right; verticalCenter: parent.verticalCenter } onClicked: row.flipped() }
+        SlideSwitch { id: knob; anchors { right: parent.right; verticalCenter: parent.verticalCenter } onClicked: row.flipped() }
     }
     Well {
         width: parent.width
@@ -70,11 +71,11 @@ PopupWindow {
             y: Theme.spaceSmall
             width: parent.width - 2 * Theme.space
 
-            SwitchRow { id: music; objectName: "music"; icon: "icons/music"; key: "settings_music"; onFlipped: window.popup.OnMusic() }
-            SwitchRow { id: sfx; objectName: "sound"; icon: "icons/sound_on"; key: "settings_sound"; onFlipped: window.popup.OnSfx() }
-            SwitchRow { id: effects; objectName: "effects"; icon: "fx/star"; key: "settings_effects"; onFlipped: window.popup.OnEffects() }
-            SwitchRow { id: notifications; objectName: "notifications"; icon: "icons/bell"; key: "settings_notifications"; onFlipped: window.popup.OnNotifications() }
-            SwitchRow { id: camera; objectName: "camera"; icon: "icons/camera_on"; key: "settings_camera"; onFlipped: window.popup.OnCameraCall() }
+            SwitchRow { id: music; name: "music"; icon: "icons/music"; key: "settings_music"; onFlipped: window.popup.OnMusic() }
+            SwitchRow { id: sfx; name: "sound"; icon: "icons/sound_on"; key: "settings_sound"; onFlipped: window.popup.OnSfx() }
+            SwitchRow { id: effects; name: "effects"; icon: "fx/star"; key: "settings_effects"; onFlipped: window.popup.OnEffects() }
+            SwitchRow { id: notifications; name: "notifications"; icon: "icons/bell"; key: "settings_notifications"; onFlipped: window.popup.OnNotifications() }
+            SwitchRow { id: camera; name: "camera"; icon: "icons/camera_on"; key: "settings_camera"; onFlipped: window.popup.OnCameraCall() }
         }
     }
     Row {
