@@ -116,7 +116,7 @@ void SettingPopup::onStart()
     // The name comes from a network, so it is shown as it stands, never as markup.
     SocialImpl& backend = SocialEngine::backend();
     m_UserFullName->setPlainText(backend.user().UserPersonalName());
-    backend.GetUserPicture("me", guarded(this, [this](const Sprite& picture) { showPicture(picture); }));
+    backend.GetUserPicture("me", guarded(this, [this](const Sprite& picture) { GetPicture(picture); }));
 }
 
 void SettingPopup::onDestroy()
@@ -125,7 +125,7 @@ void SettingPopup::onDestroy()
     Events::instance().RemoveListener(this, &SettingPopup::onServerDeleteUser);
 }
 
-void SettingPopup::showPicture(const Sprite& picture)
+void SettingPopup::GetPicture(const Sprite& picture)
 {
     if (picture && m_UserImage)
         m_UserImage->setSprite(picture);
@@ -133,34 +133,31 @@ void SettingPopup::showPicture(const Sprite& picture)
 
 void SettingPopup::OnMusic()
 {
-    SettingsVO settings = SocialEngine::backend().getSettingsVO();
-    settings.setMusicVolume(!settings.MusicVolume());
-    SocialEngine::instance->ApplySettings();
-    RaiseSettingsEvent(Setting::music, trueOrFalse(settings.MusicVolume()));
+    flip(&SettingsVO::MusicVolume, &SettingsVO::setMusicVolume, Setting::music);
 }
 
 void SettingPopup::OnSfx()
 {
-    SettingsVO settings = SocialEngine::backend().getSettingsVO();
-    settings.setSFXVolume(!settings.SFXVolume());
-    SocialEngine::instance->ApplySettings();
-    RaiseSettingsEvent(Setting::SFX, trueOrFalse(settings.SFXVolume()));
+    flip(&SettingsVO::SFXVolume, &SettingsVO::setSFXVolume, Setting::SFX);
 }
 
 void SettingPopup::OnEffects()
 {
-    SettingsVO settings = SocialEngine::backend().getSettingsVO();
-    settings.setVisualEffects(!settings.VisualEffects());
-    SocialEngine::instance->ApplySettings();
-    RaiseSettingsEvent(Setting::effect, trueOrFalse(settings.VisualEffects()));
+    flip(&SettingsVO::VisualEffects, &SettingsVO::setVisualEffects, Setting::effect);
 }
 
 void SettingPopup::OnNotifications()
 {
+    flip(&SettingsVO::Notifications, &SettingsVO::setNotifications, Setting::notifications);
+}
+
+void SettingPopup::flip(bool (SettingsVO::*read)() const, void (SettingsVO::*write)(bool),
+                        UISettingsChangedEvent::eSettingName name)
+{
     SettingsVO settings = SocialEngine::backend().getSettingsVO();
-    settings.setNotifications(!settings.Notifications());
+    (settings.*write)(!(settings.*read)());
     SocialEngine::instance->ApplySettings();
-    RaiseSettingsEvent(Setting::notifications, trueOrFalse(settings.Notifications()));
+    RaiseSettingsEvent(name, trueOrFalse((settings.*read)()));
 }
 
 void SettingPopup::OnCameraCall()

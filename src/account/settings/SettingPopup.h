@@ -9,6 +9,7 @@ class DropdownWithTitle;
 class Image;
 class Label;
 class SlideButton;
+class SettingsVO;
 class Sprite;
 
 /// The settings, "popup_settings": the player's switches and language, who they are, and the ways out to help,
@@ -79,7 +80,10 @@ private:
     void onStart() override;
     void onDestroy() override;
     void onServerDeleteUser(const OnServerDeleteUser& event);
+    /// Turns a stored switch over, applies it and tells the analytics.
+    void flip(bool (SettingsVO::*read)() const, void (SettingsVO::*write)(bool),
+              UISettingsChangedEvent::eSettingName name);
     void showCurrentLanguage();
     void applyLanguage(eLanguageCode code);
-    void showPicture(const Sprite& picture);
+    void GetPicture(const Sprite& picture);
 };

@@ -9,33 +9,13 @@
 #include "core/storage/Storage.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/InputField.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/journeys/settings/SettingsJourney.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
 
-struct ProfileJourney : PlayerTest {
-    void enterLobby()
-    {
-        signInAndStay(1);
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
-    void restart()
-    {
-        SceneUtils::LoadScene(0);
-        wait("Login");
-        playerId = signInAsGuest(*this);
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
-    void openSettings()
-    {
-        tap("settings");
-        wait("popup_settings/music");
-        step(0.5);
-    }
+struct Profile : SettingsJourney {
     void openProfile()
     {
         openSettings();
@@ -55,7 +35,6 @@ struct ProfileJourney : PlayerTest {
         tap("popup_contact_info/verify");
         step(0.5);
     }
-    static QString localized(const QString& key) { return '=' + Localization::Localize(key); }
     static bool isInteractable(QQuickItem* item) { return qobject_cast<PointerArea*>(item)->isInteractable(); }
     Json contactOnServer() { return player().state("contact"); }
     static Storage& storage() { return Storage::GetInstance(); }
@@ -63,7 +42,7 @@ struct ProfileJourney : PlayerTest {
 
 } // namespace
 
-TEST_F(ProfileJourney, AVerifiedAddressTakesOneOffTheBadgeAndItsBonusCountsDownAndFliesToTheHeader)
+TEST_F(Profile, AVerifiedAddressTakesOneOffTheBadgeAndItsBonusCountsDownAndFliesToTheHeader)
 {
     enterLobby();
     openSettings();
@@ -100,7 +79,7 @@ TEST_F(ProfileJourney, AVerifiedAddressTakesOneOffTheBadgeAndItsBonusCountsDownA
     EXPECT_EQ(badge(), "4");
 }
 
-TEST_F(ProfileJourney, APhoneIsSentWithItsCountryCodeAndAskedForSmsOnceVerified)
+TEST_F(Profile, APhoneIsSentWithItsCountryCodeAndAskedForSmsOnceVerified)
 {
     enterLobby();
     openProfile();
@@ -130,7 +109,7 @@ TEST_F(ProfileJourney, APhoneIsSentWithItsCountryCodeAndAskedForSmsOnceVerified)
     EXPECT_EQ(badge(), "4");
 }
 
-TEST_F(ProfileJourney, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)
+TEST_F(Profile, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)
 {
     enterLobby();
     openProfile();
@@ -171,7 +150,7 @@ TEST_F(ProfileJourney, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)
     waitGone("popup_contact_info");
 }
 
-TEST_F(ProfileJourney, AFaultOnTheCollectTakesTheSpinnerDownAndChangesNothing)
+TEST_F(Profile, AFaultOnTheCollectTakesTheSpinnerDownAndChangesNothing)
 {
     enterLobby();
     changePlayer([](sandbox::Player& player) {
@@ -193,7 +172,7 @@ TEST_F(ProfileJourney, AFaultOnTheCollectTakesTheSpinnerDownAndChangesNothing)
     EXPECT_FALSE(EffectManager::instance->IsEffectActive("effect_coins"));
 }
 
-TEST_F(ProfileJourney, TwoAnswersAreKeptAndAnUntouchedSubmitSendsOnlyTheSingleChoiceAgain)
+TEST_F(Profile, TwoAnswersAreKeptAndAnUntouchedSubmitSendsOnlyTheSingleChoiceAgain)
 {
     enterLobby();
     openProfile();
@@ -234,7 +213,7 @@ TEST_F(ProfileJourney, TwoAnswersAreKeptAndAnUntouchedSubmitSendsOnlyTheSingleCh
     EXPECT_EQ(player().state("preferences").size(), 2) << "the answers stay merged by question";
 }
 
-TEST_F(ProfileJourney, FeedbackShakesWhenEmptyHidesItsEntryForAnHourAndShowsARefusal)
+TEST_F(Profile, FeedbackShakesWhenEmptyHidesItsEntryForAnHourAndShowsARefusal)
 {
     enterLobby();
     openSettings();

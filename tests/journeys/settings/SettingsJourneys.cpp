@@ -11,7 +11,7 @@
 #include "core/storage/Storage.h"
 #include "engine/widgets/Controls.h"
 #include "platform/desktop/DesktopUrlOpener.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/journeys/settings/SettingsJourney.h"
 #include "ui/dropdowns/DropdownWithTitle.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -20,28 +20,7 @@ namespace {
 
 using Setting = UISettingsChangedEvent::eSettingName;
 
-struct SettingsJourney : PlayerTest {
-    void enterLobby()
-    {
-        signInAndStay(1);
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
-    void openSettings()
-    {
-        tap("settings");
-        wait("popup_settings/music");
-        step(0.5);
-    }
-    /// Starts the game over from the login screen, as a reload of the first scene does.
-    void restart()
-    {
-        SceneUtils::LoadScene(0);
-        wait("Login");
-        playerId = signInAsGuest(*this);
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
+struct Settings : SettingsJourney {
     static SocialImpl& client() { return SocialEngine::backend(); }
     static Storage& storage() { return Storage::GetInstance(); }
     static SettingsVO settings() { return client().getSettingsVO(); }
@@ -52,12 +31,11 @@ struct SettingsJourney : PlayerTest {
             count += request.form.contains(field) ? 1 : 0;
         return count;
     }
-    static QString localized(const QString& key) { return '=' + Localization::Localize(key); }
 };
 
 } // namespace
 
-TEST_F(SettingsJourney, MusicOffStopsTheLobbyMusicTellsTheAnalyticsAndLastsThroughARestart)
+TEST_F(Settings, MusicOffStopsTheLobbyMusicTellsTheAnalyticsAndLastsThroughARestart)
 {
     enterLobby();
     waitUntil("the lobby music", [] { return SoundManager::Instance->GetCurrentMusicLayer()->IsFadingInOrPlaying(); });
@@ -81,7 +59,7 @@ TEST_F(SettingsJourney, MusicOffStopsTheLobbyMusicTellsTheAnalyticsAndLastsThrou
     EXPECT_EQ(find("popup_settings/music")->findChild<Slider*>()->value(), 0);
 }
 
-TEST_F(SettingsJourney, ACancelledLanguagePutsTheListBackAndAConfirmedOneRestartsInThatLanguage)
+TEST_F(Settings, ACancelledLanguagePutsTheListBackAndAConfirmedOneRestartsInThatLanguage)
 {
     enterLobby();
     openSettings();
@@ -114,7 +92,7 @@ TEST_F(SettingsJourney, ACancelledLanguagePutsTheListBackAndAConfirmedOneRestart
     wait("=Salas");
 }
 
-TEST_F(SettingsJourney, CameraOffIsSavedComesBackAtTheNextLoginAndSkipsTheCameraCheck)
+TEST_F(Settings, CameraOffIsSavedComesBackAtTheNextLoginAndSkipsTheCameraCheck)
 {
     useVideoCalls();
     enterLobby();
@@ -136,7 +114,7 @@ TEST_F(SettingsJourney, CameraOffIsSavedComesBackAtTheNextLoginAndSkipsTheCamera
     EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_video_check"));
 }
 
-TEST_F(SettingsJourney, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
+TEST_F(Settings, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
 {
     enterLobby();
     const QString guest = playerId;
@@ -153,7 +131,7 @@ TEST_F(SettingsJourney, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
     EXPECT_EQ(signInAsGuest(*this), guest);
 }
 
-TEST_F(SettingsJourney, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
+TEST_F(Settings, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
 {
     enterLobby();
     const QString deleted = playerId;
@@ -171,7 +149,7 @@ TEST_F(SettingsJourney, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPla
     EXPECT_NE(next, deleted);
 }
 
-TEST_F(SettingsJourney, ARefusedDeletionSaysSoInFrontAndKeepsEverything)
+TEST_F(Settings, ARefusedDeletionSaysSoInFrontAndKeepsEverything)
 {
     enterLobby();
     const QString token = Storage::GuestAccessToken();
@@ -189,7 +167,7 @@ TEST_F(SettingsJourney, ARefusedDeletionSaysSoInFrontAndKeepsEverything)
     EXPECT_EQ(Storage::GuestAccessToken(), token);
 }
 
-TEST_F(SettingsJourney, ThePrivacyPageOpensOnTheBackendsHostAndRateUsOpensInPlaceOfTheSettings)
+TEST_F(Settings, ThePrivacyPageOpensOnTheBackendsHostAndRateUsOpensInPlaceOfTheSettings)
 {
     enterLobby();
     openSettings();
@@ -202,7 +180,7 @@ TEST_F(SettingsJourney, ThePrivacyPageOpensOnTheBackendsHostAndRateUsOpensInPlac
     waitGone("popup_settings");
 }
 
-TEST_F(SettingsJourney, AGuestLinksWithGoogleFromTheSettingsAndComesBackAsTheSamePlayer)
+TEST_F(Settings, AGuestLinksWithGoogleFromTheSettingsAndComesBackAsTheSamePlayer)
 {
     config.setValue("desktop.playGamesAnswer", "continue");
     enterLobby();

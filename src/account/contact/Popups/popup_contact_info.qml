@@ -117,8 +117,9 @@ PopupWindow {
                 width: parent.width
                 spacing: Theme.spaceSmall
 
-                TextBox { id: countryCode; objectName: "country_code"; width: 220; characterLimit: 4; placeholderKey: "contact_country_hint" }
-                TextBox { id: phoneInput; objectName: "phone"; width: parent.width - countryCode.width - Theme.spaceSmall; characterLimit: 24; placeholderKey: "contact_phone_hint" }
+                Title { width: 40; height: Theme.tapSize; size: Theme.textLarge; text: "+" }
+                TextBox { id: countryCode; objectName: "country_code"; width: 180; characterLimit: 4; placeholderKey: "contact_country_hint" }
+                TextBox { id: phoneInput; objectName: "phone"; width: parent.width - countryCode.width - 40 - 2 * Theme.spaceSmall; characterLimit: 24; placeholderKey: "contact_phone_hint" }
             }
             Verified { id: phoneVerified; objectName: "phone_verified" }
             GameButton { id: submitPhone; objectName: "submit_phone"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; icon: "icons/send"; key: "contact_send_code"; onClicked: window.popup.onSubmitPhone() }

@@ -73,7 +73,7 @@ PopupWindow {
 
             SwitchRow { id: music; name: "music"; icon: "icons/music"; key: "settings_music"; onFlipped: window.popup.OnMusic() }
             SwitchRow { id: sfx; name: "sound"; icon: "icons/sound_on"; key: "settings_sound"; onFlipped: window.popup.OnSfx() }
-            SwitchRow { id: effects; name: "effects"; icon: "fx/star"; key: "settings_effects"; onFlipped: window.popup.OnEffects() }
+            SwitchRow { id: effects; name: "effects"; icon: "icons/star"; key: "settings_effects"; onFlipped: window.popup.OnEffects() }
             SwitchRow { id: notifications; name: "notifications"; icon: "icons/bell"; key: "settings_notifications"; onFlipped: window.popup.OnNotifications() }
             SwitchRow { id: camera; name: "camera"; icon: "icons/camera_on"; key: "settings_camera"; onFlipped: window.popup.OnCameraCall() }
         }
@@ -125,6 +125,6 @@ PopupWindow {
         GameButton { id: privacy; objectName: "privacy"; width: entries.cell; tone: "violet"; icon: "icons/lock"; key: "settings_privacy" }
         SuggestionEntry { objectName: "feedback"; width: entries.cell; onOpened: window.popup.ClosePopup() }
         GameButton { objectName: "logout"; width: entries.cell; tone: "danger"; icon: "icons/back"; key: "settings_logout"; onClicked: window.popup.OnLogout() }
-        GameButton { id: deleteUser; objectName: "delete_user"; width: entries.cell; tone: "plain"; icon: "icons/close"; key: "settings_delete_user" }
     }
+    GameButton { id: deleteUser; objectName: "delete_user"; width: 480; textSize: Theme.textSmall; tone: "plain"; icon: "icons/close"; key: "settings_delete_user" }
 }
