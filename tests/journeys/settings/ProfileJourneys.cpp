@@ -79,6 +79,25 @@ TEST_F(Profile, AVerifiedAddressTakesOneOffTheBadgeAndItsBonusCountsDownAndFlies
     EXPECT_EQ(badge(), "4");
 }
 
+TEST_F(Profile, ARefusedAddressSendsNothingAndTheServersMessageShowsAsItCame)
+{
+    enterLobby();
+    openProfile();
+    fill("popup_contact_info/email", "Ann@mail.example");
+    tap("popup_contact_info/submit_email");
+    wait(localized("Email Incorrect Format"));
+    tap("yes");
+    EXPECT_EQ(posts("save_user_info"), 0);
+
+    // The sandbox takes no spaces, which a quoted name may hold.
+    fill("popup_contact_info/email", R"("ann lee"@mail.example)");
+    tap("popup_contact_info/submit_email");
+    wait("=That is not an e-mail address.");
+    EXPECT_EQ(posts("save_user_info"), 1);
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+    EXPECT_FALSE(find("popup_contact_info/code_page"));
+}
+
 TEST_F(Profile, APhoneIsSentWithItsCountryCodeAndAskedForSmsOnceVerified)
 {
     enterLobby();

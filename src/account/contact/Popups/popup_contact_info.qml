@@ -117,7 +117,7 @@ PopupWindow {
                 width: parent.width
                 spacing: Theme.spaceSmall
 
-                Title { width: 40; height: Theme.tapSize; size: Theme.textLarge; text: "+" }
+                Title { width: 40; height: Theme.tapSize; size: Theme.textLarge; text: "+"; visible: countryCode.visible }
                 TextBox { id: countryCode; objectName: "country_code"; width: 180; characterLimit: 4; placeholderKey: "contact_country_hint" }
                 TextBox { id: phoneInput; objectName: "phone"; width: parent.width - countryCode.width - 40 - 2 * Theme.spaceSmall; characterLimit: 24; placeholderKey: "contact_phone_hint" }
             }
@@ -141,29 +141,39 @@ PopupWindow {
             width: parent.width
             spacing: Theme.space
 
-            PreferenceController { id: questionnaire; m_View: view }
-            PreferenceViewPresenter {
-                id: view
-                m_PreferenceBarSingle: "pref_bar_single"
-                m_PreferenceBarMultiple: "pref_bar_multiple"
-                m_PreferenceBarCustom: "pref_bar_custom"
-                m_PreferenceBarParent: bars
-            }
+            // Not seen until its tab is: it is made then, in turns.
+            MadeInTurn {
+                m_Template: Component {
+                    Column {
+                        width: preferenceTab.width
+                        spacing: Theme.space
 
-            Caption { width: parent.width; key: "preference_intro" }
-            Well {
-                width: parent.width
-                height: 860
+                        PreferenceController { id: questionnaire; m_View: view }
+                        PreferenceViewPresenter {
+                            id: view
+                            m_PreferenceBarSingle: "pref_bar_single"
+                            m_PreferenceBarMultiple: "pref_bar_multiple"
+                            m_PreferenceBarCustom: "pref_bar_custom"
+                            m_PreferenceBarParent: bars
+                        }
 
-                ScrollView {
-                    id: scroll
-                    anchors { fill: parent; margins: Theme.spaceSmall }
-                    contentHeight: bars.height + 2 * bars.y
+                        Caption { width: parent.width; key: "preference_intro" }
+                        Well {
+                            width: parent.width
+                            height: 860
 
-                    Column { id: bars; x: Theme.space; y: Theme.space; width: scroll.width - 2 * x; spacing: Theme.spaceLarge }
+                            ScrollView {
+                                id: scroll
+                                anchors { fill: parent; margins: Theme.spaceSmall }
+                                contentHeight: bars.height + 2 * bars.y
+
+                                Column { id: bars; x: Theme.space; y: Theme.space; width: scroll.width - 2 * x; spacing: Theme.spaceLarge }
+                            }
+                        }
+                        GameButton { objectName: "submit_preferences"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; key: "preference_submit"; onClicked: questionnaire.OnSubmit() }
+                    }
                 }
             }
-            GameButton { objectName: "submit_preferences"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; key: "preference_submit"; onClicked: questionnaire.OnSubmit() }
         }
 
         Panel {
