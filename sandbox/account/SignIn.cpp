@@ -1,5 +1,6 @@
 // The status, guest accounts, the account's part of the login reply, and leaving.
 #include "sandbox/http/Login.h"
+#include "sandbox/http/WebRoute.h"
 
 #include <QUuid>
 
@@ -106,6 +107,18 @@ void saveLoginWish(Call& call)
     call.sandbox.players().shared("login_wishes")[call.text("email").toStdString()] = call.text("full_name");
 }
 
+/// The page that the settings link to. A real backend serves its lawyers' text; this one says what the sandbox keeps.
+HttpResponse privacyPolicy(Sandbox&, const HttpRequest&)
+{
+    static const QByteArray page =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Privacy policy</title></head>\n"
+        "<body><h1>Privacy policy</h1>\n"
+        "<p>This sandbox keeps each player's game state, contact details and answers in a local database on this "
+        "machine, and sends nothing anywhere. Deleting the account removes all of it.</p>\n</body></html>\n";
+    return {.body = page, .contentType = "text/html; charset=utf-8"};
+}
+
+const WebRoute privacy("privacy-policy.htm", privacyPolicy);
 const Script status("mobile/status.htm", Access::Open, answerStatus);
 const Script guestToken("get_guest_token.php", Access::Open, issueGuestToken);
 const Script guestConnect("guest_connect.php", Access::Open, connectGuest);

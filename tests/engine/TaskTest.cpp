@@ -143,3 +143,26 @@ TEST_F(TaskTest, TweensLoopAndFollowPaths)
     EXPECT_NEAR(item->opacity(), 0.5, 0.01);
     EXPECT_EQ(notes, QStringList());
 }
+
+TEST_F(TaskTest, ARotationShakeSwingsBothWaysWithinItsStrengthFadesAndComesBackToRest)
+{
+    QQuickItem* item = probe()->item();
+    Transform(item).setRotation(10);
+    Tween::shakeRotation(item, 1, 6, 90, 20, true);
+    float highest = 10, lowest = 10, lateSwing = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        step(1.0 / 60);
+        const float rotation = Transform(item).rotation();
+        highest = std::max(highest, rotation);
+        lowest = std::min(lowest, rotation);
+        if (frame >= 50)
+            lateSwing = std::max(lateSwing, std::abs(rotation - 10));
+    }
+    EXPECT_GT(highest, 13);
+    EXPECT_LT(lowest, 7);
+    EXPECT_LE(highest, 16.01f);
+    EXPECT_GE(lowest, 3.99f);
+    EXPECT_LT(lateSwing, 1.2f) << "it fades out";
+    step(0.1);
+    EXPECT_FLOAT_EQ(Transform(item).rotation(), 10);
+}

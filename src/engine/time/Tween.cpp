@@ -216,6 +216,33 @@ Tween Tween::rotate(QQuickItem* item, float degrees, float duration)
     return make(item, duration, towards(Transform(item), &Transform::rotation, &Transform::setRotation, degrees));
 }
 
+Tween Tween::shakeRotation(QQuickItem* item, float duration, float strength, int vibrato, float randomness,
+                           bool fadeOut)
+{
+    const int swings = std::max(1, static_cast<int>(std::lround(double(duration) * vibrato)));
+    // The peaks are drawn when the shake begins, so that each run rocks a little differently.
+    return make(item, duration,
+                [=, transform = Transform(item)]() -> Apply {
+                    const float rest = transform.rotation();
+                    List<float> peaks;
+                    for (int i = 0; i < swings; ++i) {
+                        const float size = fadeOut ? strength * float(swings - i) / float(swings) : strength;
+                        const float tilt = qDegreesToRadians(Random::range(-randomness, randomness));
+                        peaks.push_back((i % 2 == 0 ? 1.f : -1.f) * size * std::cos(tilt));
+                    }
+                    return [=](float t) {
+                        const float at = std::clamp(t, 0.f, 1.f) * float(swings);
+                        const int swing = static_cast<int>(at);
+                        if (swing >= swings)
+                            return transform.setRotation(rest);
+                        const float from = swing == 0 ? 0 : peaks[swing - 1];
+                        const float to = swing + 1 == swings ? 0 : peaks[swing];
+                        transform.setRotation(rest + Math::lerp(from, to, at - float(swing)));
+                    };
+                })
+        .ease(Ease::Linear);
+}
+
 Tween Tween::fade(QQuickItem* item, float opacity, float duration)
 {
     return make(item, duration, towards(item, &QQuickItem::opacity, &QQuickItem::setOpacity, qreal(opacity)));

@@ -33,6 +33,10 @@ public:
     static Tween scaleXY(QQuickItem* item, Vec2 scale, float duration);
     /// To `degrees` counter-clockwise, the whole way: 720 is two turns.
     static Tween rotate(QQuickItem* item, float degrees, float duration);
+    /// Rocks the item about the axis facing the player and brings it back: `vibrato` swings a second of `strength`
+    /// degrees each, whose size varies by up to `randomness` degrees of the swing's direction, fading out if asked.
+    static Tween shakeRotation(QQuickItem* item, float duration, float strength, int vibrato, float randomness,
+                               bool fadeOut);
     static Tween fade(QQuickItem* item, float opacity, float duration);
     static Tween fill(Image* image, float amount, float duration);
     /// From where the item is, along a Catmull-Rom curve through the scene positions `points`, at an even speed.

@@ -1,0 +1,349 @@
+#include "account/contact/UserContactInfoPopup.h"
+
+#include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
+#include "core/events/AccountEvents.h"
+#include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
+#include "core/util/Utils.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Controls.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/effects/FlightEffect.h"
+
+#include <QRegularExpression>
+
+REGISTER_QML_TYPE(UserContactInfoPopup)
+
+namespace {
+
+const QString k_Wait = "need to wait 30 minutes";
+const QString k_FlyStart = "EmailBonusCoinsFlyStartPosition";
+
+void removeSpinner()
+{
+    EffectManager::instance->removeByName(EffectNameConstants::m_EffectWait);
+}
+
+void addSpinner()
+{
+    EffectManager::instance->AddEffect(EffectNameConstants::m_EffectWait);
+}
+
+SocialUserVO& user()
+{
+    return SocialEngine::backend().user();
+}
+
+/// Shows the state of a bonus: 0 not earned, 1 to collect, 2 collected; anything else changes nothing.
+void applyBonus(int status, QQuickItem* noReward, Button* collect)
+{
+    switch (status) {
+    case 0:
+    case 1:
+        Scene::setActive(noReward, false);
+        collect->setInteractable(status == 1);
+        break;
+    case 2: Scene::setActive(noReward, true); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+bool UserContactInfoPopup::Matches(const QString& pattern, const QString& text)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    return expression.match(text).hasMatch();
+}
+
+void UserContactInfoPopup::onStart()
+{
+    showVerifyPage(false);
+    Scene::setActive(m_SMSPage, false);
+    Scene::setActive(m_PhoneTab, false);
+    Scene::setActive(m_PreferenceTab, false);
+    Scene::setActive(m_EmailTab, true);
+
+    const Storage& storage = Storage::GetInstance();
+    email = storage.UserEmail();
+    phone = storage.UserPhone();
+    isEmailVerified = storage.IsEmailVerified();
+    isPhoneVerified = storage.IsPhoneVerified();
+    m_EmailText->setPlainText(email);
+    m_PhoneText->setPlainText(phone);
+
+    currentAmount = storage.InfoEmailBonusCoins();
+    if (m_CoinAmount)
+        m_CoinAmount->setText(Utils::FormatNumber(currentAmount));
+    m_EmailRewardSentence->setText(
+        Utils::Format(Localization::Localize("email_bonus_reward"), Utils::FormatNumber(currentAmount)));
+    const qint64 days = storage.InfoLoyaltyBuffDuration() / (24 * 3600);
+    m_LoyaltyBuffDuration->setText(QString::number(days) + " " + Localization::Localize("days"));
+    m_PhoneRewardSentence->setText(Utils::Format(Localization::Localize("phone_bonus_reward"), days));
+
+    applyEmailBonus();
+    applyPhoneBonus();
+    applyTabs();
+    applyPreferenceBadges();
+
+    m_SubmitPhoneBtn->setInteractable(storage.InfoSMSFlag());
+    m_SMSSlider->setValue(static_cast<float>(storage.IsAlowSMS()));
+
+    Events& events = Events::instance();
+    events.AddListener<SocialUserInfoUpdateEvent>(
+        this, [this](const SocialUserInfoUpdateEvent& event) { onInfoUpdate(event.param); });
+    events.AddListener<SocialUserInfoBonusCollectedEvent>(
+        this, [this](const SocialUserInfoBonusCollectedEvent& event) { onBonusCollected(event.param); });
+    events.AddListener<UIReminderCountUpdateEvent>(this, [this] {
+        applyTabs();
+        applyPreferenceBadges();
+    });
+}
+
+void UserContactInfoPopup::onDestroy()
+{
+    Events::instance().RemoveListeners(this);
+}
+
+void UserContactInfoPopup::applyEmailBonus()
+{
+    applyBonus(user().InfoEmailBonusStatus(), m_EmailNoReward, m_CollectEmailBtn);
+}
+
+void UserContactInfoPopup::applyPhoneBonus()
+{
+    applyBonus(user().InfoPhoneBonusStatus(), m_PhoneNoReward, m_CollectPhoneBtn);
+}
+
+void UserContactInfoPopup::applyTabs()
+{
+    Scene::setActive(m_SubmitEmailBtn, !isEmailVerified);
+    Scene::setActive(m_EmailInput, !isEmailVerified);
+    Scene::setActive(m_EmailText->parentItem(), isEmailVerified);
+    for (const auto& badge : m_EmailReminders)
+        Scene::setActive(badge, !isEmailVerified);
+
+    Scene::setActive(m_SubmitPhoneBtn, !isPhoneVerified);
+    Scene::setActive(m_InternationalCode, !isPhoneVerified);
+    Scene::setActive(m_PhoneInput, !isPhoneVerified);
+    Scene::setActive(m_PhoneText->parentItem(), isPhoneVerified);
+    for (const auto& badge : m_PhoneReminders)
+        Scene::setActive(badge, !isPhoneVerified);
+}
+
+void UserContactInfoPopup::applyPreferenceBadges()
+{
+    const int pending = user().UserPendingPreferencesCount();
+    for (const auto& badge : m_PreferenceReminders) {
+        Scene::setActive(badge, pending > 0);
+        if (auto* number = Scene::findInChildren<Label>(badge, Scene::Search::WithInactive); number && pending > 0)
+            number->setText(QString::number(pending));
+    }
+}
+
+bool UserContactInfoPopup::isBlocked(int kind)
+{
+    const Storage& storage = Storage::GetInstance();
+    const QDateTime& until = kind == Email ? storage.EmailVerifyCodeBlockTime : storage.PhoneVerifyCodeBlockTime;
+    if (Time::localNow() >= until)
+        return false;
+    showTextPopup(k_Wait);
+    ClosePopup();
+    return true;
+}
+
+void UserContactInfoPopup::onSubmitEmail()
+{
+    if (isBlocked(Email))
+        return;
+    email = m_EmailInput->text();
+    if (!Matches(k_EmailPattern, email))
+        return showTextPopup("Email Incorrect Format");
+    addSpinner();
+    SocialEngine::backend().CallSubmitEmail(email);
+}
+
+void UserContactInfoPopup::onSubmitPhone()
+{
+    if (isBlocked(Phone))
+        return;
+    if (m_InternationalCode->text().isEmpty())
+        return showTextPopup("enter_country_code");
+    m_VerifyCode->setText({});
+    phone = "+" + m_InternationalCode->text() + m_PhoneInput->text();
+    if (!Matches(k_PhonePattern, phone))
+        return showTextPopup("Telephone Incorrect Format");
+    addSpinner();
+    SocialEngine::backend().CallSubmitPhone(phone);
+}
+
+void UserContactInfoPopup::onSubmitVerifyCode()
+{
+    if ((currentlyVerifying == Email || currentlyVerifying == Phone) && isBlocked(currentlyVerifying))
+        return;
+    if (!Matches(k_CodePattern, m_VerifyCode->text()))
+        return showTextPopup("enter_correct_info");
+    addSpinner();
+    SocialEngine::backend().CallVerifyPersonalInfo(m_VerifyCode->text(),
+                                                   currentlyVerifying == Email ? "email" : "telephone");
+}
+
+void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
+{
+    removeSpinner();
+    const QString type = reply.get("type").text();
+    const QString status = reply.get("status").text();
+    if (type == "email" || type == "phone") {
+        if (status == "ok") {
+            showVerifyPage(true);
+            m_InfoToVerify->setPlainText(type == "email" ? email : phone);
+            currentlyVerifying = type == "email" ? Email : Phone;
+            m_ErrorMsg->setText({});
+        } else if (status == "error") {
+            showTextPopup(reply.get("msg").text());
+        }
+    } else if (type == "verify") {
+        if (status == "ok")
+            onVerified();
+        else if (status == "error")
+            onVerifyRefused(reply);
+        else
+            showTextPopup("error_unknow");
+    } else if (type == "SMS") {
+        Scene::setActive(m_SMSPage, false);
+        OnSlideOrClick();
+    }
+}
+
+void UserContactInfoPopup::onVerified()
+{
+    Storage& storage = Storage::GetInstance();
+    if (currentlyVerifying == Phone) {
+        isPhoneVerified = true;
+        Scene::setActive(m_SMSPage, true);
+        showVerifyPage(false);
+        applyTabs();
+        m_PhoneText->setPlainText(phone);
+        storage.setUserPhone(phone);
+        applyPhoneBonus();
+    } else if (currentlyVerifying == Email) {
+        isEmailVerified = true;
+        showVerifyPage(false);
+        applyTabs();
+        storage.setUserEmail(email);
+        m_EmailText->setPlainText(email);
+        applyEmailBonus();
+    }
+    Events::instance().Raise(UIReminderCountUpdateEvent());
+}
+
+void UserContactInfoPopup::onVerifyRefused(const Dict& reply)
+{
+    if (!reply.contains("error_code_num"))
+        return;
+    const int number = reply.get("error_code_num").toInt();
+    m_ErrorMsg->setText(Localization::Localize(number == 3   ? k_Wait
+                                               : number == 2 ? QString("two_attempts")
+                                                             : QString("verify code is error")));
+    if (number != 3 || !reply.contains("block_timers"))
+        return;
+    const QDateTime until = Time::localNow().addMSecs(qint64(reply.get("block_timers").toDouble() * 60'000));
+    Storage& storage = Storage::GetInstance();
+    (currentlyVerifying == Email ? storage.EmailVerifyCodeBlockTime : storage.PhoneVerifyCodeBlockTime) = until;
+}
+
+void UserContactInfoPopup::CallGetBonusCoin(const QString& collectType)
+{
+    addSpinner();
+    SocialEngine::backend().CallCollectInfoBonus(collectType);
+}
+
+void UserContactInfoPopup::onBonusCollected(const Dict& reply)
+{
+    if (reply.get("type").text() == "phone")
+        return applyPhoneBonus();
+    if (reply.get("type").text() != "email")
+        return;
+    m_countDown.complete();
+    m_countDown = Tween::value(this, currentAmount, 0, k_CountSeconds,
+                               [this](double amount) {
+                                   currentAmount = amount;
+                                   if (m_CoinAmount)
+                                       m_CoinAmount->setText(Utils::FormatNumber(std::round(amount)));
+                               })
+                      .ease(Ease::Linear)
+                      .onComplete(this, [this] { applyEmailBonus(); });
+    if (QQuickItem* coins = EffectManager::instance->Add("effect_coins", eEffectLayer::PopupEffect)) {
+        if (auto* flight = Scene::find<FlightEffect>(coins)) {
+            flight->m_StartObjectLabel = k_FlyStart;
+            flight->m_StartAtStartObject = true;
+            flight->m_PathList = {};
+        }
+    }
+}
+
+void UserContactInfoPopup::CallChangeSMSSetting()
+{
+    addSpinner();
+    SocialEngine::backend().CallUpdateSMSSetting(Storage::GetInstance().IsAlowSMS() == 0 ? 1 : 0);
+}
+
+void UserContactInfoPopup::OnSlideOrClick()
+{
+    m_ActiveTween.complete();
+    const float to = static_cast<float>(Storage::GetInstance().IsAlowSMS());
+    m_ActiveTween = Tween::value(this, m_SMSSlider->value(), to, k_SlideSeconds,
+                                 [slider = Ref<Slider>(m_SMSSlider.get())](double value) {
+                                     if (slider)
+                                         slider->setValue(static_cast<float>(value));
+                                 });
+}
+
+void UserContactInfoPopup::OnNoButton()
+{
+    Scene::setActive(m_SMSPage, false);
+}
+
+void UserContactInfoPopup::onBackButton()
+{
+    showVerifyPage(false);
+}
+
+void UserContactInfoPopup::showVerifyPage(bool show)
+{
+    Scene::setActive(m_VerifyPage, show);
+}
+
+void UserContactInfoPopup::showTab(QQuickItem* tab)
+{
+    for (QQuickItem* each : {m_EmailTab.get(), m_PhoneTab.get(), m_PreferenceTab.get()})
+        Scene::setActive(each, each == tab);
+}
+
+void UserContactInfoPopup::onEmailTab()
+{
+    showTab(m_EmailTab);
+}
+
+void UserContactInfoPopup::onPhoneTab()
+{
+    showTab(m_PhoneTab);
+}
+
+void UserContactInfoPopup::onPreferenceTab()
+{
+    showTab(m_PreferenceTab);
+}
+
+void UserContactInfoPopup::showTextPopup(const QString& message)
+{
+    ComPopupUtils::AddTextDialoguePopup(k_ErrorTitle, message, "bonus_link_error_button", true, true);
+}
+
+#include "moc_UserContactInfoPopup.cpp"

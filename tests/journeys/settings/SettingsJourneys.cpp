@@ -1,0 +1,195 @@
+// The settings: the switches, the language, leaving, deleting the account, the pages they lead to, and linking.
+#include "account/settings/SettingPopup.h"
+#include "backend/SocialImpl.h"
+#include "backend/records/SettingsVO.h"
+#include "core/audio/MusicLayer.h"
+#include "core/audio/SoundManager.h"
+#include "core/events/AccountEvents.h"
+#include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
+#include "core/scene/SceneUtils.h"
+#include "core/storage/Storage.h"
+#include "engine/widgets/Controls.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "tests/journeys/settings/SettingsJourney.h"
+#include "ui/dropdowns/DropdownWithTitle.h"
+#include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using Setting = UISettingsChangedEvent::eSettingName;
+
+struct Settings : SettingsJourney {
+    static SocialImpl& client() { return SocialEngine::backend(); }
+    static Storage& storage() { return Storage::GetInstance(); }
+    static SettingsVO settings() { return client().getSettingsVO(); }
+    int settingsPostsWith(const QString& field)
+    {
+        int count = 0;
+        for (const sandbox::HttpRequest& request : requests("settings"))
+            count += request.form.contains(field) ? 1 : 0;
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(Settings, MusicOffStopsTheLobbyMusicTellsTheAnalyticsAndLastsThroughARestart)
+{
+    enterLobby();
+    waitUntil("the lobby music", [] { return SoundManager::Instance->GetCurrentMusicLayer()->IsFadingInOrPlaying(); });
+    const auto changes = heard<UISettingsChangedEvent>();
+    openSettings();
+    tap("popup_settings/music");
+    step(2);
+
+    ASSERT_EQ(changes->count(), 1);
+    EXPECT_EQ((*changes)[0].m_SettingName, Setting::music);
+    EXPECT_EQ((*changes)[0].m_Value, "False");
+    EXPECT_FALSE(SoundManager::Instance->GetCurrentMusicLayer()->IsFadingInOrPlaying());
+    EXPECT_EQ(Storage::MusicVolume(), 0);
+
+    tap("popup_settings/close");
+    restart();
+    step(2);
+    EXPECT_FALSE(SoundManager::Instance->MusicEnabled());
+    EXPECT_FALSE(SoundManager::Instance->GetCurrentMusicLayer()->IsFadingInOrPlaying());
+    openSettings();
+    EXPECT_EQ(find("popup_settings/music")->findChild<Slider*>()->value(), 0);
+}
+
+TEST_F(Settings, ACancelledLanguagePutsTheListBackAndAConfirmedOneRestartsInThatLanguage)
+{
+    enterLobby();
+    openSettings();
+    auto* list = Scene::require<SettingPopup>(find("popup_settings"))->m_LanguagesDropdown.get();
+    // The language that the phone gave at the first start was saved then.
+    const int saved = settingsPostsWith("lang");
+    EXPECT_EQ(text("popup_settings/language"), "ENGLISH");
+
+    tap("popup_settings/language");
+    tap("=ESPAÑOL");
+    wait(localized("switch_language_tittle"));
+    tap("no");
+    step(1);
+    EXPECT_EQ(list->value(), int(eLanguageCode::en_US));
+    EXPECT_EQ(text("popup_settings/language"), "ENGLISH");
+    EXPECT_EQ(settingsPostsWith("lang"), saved);
+
+    tap("popup_settings/language");
+    tap("=ESPAÑOL");
+    wait(localized("switch_language_tittle"));
+    const int before = posts("settings");
+    tap("yes");
+    wait("Login");
+    awaitPosts("settings", before + 1);
+    EXPECT_EQ(settingsPostsWith("lang"), saved + 1);
+    EXPECT_EQ(requests("settings").back().form["lang"], "es_ES");
+    playerId = signInAsGuest(*this);
+    EXPECT_EQ(Localization::instance().CurrentLanguage, eLocalizationLanguages::Spanish);
+    EXPECT_EQ(settings().LanguageCode(), eLanguageCode::es_ES);
+    wait("=Salas");
+}
+
+TEST_F(Settings, CameraOffIsSavedComesBackAtTheNextLoginAndSkipsTheCameraCheck)
+{
+    useVideoCalls();
+    enterLobby();
+    ASSERT_TRUE(settings().CameraCall());
+    openSettings();
+    const int before = posts("settings");
+    tap("popup_settings/camera");
+    awaitPosts("settings", before + 1);
+    EXPECT_EQ(requests("settings").back().form["camera_call"], "0");
+    EXPECT_FALSE(settings().CameraCall());
+
+    SettingsVO().setLocalCameraCall(1);
+    tap("popup_settings/close");
+    restart();
+    EXPECT_FALSE(settings().CameraCall()) << "the login reply's value holds over the phone's";
+    tap("play");
+    waitUntil("the Blackout room",
+              [] { return SocialEngine::instance->getCurrentViewName().contains("Blackout", Qt::CaseInsensitive); });
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_video_check"));
+}
+
+TEST_F(Settings, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
+{
+    enterLobby();
+    const QString guest = playerId;
+    const auto changes = heard<UISettingsChangedEvent>();
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait("login_buttons");
+    ASSERT_EQ(changes->count(), 1);
+    EXPECT_EQ((*changes)[0].m_SettingName, Setting::logout);
+    EXPECT_EQ((*changes)[0].m_Value, "True");
+
+    EXPECT_EQ(signInAsGuest(*this), guest);
+}
+
+TEST_F(Settings, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
+{
+    enterLobby();
+    const QString deleted = playerId;
+    const QString token = Storage::GuestAccessToken();
+    openSettings();
+    tap("popup_settings/delete_user");
+    wait(localized("delete_user_message"));
+    tap("no");
+    wait("login_buttons");
+    EXPECT_EQ(Storage::GuestAccessToken(), "");
+    EXPECT_FALSE(sandbox().players().exists(deleted));
+    EXPECT_FALSE(sandbox().players().findByLogin("guest", token)) << "the old token signs in no one";
+
+    const QString next = signInAsGuest(*this);
+    EXPECT_NE(next, deleted);
+}
+
+TEST_F(Settings, ARefusedDeletionSaysSoInFrontAndKeepsEverything)
+{
+    enterLobby();
+    const QString token = Storage::GuestAccessToken();
+    openSettings();
+    fault("action delete_user refuse 1 times");
+    tap("popup_settings/delete_user");
+    wait(localized("delete_user_message"));
+    tap("no");
+    wait(localized("delete_user_error_title"));
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+    tap("yes");
+    step(1);
+    EXPECT_TRUE(find("popup_settings/music"));
+    EXPECT_TRUE(sandbox().players().exists(playerId));
+    EXPECT_EQ(Storage::GuestAccessToken(), token);
+}
+
+TEST_F(Settings, ThePrivacyPageOpensOnTheBackendsHostAndRateUsOpensInPlaceOfTheSettings)
+{
+    enterLobby();
+    openSettings();
+    tap("popup_settings/privacy");
+    ASSERT_FALSE(DesktopUrlOpener::instance().opened().empty());
+    EXPECT_EQ(DesktopUrlOpener::instance().opened().back(), sandbox().httpUrl() + "privacy-policy.htm");
+
+    tap("popup_settings/rate_us");
+    wait("popup_rate_up_settings");
+    waitGone("popup_settings");
+}
+
+TEST_F(Settings, AGuestLinksWithGoogleFromTheSettingsAndComesBackAsTheSamePlayer)
+{
+    config.setValue("desktop.playGamesAnswer", "continue");
+    enterLobby();
+    openSettings();
+    EXPECT_TRUE(find("popup_settings/link_google"));
+    tap("popup_settings/link_google");
+    waitUntil("the loader", [] { return EffectManager::instance->IsEffectActive("effect_loader"); });
+    waitUntil("the Google sign-in", [&] { return client().envType() == eSocialEnvType::GoogleImpl; });
+    wait("Lobby");
+    EXPECT_EQ(requests("link_account.php").back().form["network"], "google");
+    EXPECT_EQ(storage().UserID(), playerId);
+}
