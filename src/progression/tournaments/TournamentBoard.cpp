@@ -570,7 +570,7 @@ void TournamentBoard::ShowBoard()
     QQuickItem* parent = board->parentItem();
     parent->setOpacity(1);
     m_Slide.complete();
-    m_Slide = Tween::moveLocal(board, {float(board->x() + board->width() + 20), float(board->y())}, k_SlideSeconds)
+    m_Slide = Tween::moveLocal(board, transform().localPosition() + Vec2(float(board->width()) + 20, 0), k_SlideSeconds)
                   .ease(QEasingCurve::OutCubic)
                   .onComplete(this, [parent] { parent->setOpacity(1); });
 }
@@ -585,7 +585,7 @@ void TournamentBoard::HideBoard()
     QQuickItem* board = item();
     QQuickItem* parent = board->parentItem();
     m_Slide.complete();
-    m_Slide = Tween::moveLocal(board, {float(board->x() - board->width() - 20), float(board->y())}, k_SlideSeconds)
+    m_Slide = Tween::moveLocal(board, transform().localPosition() - Vec2(float(board->width()) + 20, 0), k_SlideSeconds)
                   .ease(QEasingCurve::OutCubic)
                   .onComplete(this, [this, parent] {
                       parent->setOpacity(0);
@@ -602,7 +602,7 @@ void TournamentBoard::CloseBoard()
     SetState(TournamentState::Closed);
     QQuickItem* board = item();
     m_Slide.complete();
-    m_Slide = Tween::moveLocal(board, {float(board->x() - board->width()), float(board->y())}, k_SlideSeconds)
+    m_Slide = Tween::moveLocal(board, transform().localPosition() - Vec2(float(board->width()), 0), k_SlideSeconds)
                   .ease(QEasingCurve::OutCubic)
                   .onComplete(this, [] {
                       if (TournamentManager* manager = TournamentManager::Instance())

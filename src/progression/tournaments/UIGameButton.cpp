@@ -102,7 +102,7 @@ void TournamentReminder::onEnable()
 void TournamentReminder::Show()
 {
     QQuickItem* banner = item();
-    m_Slide = Tween::moveLocal(banner, {float(banner->x()), float(banner->y() + banner->height())}, k_SlideSeconds)
+    m_Slide = Tween::moveLocal(banner, transform().localPosition() - Vec2(0, float(banner->height())), k_SlideSeconds)
                   .onComplete(this, [this] {
                       m_IsHide = false;
                       m_HideLater = callLater(k_ShownSeconds, [this] { Hide(); });
@@ -116,7 +116,7 @@ void TournamentReminder::Hide()
     m_IsHide = true;
     m_HideLater.cancel();
     QQuickItem* banner = item();
-    m_Slide = Tween::moveLocal(banner, {float(banner->x()), float(banner->y() - banner->height())}, k_SlideSeconds)
+    m_Slide = Tween::moveLocal(banner, transform().localPosition() + Vec2(0, float(banner->height())), k_SlideSeconds)
                   .onComplete(this, [this] { destroyObject(); });
 }
 
