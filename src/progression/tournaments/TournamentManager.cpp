@@ -174,6 +174,9 @@ void TournamentManager::OnRemind(const UITournamentRemind& event)
 
 void TournamentManager::onFrame()
 {
+    // The classic room refuses boards, also one brought in from the lobby.
+    if (m_TournamentObj && Multiplayer::Instance)
+        DestoryBoard();
     if (!m_Reminders || m_Reminders->empty() || m_TournamentReminder)
         return;
     m_Timer += Time::delta();
