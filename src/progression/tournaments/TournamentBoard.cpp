@@ -1,10 +1,12 @@
 #include "progression/tournaments/TournamentBoard.h"
 
+#include "backend/SocialImpl.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/MachineEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/Utils.h"
 #include "engine/time/Time.h"
@@ -12,8 +14,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/missions/MissionModel.h"
-#include "backend/SocialImpl.h"
-#include "core/root/SocialEngine.h"
 #include "progression/tournaments/TournamentItems.h"
 #include "progression/tournaments/TournamentManager.h"
 #include "progression/tournaments/UIGameButton.h"
@@ -90,7 +90,9 @@ void TournamentBoard::onStart()
     events.AddListener(this, &TournamentBoard::OnLevelRecord);
     events.AddListener(this, &TournamentBoard::OnLevelUp);
 
-    const auto join = [this] { Events::instance().Raise(UIClickJoinTournament{{"data", Value::record(m_TournamentData)}}); };
+    const auto join = [this] {
+        Events::instance().Raise(UIClickJoinTournament{{"data", Value::record(m_TournamentData)}});
+    };
     m_JoinBtn->onClick.add(this, join);
     m_FreeJoinBtn->onClick.add(this, join);
     m_History->onClick.add(this, [this] {
@@ -182,11 +184,8 @@ void TournamentBoard::SetState(TournamentState state)
         if (m_MoreBtn)
             m_MoreBtn->setVisible(false);
         break;
-    case TournamentState::Closed:
-        m_PreTimerCall.cancel();
-        break;
-    case TournamentState::Default:
-        break;
+    case TournamentState::Closed: m_PreTimerCall.cancel(); break;
+    case TournamentState::Default: break;
     }
 }
 
@@ -213,8 +212,8 @@ void TournamentBoard::placeRow(TournamentPlayer* row, int position)
     Scene::setSiblingIndex(row->item(), position);
 }
 
-void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players,
-                                     const TournamentData::Player* leader, int bet)
+void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader,
+                                     int bet)
 {
     betProgressBar->UpdateBetProgressBar(bet);
     int own = -1;
@@ -303,8 +302,9 @@ void TournamentBoard::RefreshInfo(const TournamentData* data)
             m_TotalGoldenPrize->setText("$" + grouped(std::floor(value)));
     };
     if (double(data->Prize) > m_TotalPrizeValue)
-        m_PoolTween = Tween::value(this, std::max(m_TotalPrizeValue, 0.0), double(data->Prize), k_PoolSeconds, writeCoins)
-                          .ease(QEasingCurve::Linear);
+        m_PoolTween =
+            Tween::value(this, std::max(m_TotalPrizeValue, 0.0), double(data->Prize), k_PoolSeconds, writeCoins)
+                .ease(QEasingCurve::Linear);
     if (double(data->GoldenPrize) > m_TotalGoldenValue)
         m_GoldenPoolTween =
             Tween::value(this, std::max(m_TotalGoldenValue, 0.0), double(data->GoldenPrize), k_PoolSeconds, writeGolden)
@@ -352,22 +352,20 @@ void TournamentBoard::RefreshPreInfo()
         return;
     const TournamentData& data = *m_TournamentData;
     if (m_PrePrizePool && m_PrePrizeValue < double(data.Prize))
-        m_PrePoolTween = Tween::value(this, std::max(m_PrePrizeValue, 0.0), double(data.Prize), k_PoolSeconds,
-                                      [this](double value) {
-                                          m_PrePrizeValue = value;
-                                          m_PrePrizePool->setText(grouped(std::floor(value)) +
-                                                                  "<sprite=\"icon_coins\" index=1>");
-                                      })
-                             .ease(QEasingCurve::Linear);
+        m_PrePoolTween =
+            Tween::value(this, std::max(m_PrePrizeValue, 0.0), double(data.Prize), k_PoolSeconds, [this](double value) {
+                m_PrePrizeValue = value;
+                m_PrePrizePool->setText(grouped(std::floor(value)) + "<sprite=\"icon_coins\" index=1>");
+            }).ease(QEasingCurve::Linear);
     if (m_PreGoldenPrizePool && m_PreGoldenValue < double(data.GoldenPrize))
-        m_PreGoldenPoolTween = Tween::value(this, std::max(m_PreGoldenValue, 0.0), double(data.GoldenPrize),
-                                            k_PoolSeconds,
-                                            [this](double value) {
-                                                m_PreGoldenValue = value;
-                                                m_PreGoldenPrizePool->setText(grouped(std::floor(value)) +
-                                                                              "<sprite=\"icon_coins\" index=2>");
-                                            })
-                                   .ease(QEasingCurve::Linear);
+        m_PreGoldenPoolTween =
+            Tween::value(this, std::max(m_PreGoldenValue, 0.0), double(data.GoldenPrize), k_PoolSeconds,
+                         [this](double value) {
+                             m_PreGoldenValue = value;
+                             m_PreGoldenPrizePool->setText(grouped(std::floor(value)) +
+                                                           "<sprite=\"icon_coins\" index=2>");
+                         })
+                .ease(QEasingCurve::Linear);
     const QString paid = QString::number(data.GetPrizeRank());
     m_PrizeRank->setText(paid);
     if (m_GoldenPrizeRank)
@@ -384,8 +382,9 @@ void TournamentBoard::SetPreJoinButton()
         m_JoinBtn->setVisible(price != 0);
         m_FreeJoinBtn->setVisible(price == 0);
         if (price != 0)
-            m_JoinPrice->setText(QString(data.IsGolden ? "<sprite=\"po_chip\" index=0>" : "<sprite=\"invite_coins\" index=0>") +
-                                 grouped(price));
+            m_JoinPrice->setText(
+                QString(data.IsGolden ? "<sprite=\"po_chip\" index=0>" : "<sprite=\"invite_coins\" index=0>") +
+                grouped(price));
         return;
     }
     m_JoinBtn->setVisible(false);

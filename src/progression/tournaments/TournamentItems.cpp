@@ -154,9 +154,8 @@ void TournamentPrizesItem::Refresh(const TournamentData::PrizeRank& zone)
 {
     if (!isActiveSelf())
         setActive(true);
-    m_TextPlace->setText(zone.FromRank == zone.ToRank
-                             ? QString("#%1").arg(zone.FromRank)
-                             : QString("#%1-%2").arg(zone.FromRank).arg(zone.ToRank));
+    m_TextPlace->setText(zone.FromRank == zone.ToRank ? QString("#%1").arg(zone.FromRank)
+                                                      : QString("#%1-%2").arg(zone.FromRank).arg(zone.ToRank));
     m_TextPrize->setText(grouped(zone.Prize));
 }
 

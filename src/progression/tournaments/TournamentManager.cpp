@@ -6,8 +6,8 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
-#include "engine/time/Timer.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timer.h"
 #include "engine/widgets/Controls.h"
 #include "lobby/header/UIManager.h"
 #include "progression/tournaments/TournamentBoard.h"
@@ -59,7 +59,11 @@ void TournamentManager::onStart()
     events.AddListener(this, &TournamentManager::LoadArena);
     events.AddListener<ServerResponseTournamentArena>(this, &TournamentManager::OnArenaAnswer);
     events.AddListener(this, &TournamentManager::OnGameClicked);
-    events.AddListener<UITournamentReminderOnDestory>(this, [this] { m_TournamentReminder = nullptr; });
+    // A banner dropped at once for want of a game goes after the next one of the same check has come.
+    events.AddListener<UITournamentReminderOnDestory>(this, [this] {
+        if (!m_TournamentReminder || m_TournamentReminder->IsGoing())
+            m_TournamentReminder = nullptr;
+    });
     events.AddListener<UITournamentCenterClick>(this, &TournamentManager::OnCenterClick);
 }
 

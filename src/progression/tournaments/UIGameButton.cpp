@@ -82,6 +82,7 @@ void TournamentReminder::Init(const ::TournamentReminder& reminder)
     m_Title->setPlainText(reminder.Name);
     const std::shared_ptr<LobbyButtonVO> game = LobbyGame(reminder.GameID);
     if (!game) {
+        m_IsGoing = true;
         destroyObject();
         return;
     }
@@ -117,7 +118,10 @@ void TournamentReminder::Hide()
     m_HideLater.cancel();
     QQuickItem* banner = item();
     m_Slide = Tween::moveLocal(banner, transform().localPosition() + Vec2(0, float(banner->height())), k_SlideSeconds)
-                  .onComplete(this, [this] { destroyObject(); });
+                  .onComplete(this, [this] {
+                      m_IsGoing = true;
+                      destroyObject();
+                  });
 }
 
 void TournamentReminder::onDestroy()

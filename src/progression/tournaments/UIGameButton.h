@@ -58,6 +58,8 @@ public:
     void Show();
     void Hide();
     bool IsHidden() const { return m_IsHide; }
+    /// On its way out: dropped for want of a game, or slid away.
+    bool IsGoing() const { return m_IsGoing; }
 
 private:
     void onEnable() override;
@@ -65,6 +67,7 @@ private:
 
     bool m_IsHide = true;
     bool m_Shown = false;
+    bool m_IsGoing = false;
     Tween m_Slide;
     Timer m_HideLater;
 };

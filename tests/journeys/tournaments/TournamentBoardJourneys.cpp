@@ -1,7 +1,8 @@
 #include "core/events/ProgressionEvents.h"
+#include "core/root/SocialEngine.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "progression/tournaments/TournamentBoard.h"
-#include "rooms/blackout/Blackout.h"
 #include "progression/tournaments/TournamentManager.h"
 #include "sandbox/progression/TournamentPoints.h"
 #include "tests/lobby/LobbyTest.h"
@@ -60,12 +61,12 @@ protected:
     {
         tap("tournament_join");
         waitForText("tournament_join_text", "ROUND ABOUT TO START");
-        waitUntil("the start", [this] { return board() && board()->State() == State::In; }, 60);
+        waitUntil(
+            "the start", [this] { return board() && board()->State() == State::In; }, 60);
     }
     void score(qint64 coins)
     {
-        sandbox().players().transaction(
-            [&] { sandbox::scoreTournaments(sandbox(), player(), 50, coins); });
+        sandbox().players().transaction([&] { sandbox::scoreTournaments(sandbox(), player(), 50, coins); });
     }
 };
 
@@ -118,14 +119,18 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
     arriveAtLevel7([this] { startsIn(8); });
     joinAndStart();
     tap("tournament_game");
-    waitUntil("the Blackout room", [this] {
-        touch("system_sheet/allow");
-        touch("popup_video_check/play");
-        return Scene::findAnywhere<Blackout>() != nullptr;
-    }, 60);
+    waitUntil(
+        "the Blackout room",
+        [this] {
+            touch("system_sheet/allow");
+            touch("popup_video_check/play");
+            return find("Blackout50") != nullptr;
+        },
+        60);
     EXPECT_FALSE(board());
     score(7000);
-    returnToLobby();
+    SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY);
+    wait("Lobby", 60);
     waitForText("tournament_own_row/score", "7,000", 30);
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#3");
 }
@@ -157,13 +162,16 @@ TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)
     arriveAtLevel7([this] { startsIn(5, 20); });
     joinAndStart();
     score(10'000);
-    waitUntil("the end", [this] { return board() && board()->State() == State::Over; }, 60);
+    waitUntil(
+        "the end", [this] { return board() && board()->State() == State::Over; }, 60);
     step(1);
     EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
     returnToLobby();
     waitForText("popup_tournament_prize/prize", "20000");
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
     const qint64 before = player().coins;
+    // It hears the answer once it has opened.
+    step(1);
     tap("popup_tournament_prize/collect");
     waitUntil("the popup closes", [this] { return !find("popup_tournament_prize"); });
     EXPECT_EQ(player().coins, before + 20'000);
@@ -210,11 +218,44 @@ TEST_F(TournamentBoardJourney, APreJoinOutlivesARestartAndItsBannerLoadsTheGame)
 
     // Past the five minutes before the start.
     away(890);
-    waitUntil("the banner", [this] { return isReachable(find("tournament_reminder_play")); }, 30);
+    waitUntil(
+        "the banner", [this] { return isReachable(find("tournament_reminder_play")); }, 30);
     EXPECT_EQ(textOf("tournament_reminder_title"), "Blackout Dash");
     EXPECT_TRUE(TournamentManager::Instance()->Reminders()->empty());
     step(8);
     EXPECT_FALSE(find("tournament_reminder")) << "it leaves after six seconds";
+}
+
+TEST_F(TournamentBoardJourney, RemindersFallDueFiveMinutesAheadAndOneForAnUnlistedGameLeavesQuietly)
+{
+    arrive();
+    const auto remind = [](const QString& name, int gameId, double ahead) {
+        Events::instance().Raise(
+            UITournamentRemind{{"add", true},
+                               {"tournament_reminder",
+                                Value::record(::TournamentReminder{name, gameId, float(Time::realNow() + ahead)})}});
+    };
+    remind("Far", 50, 302);
+    remind("Unlisted", 999, 299);
+    remind("Near", 50, 299);
+    step(1.1);
+    const auto& reminders = *TournamentManager::Instance()->Reminders();
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].Name, "Far");
+    waitForText("tournament_reminder_title", "Near");
+    // The list waits while a banner shows.
+    step(2);
+    EXPECT_EQ(TournamentManager::Instance()->Reminders()->size(), 1u);
+
+    tap("tournament_reminder_play");
+    waitUntil(
+        "the Blackout room",
+        [this] {
+            if (QQuickItem* allow = find("popup_video_check/play"))
+                tryTap(allow);
+            return find("Blackout50") != nullptr;
+        },
+        60);
 }
 
 TEST_F(TournamentBoardJourney, NoBoardAppearsInTheClassicRoom)
