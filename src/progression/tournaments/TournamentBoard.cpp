@@ -43,6 +43,16 @@ int betOf(const Dict& table)
     return table.get("bet").text().toInt();
 }
 
+/// The last entry that is the player's, or -1.
+int ownIndex(const List<TournamentData::Player>& players)
+{
+    int own = -1;
+    for (int i = 0; i < int(players.size()); ++i)
+        if (players[i].IsMe)
+            own = i;
+    return own;
+}
+
 QString stateName(TournamentBoard::TournamentState state)
 {
     return QMetaEnum::fromType<TournamentBoard::TournamentState>().valueToKey(int(state));
@@ -100,7 +110,7 @@ void TournamentBoard::onStart()
         CloseBoard();
     });
     m_BtnArena->onClick.add(this, [] { Events::instance().Raise(UILoadTournamentArena{}); });
-    m_HideButton->onClick.add(this, &TournamentBoard::HideBoard);
+    m_HideButton->onClick.add(this, [this] { HideBoard(); });
 }
 
 void TournamentBoard::onDestroy()
@@ -212,16 +222,28 @@ void TournamentBoard::placeRow(TournamentPlayer* row, int position)
     Scene::setSiblingIndex(row->item(), position);
 }
 
+TournamentPlayer* TournamentBoard::placeEntry(const List<TournamentData::Player>& players, int start, int position)
+{
+    TournamentPlayer* row = FindPlayer(players[start + position], position);
+    if (row)
+        placeRow(row, position);
+    return row;
+}
+
+void TournamentBoard::showDelta(TournamentPlayer& row, const List<TournamentData::Player>& players, int start,
+                                int position)
+{
+    if (row.IsMe())
+        row.m_Delta->setText(DeltaText(position, position > 0 ? players[start + position - 1].CoinsEarn : 0,
+                                       players[start + position].CoinsEarn));
+}
+
 void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader,
                                      int bet)
 {
     betProgressBar->UpdateBetProgressBar(bet);
-    int own = -1;
-    for (int i = 0; i < int(players.size()); ++i)
-        if (players[i].IsMe)
-            own = i;
     const int length = int(players.size());
-    const int start = WindowStart(own, length, ShowNumbers);
+    const int start = WindowStart(ownIndex(players), length, ShowNumbers);
     m_FirstPlayer->setActive(leader != nullptr);
     if (leader)
         m_FirstPlayer->FirstSetInfo(*leader);
@@ -230,14 +252,10 @@ void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players
             m_PlayerList[r]->setActive(false);
             continue;
         }
-        const TournamentData::Player& entry = players[start + r];
-        TournamentPlayer* row = FindPlayer(entry, r);
-        if (!row)
-            continue;
-        placeRow(row, r);
-        row->FirstSetInfo(entry);
-        if (row->IsMe())
-            row->m_Delta->setText(DeltaText(r, r > 0 ? players[start + r - 1].CoinsEarn : 0, entry.CoinsEarn));
+        if (TournamentPlayer* row = placeEntry(players, start, r)) {
+            row->FirstSetInfo(players[start + r]);
+            showDelta(*row, players, start, r);
+        }
     }
 }
 
@@ -254,10 +272,7 @@ Task TournamentBoard::RefreshRankList(List<TournamentData::Player> players,
                                       std::optional<TournamentData::Player> leader)
 {
     m_IsPlaying = true;
-    int own = -1;
-    for (int i = 0; i < int(players.size()); ++i)
-        if (players[i].IsMe)
-            own = i;
+    const int own = ownIndex(players);
     const int length = int(players.size());
     const int start = WindowStart(own, length, ShowNumbers);
     if (own >= 0)
@@ -274,14 +289,11 @@ Task TournamentBoard::RefreshRankList(List<TournamentData::Player> players,
             m_PlayerList[r]->setActive(false);
             continue;
         }
-        const TournamentData::Player& entry = players[start + r];
-        TournamentPlayer* row = FindPlayer(entry, r);
+        TournamentPlayer* row = placeEntry(players, start, r);
         if (!row)
             break;
-        placeRow(row, r);
-        row->SetInfo(entry);
-        if (row->IsMe())
-            row->m_Delta->setText(DeltaText(r, r > 0 ? players[start + r - 1].CoinsEarn : 0, entry.CoinsEarn));
+        row->SetInfo(players[start + r]);
+        showDelta(*row, players, start, r);
         co_await Wait::seconds(k_RowSeconds);
     }
     m_IsPlaying = false;
@@ -539,7 +551,8 @@ void TournamentBoard::OnLevelRecord(const ServerTournamentUserLevelUp& event)
 
 void TournamentBoard::OnLevelUp(const SocialLevelUpEvent& event)
 {
-    if (m_TournamentData && !m_TournamentData->IsJoined && m_TournamentData->ToLevel < event.param.get("level").toInt())
+    if (m_TournamentData && !m_TournamentData->IsJoined &&
+        m_TournamentData->ToLevel < event.param.get("level").tryInt().value_or(0))
         Events::instance().Raise(UpdateTournamentOnUserLevelUp{{"data", Value::record(m_TournamentData)}});
 }
 
@@ -565,6 +578,9 @@ void TournamentBoard::CreateGames(const List<int>& gameIDs)
 
 void TournamentBoard::ShowBoard()
 {
+    if (!m_Hidden)
+        return;
+    m_Hidden = false;
     QQuickItem* board = item();
     QQuickItem* parent = board->parentItem();
     parent->setOpacity(1);
@@ -574,8 +590,11 @@ void TournamentBoard::ShowBoard()
                   .onComplete(this, [parent] { parent->setOpacity(1); });
 }
 
-void TournamentBoard::HideBoard()
+void TournamentBoard::HideBoard(Slide slide)
 {
+    if (m_Hidden)
+        return;
+    m_Hidden = true;
     if (m_BackBtn && Scene::isActive(m_BackBtn))
         m_BackBtn->click();
     if (m_MoreBtn)
@@ -592,6 +611,8 @@ void TournamentBoard::HideBoard()
                           m_MoreBtn->setInteractable(true);
                       m_HideButton->setInteractable(true);
                   });
+    if (slide == Slide::AtOnce)
+        m_Slide.complete();
     if (TournamentManager* manager = TournamentManager::Instance())
         manager->OnTournamentHide();
 }

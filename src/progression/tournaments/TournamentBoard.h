@@ -91,12 +91,15 @@ public:
 
     void Init(const Dict& table);
     void ShowBoard();
-    void HideBoard();
+    enum class Slide { Smoothly, AtOnce };
+    void HideBoard(Slide slide = Slide::Smoothly);
     void CloseBoard();
     void Destory();
     void RevertJoinBtnState();
 
     TournamentState State() const { return m_CurState; }
+    /// Slid to the side by the player, or on the way there.
+    bool IsHidden() const { return m_Hidden; }
     const std::shared_ptr<TournamentData>& Data() const { return m_TournamentData; }
     qint64 CurrentSeconds() const { return m_CurrentSeconds; }
     /// Where the ranked list's window starts, for the player's entry at `own` (-1: none) in a list of `length`.
@@ -116,6 +119,9 @@ private:
     void SetPreJoinButton();
     TournamentPlayer* FindPlayer(const TournamentData::Player& player, int position) const;
     void placeRow(TournamentPlayer* row, int position);
+    /// The row for the entry at `start + position`, moved to that position; none when no row is free.
+    TournamentPlayer* placeEntry(const List<TournamentData::Player>& players, int start, int position);
+    void showDelta(TournamentPlayer& row, const List<TournamentData::Player>& players, int start, int position);
     Task RefreshRankList(List<TournamentData::Player> players, std::optional<TournamentData::Player> leader);
     void setGoldenLock(int rank);
     void PreCountdown();
@@ -147,6 +153,7 @@ private:
     List<TournamentPrizesItem*> m_Prizes;
     List<TournamentWinner*> m_Top3;
     bool m_Wired = false;
+    bool m_Hidden = false;
     Timer m_PreTimerCall;
     Timer m_CloseLater;
     TaskHandle m_RankTask;

@@ -3,6 +3,7 @@
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/CoreEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
@@ -56,6 +57,11 @@ void TournamentManager::onStart()
     events.AddListener<ServerTournamentPreEvent>(this, [this](const auto& event) { ShowBoard(event.param); });
     events.AddListener<ServerTournamentOnLogin>(this, [this](const auto& event) { ShowBoard(event.param); });
     events.AddListener<ServerTournamentStartEvent>(this, [this](const auto& event) { OnStartEvent(event.param); });
+    // A join is paid for: the balances show what is left.
+    events.AddListener<ServerJoinTournament>(this, [](const auto& event) {
+        if (event.param.get("result").tryBool().value_or(false))
+            Events::instance().Raise(CommonUpdateCoins());
+    });
     events.AddListener(this, &TournamentManager::LoadArena);
     events.AddListener<ServerResponseTournamentArena>(this, &TournamentManager::OnArenaAnswer);
     events.AddListener(this, &TournamentManager::OnGameClicked);
@@ -93,8 +99,15 @@ void TournamentManager::OnLogin()
 
 void TournamentManager::OnLoadView(const UILoadViewEvent& event)
 {
-    if (event.param.get("view").text() != SocialEngine::VIEW_LOBBY)
+    m_InLobby = event.param.get("view").text() == SocialEngine::VIEW_LOBBY;
+    if (!m_InLobby) {
+        // A room fills the screen: the board follows the tournament from the side, and comes back in the lobby.
+        if (m_TournamentObj)
+            m_TournamentObj->HideBoard();
+        if (m_TournamentCenter)
+            m_TournamentCenter->setVisible(false);
         return;
+    }
     DestoryBoard();
     if (!m_TournamentCenter) {
         if (const Ref<UIManager> bar = UIManager::GetInstance()) {
@@ -234,6 +247,9 @@ void TournamentManager::ShowBoard(const Dict& table)
     m_TournamentObj->Init(table);
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
+    // Outside the lobby it follows the tournament from the side, until the lobby brings it back.
+    if (!m_InLobby)
+        m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
 }
 
 void TournamentManager::OnStartEvent(const Dict& table)
@@ -261,13 +277,13 @@ void TournamentManager::DestoryBoard()
 void TournamentManager::OnTournamentEnd()
 {
     DestoryBoard();
-    if (m_TournamentCenter)
+    if (m_TournamentCenter && m_InLobby)
         m_TournamentCenter->setVisible(true);
 }
 
 void TournamentManager::OnTournamentHide()
 {
-    if (m_TournamentCenter)
+    if (m_TournamentCenter && m_InLobby)
         m_TournamentCenter->setVisible(true);
 }
 

@@ -89,6 +89,8 @@ private:
     Ref<TournamentReminder> m_TournamentReminder;
     float m_Timer = 0;
     bool m_LoadProcess = false;
+    /// The centre button stands on the lobby's left edge, and nowhere else.
+    bool m_InLobby = false;
     int m_ArenaTabIndex = 0;
 };
 
