@@ -73,7 +73,10 @@ void SFSServer::OnTournamentUserLevelUp(const Object& reply)
 
 void SFSServer::OnPreTournament(const Object& reply)
 {
-    Events::instance().Raise(ServerTournamentPreEvent{tournamentOf(reply), integerOf(reply, "total_duration")});
+    // Its games too, so that a board made before the start can load them.
+    const List<int> gameIDs = reply.contains("gameIDs") ? reply.getIntArray("gameIDs") : std::vector<int>();
+    Events::instance().Raise(ServerTournamentPreEvent{
+        tournamentOf(reply), integerOf(reply, "total_duration"), {"gameIDs", Value::record(gameIDs)}});
 }
 
 void SFSServer::OnTournamentUpdate(const Object& reply)

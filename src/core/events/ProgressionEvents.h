@@ -19,6 +19,7 @@ GAME_EVENT(UIClickJoinTournament);
 GAME_EVENT(UIGetTournamentArenaData);
 GAME_EVENT(UILoadTournamentArena);
 GAME_EVENT(UITournamentButtonClicked);
+GAME_EVENT(UITournamentCenterClick);
 GAME_EVENT(UITournamentRemind);
 GAME_EVENT(UITournamentReminderOnDestory);
 GAME_EVENT(UpdateTournamentOnUserLevelUp);

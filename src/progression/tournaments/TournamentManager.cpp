@@ -3,11 +3,20 @@
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/CoreEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "engine/time/Time.h"
 #include "engine/time/Timer.h"
+#include "engine/widgets/Controls.h"
+#include "lobby/header/UIManager.h"
+#include "progression/tournaments/TournamentBoard.h"
 #include "progression/tournaments/TournamentLine.h"
+#include "progression/tournaments/UIGameButton.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "rooms/classic/Multiplayer.h"
+#include "ui/popups/PopupManager.h"
 
 namespace Tournament {
 
@@ -19,7 +28,7 @@ constexpr double k_LineDelaySeconds = 1;
 
 std::shared_ptr<TournamentData> recordIn(const Dict& table)
 {
-    const Value data = table["data"];
+    const Value data = table.get("data");
     return data.holds<std::shared_ptr<TournamentData>>() ? data.as<std::shared_ptr<TournamentData>>() : nullptr;
 }
 
@@ -45,6 +54,23 @@ void TournamentManager::onStart()
     events.AddListener<UIGetTournamentArenaData>(this, &TournamentManager::OnArena);
     events.AddListener(this, &TournamentManager::OnLevelUp);
     events.AddListener(this, &TournamentManager::OnRemind);
+    events.AddListener<ServerTournamentPreEvent>(this, [this](const auto& event) { ShowBoard(event.param); });
+    events.AddListener<ServerTournamentOnLogin>(this, [this](const auto& event) { ShowBoard(event.param); });
+    events.AddListener<ServerTournamentStartEvent>(this, [this](const auto& event) { OnStartEvent(event.param); });
+    // A join is paid for: the balances show what is left.
+    events.AddListener<ServerJoinTournament>(this, [](const auto& event) {
+        if (event.param.get("result").tryBool().value_or(false))
+            Events::instance().Raise(CommonUpdateCoins());
+    });
+    events.AddListener(this, &TournamentManager::LoadArena);
+    events.AddListener<ServerResponseTournamentArena>(this, &TournamentManager::OnArenaAnswer);
+    events.AddListener(this, &TournamentManager::OnGameClicked);
+    // A banner dropped at once for want of a game goes after the next one of the same check has come.
+    events.AddListener<UITournamentReminderOnDestory>(this, [this] {
+        if (!m_TournamentReminder || m_TournamentReminder->IsGoing())
+            m_TournamentReminder = nullptr;
+    });
+    events.AddListener<UITournamentCenterClick>(this, &TournamentManager::OnCenterClick);
 }
 
 void TournamentManager::onDestroy()
@@ -73,8 +99,27 @@ void TournamentManager::OnLogin()
 
 void TournamentManager::OnLoadView(const UILoadViewEvent& event)
 {
-    if (event.param["view"].text() != SocialEngine::VIEW_LOBBY)
+    m_InLobby = event.param.get("view").text() == SocialEngine::VIEW_LOBBY;
+    if (!m_InLobby) {
+        // A room fills the screen: the board follows the tournament from the side, and comes back in the lobby.
+        if (m_TournamentObj)
+            m_TournamentObj->HideBoard();
+        if (m_TournamentCenter)
+            m_TournamentCenter->setVisible(false);
         return;
+    }
+    DestoryBoard();
+    if (!m_TournamentCenter) {
+        if (const Ref<UIManager> bar = UIManager::GetInstance()) {
+            m_TournamentCenter = qobject_cast<Button*>(m_CenterButton.instantiate(bar->item()));
+            if (!m_TournamentCenter)
+                throw Error("the tournament centre button is not a button");
+            m_TournamentCenter->setScale(1);
+            m_TournamentCenter->onClick.add(this, [] { Events::instance().Raise(UITournamentCenterClick{}); });
+        }
+    }
+    if (m_TournamentCenter)
+        m_TournamentCenter->setVisible(false);
     // A lobby view takes the board down, so a later one asks for the current tournament again.
     if (Line()) {
         Line()->CallTournamentArena();
@@ -129,19 +174,159 @@ void TournamentManager::OnRemind(const UITournamentRemind& event)
 {
     if (!m_Reminders)
         m_Reminders.emplace();
-    if (event.param["add"].tryBool().value_or(false)) {
-        const Value reminder = event.param["tournament_reminder"];
-        if (reminder.holds<TournamentReminder>())
-            m_Reminders->push_back(reminder.as<TournamentReminder>());
+    if (event.param.get("add").tryBool().value_or(false)) {
+        const Value reminder = event.param.get("tournament_reminder");
+        if (reminder.holds<::TournamentReminder>())
+            m_Reminders->push_back(reminder.as<::TournamentReminder>());
         return;
     }
     // A missing or non-text name matches a reminder without a name.
-    const Value name = event.param["reminder_name"];
+    const Value name = event.param.get("reminder_name");
     const QString wanted = name.isText() ? name.text() : QString();
     const auto found =
-        std::ranges::find_if(*m_Reminders, [&](const TournamentReminder& each) { return each.Name == wanted; });
+        std::ranges::find_if(*m_Reminders, [&](const ::TournamentReminder& each) { return each.Name == wanted; });
     if (found != m_Reminders->end())
         m_Reminders->erase(found);
+}
+
+void TournamentManager::onFrame()
+{
+    // The classic room refuses boards, also one brought in from the lobby.
+    if (m_TournamentObj && Multiplayer::Instance)
+        DestoryBoard();
+    if (!m_Reminders || m_Reminders->empty() || m_TournamentReminder)
+        return;
+    m_Timer += Time::delta();
+    if (m_Timer < 1)
+        return;
+    m_Timer = 0;
+    CheckReminders();
+}
+
+void TournamentManager::CheckReminders()
+{
+    const Ref<UIManager> bar = UIManager::GetInstance();
+    if (!bar)
+        return;
+    const double now = Time::realNow();
+    for (auto each = m_Reminders->begin(); each != m_Reminders->end();) {
+        if (double(each->StartTimestamp) - now > k_ReminderLeadSeconds) {
+            ++each;
+            continue;
+        }
+        const ::TournamentReminder reminder = *each;
+        each = m_Reminders->erase(each);
+        auto* banner = m_ReminderBanner.instantiate<TournamentReminder>(bar->item());
+        banner->item()->setScale(1);
+        m_TournamentReminder = banner;
+        // A game that the lobby does not list takes the banner down at once.
+        banner->Init(reminder);
+    }
+}
+
+void TournamentManager::ShowBoard(const Dict& table)
+{
+    if (!TutorialManager::GetInstance().IsFinish(TutorialManager::TutorialType::tournament_system) ||
+        Multiplayer::Instance)
+        return;
+    const Value data = table.get("tournamentData");
+    if (!data.holds<std::shared_ptr<TournamentData>>())
+        return;
+    const Ref<UIManager> bar = UIManager::GetInstance();
+    if (!bar)
+        return;
+    DestoryBoard();
+    const bool golden = data.as<std::shared_ptr<TournamentData>>()->IsGolden;
+    QQuickItem* copy = (golden ? m_GoldenBoard : m_NormalBoard).instantiate(bar->item());
+    copy->setScale(1);
+    m_TournamentObj = Scene::findInChildren<TournamentBoard>(copy, Scene::Search::WithInactive);
+    if (!m_TournamentObj) {
+        Scene::destroy(copy);
+        return;
+    }
+    m_TournamentObj->Init(table);
+    if (m_TournamentCenter)
+        m_TournamentCenter->setVisible(false);
+    // Outside the lobby it follows the tournament from the side, until the lobby brings it back.
+    if (!m_InLobby)
+        m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
+}
+
+void TournamentManager::OnStartEvent(const Dict& table)
+{
+    // A board there follows the start itself.
+    const Value data = table.get("tournamentData");
+    if (m_TournamentObj || !data.holds<std::shared_ptr<TournamentData>>() ||
+        data.as<std::shared_ptr<TournamentData>>()->IsOpt)
+        return;
+    ShowBoard(table);
+}
+
+void TournamentManager::DestoryBoard()
+{
+    if (!m_TournamentObj)
+        return;
+    // The board stands inside its template's root, which goes with it.
+    QQuickItem* root = m_TournamentObj->item();
+    while (root->parentItem() && (!UIManager::GetInstance() || root->parentItem() != UIManager::GetInstance()->item()))
+        root = root->parentItem();
+    m_TournamentObj = nullptr;
+    Scene::destroy(root);
+}
+
+void TournamentManager::OnTournamentEnd()
+{
+    DestoryBoard();
+    if (m_TournamentCenter && m_InLobby)
+        m_TournamentCenter->setVisible(true);
+}
+
+void TournamentManager::OnTournamentHide()
+{
+    if (m_TournamentCenter && m_InLobby)
+        m_TournamentCenter->setVisible(true);
+}
+
+void TournamentManager::OnCenterClick()
+{
+    if (!m_TournamentObj) {
+        LoadArena(UILoadTournamentArena{});
+        if (m_TournamentCenter)
+            m_TournamentCenter->setInteractable(false);
+        return;
+    }
+    m_TournamentObj->ShowBoard();
+    if (m_TournamentCenter)
+        m_TournamentCenter->setVisible(false);
+}
+
+void TournamentManager::LoadArena(const UILoadTournamentArena& event)
+{
+    m_LoadProcess = true;
+    m_ArenaTabIndex = event.param.get("tabIndex").tryInt().value_or(0);
+    Events::instance().Raise(UIGetTournamentArenaData{});
+}
+
+void TournamentManager::OnArenaAnswer()
+{
+    if (!m_LoadProcess)
+        return;
+    m_LoadProcess = false;
+    if (m_TournamentCenter)
+        m_TournamentCenter->setInteractable(true);
+}
+
+void TournamentManager::OnGameClicked(const UITournamentButtonClicked& event)
+{
+    if (!event.param.get("tournament").tryBool().value_or(false))
+        return;
+    const QString name = event.param.get("name").text();
+    QA::Log(name);
+    if (const Ref<PopupManager> popups = PopupManager::GetInstance())
+        popups->CloseAll();
+    if (SocialEngine::instance)
+        SocialEngine::instance->LoadGameView(name, event.param.get("id").toInt());
+    DestoryBoard();
 }
 
 } // namespace Tournament

@@ -24,6 +24,8 @@ void UIPages::SetTotalPage(int count)
     // Where no whole cell fits, each gets a page to itself.
     const int perPage = std::max(m_CountOfPage, 1);
     m_TotalPage = (count + perPage - 1) / perPage;
+    // Items added after the start may open the next page.
+    updateButtons();
     updateLabel();
 }
 

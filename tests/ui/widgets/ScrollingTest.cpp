@@ -110,6 +110,13 @@ TEST_F(ScrollingTest, PagesOfAGrid)
 
     make("Qt.size(900, 900)")->SetTotalPage(2);
     EXPECT_EQ(text("number#1"), "1/2");
+
+    // Items added once it has started open the pages that they need.
+    UIPages* growing = make("Qt.size(600, 400)");
+    frames();
+    EXPECT_FALSE(growing->m_BtnNext->isInteractable());
+    growing->SetTotalPage(2);
+    EXPECT_TRUE(growing->m_BtnNext->isInteractable());
 }
 
 TEST_F(ScrollingTest, ALoopListRecyclesTheCellThatLeaves)

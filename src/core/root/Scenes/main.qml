@@ -24,7 +24,7 @@ Item {
         Item { PopupSocialHandler { m_LobbyMusic: "music/lobby" } }
         Item { PopupStoreHandler {} }
         Item { RankManager {} }
-        Item { TournamentManager {} }
+        Item { TournamentManager { m_NormalBoard: "tournament_board"; m_GoldenBoard: "tournament_board_golden"; m_CenterButton: "tournament_center"; m_ReminderBanner: "tournament_reminder" } }
         Item { VideoManager {} }
         Item { NotificationManager {} }
         Item { AmazonManager { actionFile: ":/data/user_actions.csv" } }

@@ -15,7 +15,7 @@ PopupWindow {
         m_TournamentName: tournamentName
     }
 
-    Showpiece { radiant: true }
+    Showpiece { source: "icons/trophy"; radiant: true }
     Row {
         objectName: "rank_row"
         anchors.horizontalCenter: parent.horizontalCenter

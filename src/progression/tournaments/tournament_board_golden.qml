@@ -1,0 +1,4 @@
+import QtQuick
+import Vantry
+
+TournamentBoardPanel { golden: true }
