@@ -11,9 +11,13 @@ class MissionJourney : public LobbyTest {
 protected:
     /// A level-5 player on the first mission, done that far.
     /// The sandbox starts the day and the week when it first describes the missions, so they are changed after that.
-    void arriveOnFirstMission(int progress, int weeklyScore = 0)
+    /// Loyalty points give the privileges: 2,000 the refresh, 30,000 the easy chest too.
+    void arriveOnFirstMission(int progress, int weeklyScore = 0, qint64 loyaltyPoints = 0)
     {
-        arriveAs([](Player& player) { player.level = 5; });
+        arriveAs([&](Player& player) {
+            player.level = 5;
+            player.state("loyalty")["points"] = loyaltyPoints;
+        });
         changePlayer([&](Player& player) {
             player.state("missions_today")["progress"] = progress;
             player.state("missions_this_week")["score"] = weeklyScore;
@@ -51,7 +55,10 @@ TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
     EXPECT_EQ(player().coins, 5000);
 
     tap("popup_mission_bingo/missionPage0/missionCollect");
+    wait("popup_mission_bingo/missionPage1/missionStar");
     step(3);
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage1/missionStar"));
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage1/missionRefresh"));
     EXPECT_EQ(player().coins, 5500);
     EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
     EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
@@ -123,6 +130,40 @@ TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsRea
     step(1);
     EXPECT_EQ(player().coins, 35'000);
     EXPECT_TRUE(find("popup_mission_bingo/weekFinished"));
+    EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
+}
+
+TEST_F(MissionJourney, TheRefreshPrivilegeSwapsTheCurrentMissionOnceADay)
+{
+    arriveOnFirstMission(0, 0, 2000);
+    openMissions();
+    tap("popup_mission_bingo/missionPage0/missionRefresh");
+    waitForText("popup_mission_bingo/missionPage0/missionDescription", "Collect the hourly bonus twice");
+    step(1);
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage0/missionRefresh"));
+
+    tap("popup_mission_bingo/close");
+    waitGone("popup_mission_bingo");
+    openMissions();
+    EXPECT_EQ(text("popup_mission_bingo/missionPage0/missionDescription"), "Collect the hourly bonus twice");
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage0/missionRefresh"));
+}
+
+TEST_F(MissionJourney, OnTheEasyChestTheLowerTargetPaysAndTheNormalChestIsDimmed)
+{
+    arriveOnFirstMission(0, 200, 30'000);
+    openMissions();
+    EXPECT_EQ(find("popup_mission_bingo/weekBar")->opacity(), 0.5);
+    EXPECT_TRUE(find("popup_mission_bingo/easyWeekBar"));
+
+    tap("popup_mission_bingo/normalChest/chestButton");
+    step(1);
+    EXPECT_EQ(player().coins, 5000);
+
+    tap("popup_mission_bingo/easyChest/chestButton");
+    wait("popup_mission_bingo/weekFinished");
+    step(1);
+    EXPECT_EQ(player().coins, 35'000);
     EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
 }
 
