@@ -2,6 +2,7 @@
 #include "core/root/SocialEngine.h"
 #include "sandbox/frame/Calendar.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ protected:
             player.state("missions_this_week")["score"] = weeklyScore;
         });
         arriveAgain();
+    }
+    void enterRoom()
+    {
+        tap("play");
+        waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+        wait("missionBar/missionRace");
     }
     void openMissions()
     {
@@ -81,6 +88,27 @@ TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinished
     EXPECT_TRUE(find("missionFinger"));
 }
 
+TEST_F(MissionJourney, ALevelUpInABlackoutRoundFinishesTheLevelMission)
+{
+    sandbox().fixtures().patch("blackout", R"({"roundSeconds": 4, "experience": {"round": 100}})");
+    arriveAs([](Player& player) {
+        player.level = 5;
+        player.xp = 950;
+    });
+    changePlayer([](Player& player) { player.state("missions_today")["collected"] = 1; });
+    arriveAgain();
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar");
+    step(1.5);
+    EXPECT_EQ(text("missionProgress"), "0.0%");
+
+    waitUntil(
+        "the level-up", [this] { return player().level == 6; }, 40);
+    waitForText("missionProgress", "COLLECT");
+    EXPECT_EQ(player().state("missions_today").at("progress"), 1);
+}
+
 TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
 {
     sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
@@ -89,9 +117,7 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     // 1 day, 2 hours, 5 minutes and 9 seconds before the end, once the player stands in the room.
     clock.advance(static_cast<double>(raceEnd - 93'909 - 4 - start));
     arriveOnFirstMission(0, 250);
-    tap("play");
-    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
-    wait("missionBar/missionRace");
+    enterRoom();
     tap("missionBar");
     wait("popup_mission_with_tournament/raceRow1");
     step(1);
@@ -110,6 +136,13 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     tap("raceCollect");
     step(1);
     EXPECT_TRUE(find("raceWin"));
+    // The day's missions have turned over meanwhile, so the prize is offered again at the next sign-in.
+    arriveAgain();
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    enterRoom();
+    tap("missionBar");
+    wait("raceWin");
     tap("raceCollect");
     waitGone("popup_mission_with_tournament");
     EXPECT_EQ(player().coins, coins + 20'000);
