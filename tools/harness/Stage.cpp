@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/web/WebRequest.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
 #include "tools/harness/ItemQuery.h"
 
@@ -215,6 +216,14 @@ bool Stage::isReachable(const QQuickItem* item) const
         return touched != nullptr;
     // A picture or a label on a button is tapped through the button.
     return touched->isAncestorOf(item) && item->acceptedMouseButtons() == Qt::NoButton;
+}
+
+bool Stage::answersTaps(const QQuickItem* item) const
+{
+    const QQuickItem* touched = item && item->isVisible() ? Scene::touchedAt(middleOf(item)) : nullptr;
+    while (touched && !qobject_cast<const Button*>(touched))
+        touched = touched->parentItem();
+    return touched != nullptr;
 }
 
 List<QQuickItem*> Stage::reachableItems() const

@@ -65,6 +65,8 @@ public:
     /// Taps now or not at all, and takes no time.
     bool tryTap(QQuickItem* item);
     bool isReachable(const QQuickItem* item) const;
+    /// Whether a finger at the item's middle would land on a button, whichever button it is.
+    bool answersTaps(const QQuickItem* item) const;
     /// The named items that a finger could tap now.
     List<QQuickItem*> reachableItems() const;
     /// Real pointer events at points of the canvas (y down, as `tree` prints them). Each is followed by a frame.

@@ -1,12 +1,29 @@
 #include "core/storage/Storage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/economy/Loyalty.h"
+#include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Players.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/Journey.h"
 
-DRIVE_COMMAND(standing, "FIELD=NUMBER...",
-              "set coins, chips, trophies, xp, level or loyalty points for the player's next sign-in")
+namespace {
+
+/// The score of the running week, which begins with it when the week has not been seen yet.
+void setWeeklyScore(sandbox::Sandbox& sandbox, sandbox::Player& player, qint64 score)
+{
+    sandbox::Json& week = player.state("missions_this_week");
+    const qint64 end = sandbox::endOfWeek(sandbox.now());
+    if (week.value<qint64>("end", 0) != end)
+        week = {{"end", end}, {"collected_at", nullptr}};
+    week["score"] = score;
+}
+
+} // namespace
+
+DRIVE_COMMAND(
+    standing, "FIELD=NUMBER...",
+    "set coins, chips, trophies, xp, level, loyalty points or this week's mission score (weekly) for the player's "
+    "next sign-in")
 {
     using sandbox::Player;
     const std::map<QString, qint64 Player::*> amounts{
@@ -17,6 +34,8 @@ DRIVE_COMMAND(standing, "FIELD=NUMBER...",
             const Value number = word.section('=', 1);
             if (field == "level")
                 player.level = number.toInt();
+            else if (field == "weekly")
+                setWeeklyScore(journey.sandbox(), player, number.toLong());
             else if (field == "loyalty")
                 sandbox::addLoyaltyPoints(journey.sandbox(), player, number.toLong());
             else if (amounts.contains(field))

@@ -1,5 +1,7 @@
 #include "lobby/sidebar/LobbySideBarViewPresenter.h"
 
+#include "account/support/ZendeskPopup.h"
+#include "account/survey/SurveyPopup.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
@@ -112,11 +114,11 @@ void LobbySideBarViewPresenter::showSurvey()
 {
     if (!m_SurveyButton)
         return;
-    const std::optional<Array> survey = Storage::GetInstance().UserSurvey();
-    const bool isPending = survey && survey->count() > 0 && PopupManager::GetInstance()->HasTemplate(k_Questionnaire);
+    const int questions = SurveyPopup::QuestionCount();
+    const bool isPending = questions > 0 && PopupManager::GetInstance()->HasTemplate(k_Questionnaire);
     Scene::setActive(m_SurveyButton, isPending);
     if (isPending && m_ReminderCount)
-        m_ReminderCount->setText(QString::number(survey->count()));
+        m_ReminderCount->setText(QString::number(questions));
 }
 
 void LobbySideBarViewPresenter::onSurveyUpdateEvent()
@@ -162,12 +164,12 @@ void LobbySideBarViewPresenter::OnZendeskClicked(bool on)
     if (!on)
         return;
     m_Opinion->setOn(false);
-    PopupManager::GetInstance()->AddPopup(k_SupportForm, false, "popup_zendesk_lobby_sidebar", false);
+    PopupManager::GetInstance()->AddPopup(k_SupportForm, false, ZendeskPopup::k_FromSidebar, false);
 }
 
 void LobbySideBarViewPresenter::ClickOpenSupport()
 {
-    PopupManager::GetInstance()->AddPopup(k_SupportForm, false, "popup_zendesk_settings", true);
+    PopupManager::GetInstance()->AddPopup(k_SupportForm, false, ZendeskPopup::k_FromSettings, true);
 }
 
 void LobbySideBarViewPresenter::OnSupportClicked(bool on)

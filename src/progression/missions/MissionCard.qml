@@ -31,6 +31,31 @@ Item {
         m_ScoreText: score
         m_ScoreBook: book
         m_ScoreBookTarget: bookTarget
+        m_PageAnimation: pageAnimation
+    }
+    Animator {
+        id: pageAnimation
+        initial: "Idle"
+
+        AnimatorState { name: "Idle" }
+        // A star bursts over the icon as the mission opens.
+        AnimatorState {
+            name: "starEffect"
+            next: "Idle"
+            SequentialAnimation {
+                PropertyAction { target: burst; property: "visible"; value: true }
+                ParallelAnimation {
+                    NumberAnimation { target: burst; property: "scale"; from: 0.2; to: 1.4; duration: 500; easing.type: Easing.OutBack }
+                    NumberAnimation { target: burst; property: "rotation"; from: 0; to: 180; duration: 900 }
+                    SequentialAnimation {
+                        PauseAnimation { duration: 500 }
+                        NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 400 }
+                    }
+                }
+                PropertyAction { target: burst; property: "visible"; value: false }
+                PropertyAction { target: burst; property: "opacity"; value: 1 }
+            }
+        }
     }
 
     Plate { id: closed; anchors.fill: parent }
@@ -49,6 +74,15 @@ Item {
         width: 104
         height: 104
         source: "icons/missions"
+    }
+    Image {
+        id: burst
+        objectName: "missionStar"
+        anchors.centerIn: icon
+        width: 150
+        height: 150
+        source: "icons/star_gold"
+        visible: false
     }
     Caption {
         id: description

@@ -4,6 +4,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/util/Utils.h"
 #include "engine/scene/Transform.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -132,6 +133,7 @@ void MissionPage::OnRefresh()
 void MissionPage::playUnlock()
 {
     m_Animation.kill();
+    m_PageAnimation->play("starEffect");
     m_Animation = Tween::sequence(this)
                       .append(Tween::fade(m_Short, 0, 1).ease(Ease::Linear))
                       .appendCallback([this] {

@@ -4,6 +4,7 @@
 #include "engine/time/Tween.h"
 #include "progression/missions/MissionVO.h"
 
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -38,6 +39,8 @@ public:
     WIRED(QQuickItem*, m_ScoreBookTarget);
     WIRED(List<QQuickItem*>, m_SlotStyle);
     WIRED(List<QQuickItem*>, m_BingoStyle);
+    /// Plays "starEffect" as a mission opens.
+    WIRED(Animator*, m_PageAnimation);
 
     static constexpr float k_OpenHeight = 240;
     static constexpr float k_ClosedHeight = 159;

@@ -376,6 +376,7 @@ void MissionPopup::OnCollectWeekMission()
     if (m_Ready) {
         MissionGift* played = model->WeekMissionEasy() ? m_EasyGift.get() : m_NormalGift.get();
         played->m_CollectBg->setVisible(false);
+        played->m_CollectText->setVisible(false);
     }
     if (isTournament) {
         if (m_TournamentMessage)

@@ -72,6 +72,27 @@ TEST_F(SurveyJourney, TheAnswersGoInOneGoAndTheAnsweredSurveyIsGone)
     waitUntil("the answered survey to go", [] { return Storage::GetInstance().UserSurvey()->empty(); });
 }
 
+TEST_F(SurveyJourney, TheSideMenusEntryOpensTheSurveyAndGoesOnceItIsSent)
+{
+    sandbox().fixtures().edit("profile")["survey"] = Json::parse(k_Survey);
+    signInAndStay(1);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    tap("side_menu_button");
+    step(0.6);
+    EXPECT_EQ(text("side_menu_questionnaire_count"), "3");
+    tap("side_menu_questionnaire");
+    wait("popup_questionnaire/submit");
+    step(0.5);
+    tap(option(0, 1));
+    tap(option(1, 0));
+    type("popup_questionnaire/survey_question#2/answer", "More rooms");
+    tap("popup_questionnaire/submit");
+    awaitPosts("save_questioner", 1);
+    waitGone("side_menu_questionnaire");
+    EXPECT_EQ(SurveyPopup::QuestionCount(), 0);
+}
+
 TEST_F(SurveyJourney, NothingAnsweredSendsNothingAndStays)
 {
     startWith(Json::parse(k_Survey));

@@ -41,6 +41,23 @@ TEST_F(ClassicJourney, ThreeRoundsOfBlackoutUnlockTheRoomEvenWithoutADaub)
     EXPECT_EQ(text("coins"), Utils::FormatBalance(coinsOnServer()));
 }
 
+TEST_F(ClassicJourney, ThePlayersAnswerATapAndTheBingosLeftTileIsNotDrawnAsAButton)
+{
+    enter();
+    for (int i = 0; i < 7; ++i) {
+        const QString player = "players/UserImage#" + QString::number(i);
+        EXPECT_TRUE(answersTaps(wait(player))) << player.toStdString();
+    }
+    // They overlap, so the last one lies on top.
+    tap("players/UserImage#6");
+    EXPECT_FALSE(find("popup_text_dialogue"));
+
+    const QQuickItem* left = wait("bingosLeft");
+    EXPECT_FALSE(answersTaps(left));
+    // Its tile has no lip under its face, which would make it look pressable.
+    EXPECT_EQ(left->parentItem()->property("lip").toReal(), 0);
+}
+
 TEST_F(ClassicJourney, ARoundFromThePurchaseToThePrize)
 {
     enter();

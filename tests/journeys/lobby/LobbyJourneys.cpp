@@ -3,7 +3,6 @@
 #include "core/storage/Storage.h"
 #include "economy/rewards/RewardKinds.h"
 #include "engine/app/Application.h"
-#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
@@ -136,13 +135,8 @@ TEST_F(LobbyJourney, WhatLooksTappableAnswersATap)
 {
     arrive();
     for (const char* name : {"portrait", "chips", "trophies", "prize"}) {
-        const QQuickItem* item = find(name);
-        ASSERT_TRUE(item) << name;
-        const QQuickItem* touched =
-            Scene::touchedAt(item->mapToItem(Scene::root(), QPointF(item->width(), item->height()) / 2));
-        while (touched && !qobject_cast<const Button*>(touched))
-            touched = touched->parentItem();
-        EXPECT_TRUE(touched) << name << " takes no tap";
+        ASSERT_TRUE(find(name)) << name;
+        EXPECT_TRUE(answersTaps(find(name))) << name << " takes no tap";
         tap(name);
         EXPECT_FALSE(find("popup_text_dialogue")) << name;
     }

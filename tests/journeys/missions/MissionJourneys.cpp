@@ -2,6 +2,7 @@
 #include "core/root/SocialEngine.h"
 #include "sandbox/frame/Calendar.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -11,14 +12,24 @@ class MissionJourney : public LobbyTest {
 protected:
     /// A level-5 player on the first mission, done that far.
     /// The sandbox starts the day and the week when it first describes the missions, so they are changed after that.
-    void arriveOnFirstMission(int progress, int weeklyScore = 0)
+    /// Loyalty points give the privileges: 2,000 the refresh, 30,000 the easy chest too.
+    void arriveOnFirstMission(int progress, int weeklyScore = 0, qint64 loyaltyPoints = 0)
     {
-        arriveAs([](Player& player) { player.level = 5; });
+        arriveAs([&](Player& player) {
+            player.level = 5;
+            player.state("loyalty")["points"] = loyaltyPoints;
+        });
         changePlayer([&](Player& player) {
             player.state("missions_today")["progress"] = progress;
             player.state("missions_this_week")["score"] = weeklyScore;
         });
         arriveAgain();
+    }
+    void enterRoom()
+    {
+        tap("play");
+        waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+        wait("missionBar/missionRace");
     }
     void openMissions()
     {
@@ -51,7 +62,10 @@ TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
     EXPECT_EQ(player().coins, 5000);
 
     tap("popup_mission_bingo/missionPage0/missionCollect");
+    wait("popup_mission_bingo/missionPage1/missionStar");
     step(3);
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage1/missionStar"));
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage1/missionRefresh"));
     EXPECT_EQ(player().coins, 5500);
     EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
     EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
@@ -74,6 +88,27 @@ TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinished
     EXPECT_TRUE(find("missionFinger"));
 }
 
+TEST_F(MissionJourney, ALevelUpInABlackoutRoundFinishesTheLevelMission)
+{
+    sandbox().fixtures().patch("blackout", R"({"roundSeconds": 4, "experience": {"round": 100}})");
+    arriveAs([](Player& player) {
+        player.level = 5;
+        player.xp = 950;
+    });
+    changePlayer([](Player& player) { player.state("missions_today")["collected"] = 1; });
+    arriveAgain();
+    tap("play");
+    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+    wait("missionBar");
+    step(1.5);
+    EXPECT_EQ(text("missionProgress"), "0.0%");
+
+    waitUntil(
+        "the level-up", [this] { return player().level == 6; }, 40);
+    waitForText("missionProgress", "COLLECT");
+    EXPECT_EQ(player().state("missions_today").at("progress"), 1);
+}
+
 TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
 {
     sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
@@ -82,9 +117,7 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     // 1 day, 2 hours, 5 minutes and 9 seconds before the end, once the player stands in the room.
     clock.advance(static_cast<double>(raceEnd - 93'909 - 4 - start));
     arriveOnFirstMission(0, 250);
-    tap("play");
-    waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
-    wait("missionBar/missionRace");
+    enterRoom();
     tap("missionBar");
     wait("popup_mission_with_tournament/raceRow1");
     step(1);
@@ -103,6 +136,13 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     tap("raceCollect");
     step(1);
     EXPECT_TRUE(find("raceWin"));
+    // The day's missions have turned over meanwhile, so the prize is offered again at the next sign-in.
+    arriveAgain();
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    enterRoom();
+    tap("missionBar");
+    wait("raceWin");
     tap("raceCollect");
     waitGone("popup_mission_with_tournament");
     EXPECT_EQ(player().coins, coins + 20'000);
@@ -123,6 +163,40 @@ TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsRea
     step(1);
     EXPECT_EQ(player().coins, 35'000);
     EXPECT_TRUE(find("popup_mission_bingo/weekFinished"));
+    EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
+}
+
+TEST_F(MissionJourney, TheRefreshPrivilegeSwapsTheCurrentMissionOnceADay)
+{
+    arriveOnFirstMission(0, 0, 2000);
+    openMissions();
+    tap("popup_mission_bingo/missionPage0/missionRefresh");
+    waitForText("popup_mission_bingo/missionPage0/missionDescription", "Collect the hourly bonus twice");
+    step(1);
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage0/missionRefresh"));
+
+    tap("popup_mission_bingo/close");
+    waitGone("popup_mission_bingo");
+    openMissions();
+    EXPECT_EQ(text("popup_mission_bingo/missionPage0/missionDescription"), "Collect the hourly bonus twice");
+    EXPECT_FALSE(find("popup_mission_bingo/missionPage0/missionRefresh"));
+}
+
+TEST_F(MissionJourney, OnTheEasyChestTheLowerTargetPaysAndTheNormalChestIsDimmed)
+{
+    arriveOnFirstMission(0, 200, 30'000);
+    openMissions();
+    EXPECT_EQ(find("popup_mission_bingo/weekBar")->opacity(), 0.5);
+    EXPECT_TRUE(find("popup_mission_bingo/easyWeekBar"));
+
+    tap("popup_mission_bingo/normalChest/chestButton");
+    step(1);
+    EXPECT_EQ(player().coins, 5000);
+
+    tap("popup_mission_bingo/easyChest/chestButton");
+    wait("popup_mission_bingo/weekFinished");
+    step(1);
+    EXPECT_EQ(player().coins, 35'000);
     EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
 }
 
