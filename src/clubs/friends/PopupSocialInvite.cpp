@@ -92,7 +92,7 @@ void InviteeViewPresentor::CollectCoins()
 void SocialInviteViewPresentor::Add(const std::shared_ptr<InviteRewardVO>& reward)
 {
     if (!m_Controller)
-        m_Controller = find<PopupSocialInvite>();
+        m_Controller = findInParents<PopupSocialInvite>();
     auto* row = m_InviteePrefab.instantiate<InviteeViewPresentor>(m_Grid);
     row->item()->setScale(1);
     m_InviteeBoxes.push_back(row);

@@ -43,7 +43,7 @@ PopupWindow {
             anchors { fill: parent; margins: Theme.spaceSmall }
             contentHeight: list.height
 
-            SocialInviteViewPresentor { id: rows; m_Grid: list; m_InviteePrefab: "invitee_row" }
+            SocialInviteViewPresentor { id: rows; m_Grid: list; m_InviteePrefab: "invitee_row"; m_Controller: window.popup }
             Column { id: list; objectName: "inviteRewards"; width: scroll.width; spacing: Theme.spaceSmall }
         }
         Caption { anchors.centerIn: parent; width: parent.width - 2 * Theme.spaceLarge; visible: list.children.length === 0; soft: true; key: "popup_social_invite_none" }
