@@ -132,6 +132,7 @@ void logInWithAccount(Call& call, const QString& network, const Json& account)
     if (call.reply.value("is_new", false))
         player.name = textOf(account, "name");
     player.state("account")["network"] = network.toStdString();
+    player.state("account")["network_id"] = account.at("id");
 }
 
 // Facebook.
@@ -153,7 +154,7 @@ HttpResponse logInToFacebook(Sandbox& sandbox, const HttpRequest& request)
     const QString name = fieldOf(request, "account").simplified();
     if (name.isEmpty())
         return serviceError("no account");
-    return answerJson(facebookToken(sandbox, accountNamed(sandbox, "facebook", name, "10"), fieldOf(request, "scope")));
+    return answerJson(facebookToken(sandbox, facebookAccountNamed(sandbox, name), fieldOf(request, "scope")));
 }
 
 /// A token that has run out may still be renewed, as long as it is the account's latest.
@@ -303,6 +304,7 @@ void linkAccount(Call& call)
         return refuseLogin(call, "This " + network + " account belongs to another player");
     call.sandbox.players().link(player.id, network, *accountId);
     account["link_network"] = network.toStdString();
+    account["network_id"] = accountId->toStdString();
     const qint64 baseCoins = call.fixture("account").at("login").value("guest_link_account_base_coins", qint64(0));
     player.coins += scaledByLevel(call.sandbox, baseCoins, player.level);
     call.reply["coins"] = player.coins;
@@ -324,6 +326,16 @@ std::optional<QString> facebookAccountOf(Sandbox& sandbox, const QString& access
 {
     const Json grant = grantOf(sandbox, "facebook", "tokens", accessToken);
     return grant.is_null() ? std::nullopt : std::optional(textOf(grant, "account"));
+}
+
+Json facebookAccountNamed(Sandbox& sandbox, const QString& name)
+{
+    return accountNamed(sandbox, "facebook", name, "10");
+}
+
+Json facebookAccountWithId(Sandbox& sandbox, const QString& id)
+{
+    return accountWithId(sandbox, "facebook", id);
 }
 
 } // namespace sandbox

@@ -332,6 +332,11 @@ Dict SocialImpl::jsonForm(ePostType type, const Dict& additions)
     return {{"json", QString::fromUtf8(Value(body).toJson())}};
 }
 
+void SocialImpl::requestAcceptAllGifts(APICallback onReply)
+{
+    command({{"action", "accept_request"}}, jsonForm(ePostType::DefaultPost, {{"all", true}}), std::move(onReply));
+}
+
 void SocialImpl::CallSaveTutorial(int stepId, APICallback callback)
 {
     command({}, {{"step_id", stepId}, {"action", "save_user_experience"}}, std::move(callback));

@@ -267,17 +267,19 @@ protected:
     /// Tells the player that signing in did not work, and brings the buttons back.
     static void reportLoginFailure();
     virtual void OnLogoutError(const Dict& error);
+    /// Posts "cmd.php".
+    void command(const Dict& query, const Dict& form, APICallback onReply = {}, APICallback onError = {});
+    /// A form whose "json" field holds the body of that type, with `additions`.
+    Dict jsonForm(ePostType type, const Dict& additions = {});
+    /// Asks the backend to pay every gift that friends have sent.
+    void requestAcceptAllGifts(APICallback onReply);
 
 private:
     using Handler = void (SocialImpl::*)(const Dict&);
 
     APICallback handler(Handler method);
-    /// Posts "cmd.php".
-    void command(const Dict& query, const Dict& form, APICallback onReply = {}, APICallback onError = {});
     /// `callback`, after the request's spinner has been taken away.
     static APICallback ending(Spinner spinner, APICallback callback = {});
-    /// A form whose "json" field holds the body of that type, with `additions`.
-    Dict jsonForm(ePostType type, const Dict& additions = {});
     void logAction(const QString& type, const QString& key, const Value& value);
     void applyMissionProgress(const Dict& reply);
 

@@ -23,6 +23,22 @@ public:
     void ChangeAppID() override;
     void WinTournament(float prize) override;
 
+    // Friends, invites and gifts: the Graph API and app requests, reported to the backend. Answers come as events.
+
+    /// The friends who do not play yet, less those the player has invited before.
+    void CallGetFriendInviteList() override;
+    /// The friends who play and have had no gift from the player today.
+    void CallGetGiftSendList() override;
+    void CallInviteFriends(const Records<Friend>& friends) override;
+    void CallSendGifts(const Records<Friend>& friends) override;
+    void CallCollectAllGifts() override;
+    /// Tells `SocialCheckUserGiftsEvent` when friends have sent gifts.
+    void CallCheckIfUserGotGifts() override;
+
+    /// The ids of the friends invited before, from the backend's answer, as a JSON list of texts that ends once it
+    /// has passed 10,000 characters; empty without any.
+    static QString ExcludedIds(const Dict& reply);
+
     /// Writes how a share ended to the log.
     static void HandleResult(const std::optional<FacebookSdk::DialogResult>& result);
 
@@ -36,6 +52,15 @@ private:
     void TryUseLocalTokenLogin();
     void OnLoginCallback(const FacebookSdk::LoginResult& result);
     void CallLogin(const QString& token);
+
+    void onAPIGetFriendList(const Dict& reply);
+    void callGetGiftCenterAvailables(const FacebookSdk::GraphResult& result);
+    void onFacebookSendGiftCallback(const FacebookSdk::DialogResult& result, const QStringList& ids);
+    void onAPIGiftSendCallback(const Dict& reply);
+    void onFacebookInviteCallback(const FacebookSdk::DialogResult& result, const Records<Friend>& friends);
+    void onAPIInviteCallback(const Dict& reply);
+    void onAPICollectAllGifts(const Dict& reply);
+    void onAPICheckIfUserGotGifts(const Dict& reply);
 
     std::shared_ptr<FBUserVO> m_FBUserVO;
 };

@@ -1,8 +1,11 @@
 #include "account/login/GoogleImpl.h"
 
+#include "backend/Replies.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
+#include "core/events/FriendEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/web/WebRequest.h"
@@ -125,4 +128,27 @@ void GoogleImpl::GetUserPicture(const QString& /*userId*/, std::function<void(co
     const QString address = pictureAddress();
     if (!address.isEmpty() && SocialEngine::instance)
         Tasks::start(SocialEngine::instance, fetchPicture(address, std::move(onPicture)));
+}
+
+void GoogleImpl::CallGetFriendInviteList()
+{
+    command({{"action", "get_invite_excluded_ids"}}, jsonForm(ePostType::DefaultPost));
+}
+
+void GoogleImpl::CallCollectAllGifts()
+{
+    requestAcceptAllGifts(std::bind_front(&GoogleImpl::onAPICollectAllGifts, this));
+}
+
+/// The reply's "bonus_coins" are the coins gotten, whatever the number of gifts.
+void GoogleImpl::onAPICollectAllGifts(const Dict& reply)
+{
+    const std::optional<double> balance = reply.get("update").get("score").get("coins").tryDouble();
+    const std::optional<int> bonus = reply.get("bonus_coins").tryInt();
+    if (!Replies::isOk(reply) || !balance || !bonus)
+        return Events::instance().Raise(SocialGiftCollectResponseEvent(eStatus::Error));
+    Storage::GetInstance().setCoins(*balance);
+    const Dict table{{"balance", Storage::GetInstance().Coins()}};
+    Events::instance().Raise(ServerUserUpdateEvent(table));
+    Events::instance().Raise(SocialGiftCollectResponseEvent(eStatus::Ok, *bonus, 0, {}, table));
 }

@@ -17,6 +17,9 @@ public:
     SocialUserVO* GetUserVO() override;
     /// The player's own picture, from the address in the login reply; nothing is called without one.
     void GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture) override;
+    /// Asks the backend as Facebook does, and tells nothing: Play Games has no friend list to invite from.
+    void CallGetFriendInviteList() override;
+    void CallCollectAllGifts() override;
 
 private:
     void leaveNetwork(bool playerIsBlocked) override;
@@ -24,6 +27,7 @@ private:
     void onLoginCallback(bool success);
     void loginSuccess();
     void onGetAnotherServerAuthCode(const QString& code);
+    void onAPICollectAllGifts(const Dict& reply);
 
     std::shared_ptr<GoogleUserVO> m_GoogleUserVO;
 };

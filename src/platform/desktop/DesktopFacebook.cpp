@@ -15,6 +15,7 @@ namespace {
 const QString k_SessionFile = "facebook-session.json";
 const QString k_Server = "facebook.graphUrl";
 const QString k_Answer = "desktop.facebookAnswer";
+const QString k_Graph = "desktop.facebookGraph";
 const QString k_Failure = "Facebook could not be reached. Try again later.";
 
 QString newId()
@@ -131,6 +132,10 @@ void DesktopFacebook::logOut()
 void DesktopFacebook::graphRequest(const QString& path, const std::optional<Dict>& form,
                                    std::function<void(const GraphResult&)> onResult)
 {
+    if (Config::current().value(k_Graph).text() == "fail") {
+        Timer::nextFrame(this, [onResult] { onResult({.error = k_Failure}); });
+        return;
+    }
     WebRequest::Form fields;
     for (const auto& [key, value] : form.value_or(Dict()))
         fields.push_back({key, value.text()});
@@ -161,10 +166,23 @@ void DesktopFacebook::answerDialog(const QString& choice, const QString& accepte
 
 void DesktopFacebook::appRequest(const AppRequest& request, std::function<void(const DialogResult&)> onResult)
 {
-    const Dict sent{{"request", newId()}, {"to", joined(request.to)}};
+    const auto onChoice = [this, request, onResult](const QString& choice) {
+        if (choice != "send" && choice != "continue")
+            return answerDialog(choice, "send", onResult, {});
+        const std::optional<AccessToken> token = currentAccessToken();
+        const WebRequest::Form form{{"access_token", token ? token->tokenString : QString()},
+                                    {"message", request.message},
+                                    {"to", joined(request.to)}};
+        // Facebook keeps the request, so that the backend can tell which friends it went to.
+        NetworkAccount::post(k_Server, "me/apprequests", form, this, [onResult](const NetworkAccount::Answer& answer) {
+            const std::optional<Dict> sent = answer.json.tryDict();
+            if (!answer.error.isEmpty() || !sent || sent->get("request").text().isEmpty())
+                return onResult({.error = answer.error.isEmpty() ? k_Failure : answer.error});
+            onResult({.rawResult = QString::fromUtf8(answer.body), .resultDictionary = *sent});
+        });
+    };
     askCovering(QString("Send to %1 friends").arg(request.to.size()), request.message,
-                {{"send", "Send"}, {"cancel", "Cancel"}},
-                [this, onResult, sent](const QString& choice) { answerDialog(choice, "send", onResult, sent); });
+                {{"send", "Send"}, {"cancel", "Cancel"}}, onChoice);
 }
 
 void DesktopFacebook::shareLink(const ShareLink& link, std::function<void(const DialogResult&)> onResult)

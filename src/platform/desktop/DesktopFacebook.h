@@ -5,8 +5,9 @@
 
 /// Facebook's SDK, played against the Facebook of the backend's host (the setting "facebook.graphUrl"). Its login
 /// sheet continues as the account that "desktop.facebookAccount" names. "desktop.facebookAnswer" answers in the
-/// place of its sheets: "continue", "cancel" or "error". The token it gets is kept in the data folder, as the real
-/// SDK keeps it on the phone.
+/// place of its sheets: "continue" (or "send"), "cancel" or "error". "desktop.facebookGraph" set to "fail" makes
+/// every Graph request fail. The token it gets is kept in the data folder, as the real SDK keeps it on the phone. An
+/// app request that the player sends is kept by that Facebook, which answers with its id.
 class DesktopFacebook : public FacebookSdk, public Tracked {
 public:
     DesktopFacebook();
