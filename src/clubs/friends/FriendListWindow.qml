@@ -29,15 +29,6 @@ PopupWindow {
         anchors.fill: parent
 
         Item {
-            id: loading
-            objectName: "loader"
-            anchors.fill: parent
-            visible: false
-
-            Scrim { anchors.fill: parent }
-            Spinner { anchors.centerIn: parent; width: 200 }
-        }
-        Item {
             id: rewardWindow
             objectName: "rewardWindow"
             anchors.fill: parent
@@ -101,6 +92,16 @@ PopupWindow {
         }
         Caption { id: zero; objectName: "zeroFriends"; anchors.centerIn: parent; width: parent.width - 2 * Theme.spaceLarge; visible: false; soft: true }
         Caption { id: none; objectName: "noFriends"; anchors.centerIn: parent; width: parent.width - 2 * Theme.spaceLarge; visible: false; soft: true }
+        // Over the rows only, so that the popup can be closed while a list that may never come is awaited.
+        PointerArea {
+            id: loading
+            objectName: "loader"
+            anchors.fill: parent
+            visible: false
+
+            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.scrim }
+            Spinner { anchors.centerIn: parent; width: 200 }
+        }
     }
     Row {
         spacing: Theme.space

@@ -170,4 +170,25 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     EXPECT_FALSE(find(k_Gifts));
 }
 
+TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
+{
+    fault("script graph/me/invitable_friends error 1 times");
+    arriveOnFacebookAs("Gail Gifted");
+    wait(k_Gifts);
+    fault("action accept_request refuse 1 times");
+    tap(k_Gifts + "/collect");
+    wait("popup_text_dialogue");
+    EXPECT_FALSE(find(k_Gifts));
+    EXPECT_EQ(text("popup_text_dialogue/message"), "");
+    tap("popup_text_dialogue/yes");
+
+    tap("friends");
+    tap("popup_social_invite/inviteFriends");
+    step(3);
+    EXPECT_TRUE(find("popup_invite_friends/loader"));
+    tap("popup_invite_friends/close");
+    waitGone("popup_invite_friends");
+    EXPECT_TRUE(find("popup_social_invite"));
+}
+
 } // namespace

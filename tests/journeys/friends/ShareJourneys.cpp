@@ -108,4 +108,17 @@ TEST_F(ShareJourney, ANewcomerByThePlayersLinkIsAnotherRewardAtTheNextSignIn)
     EXPECT_EQ(text("inviteeCoins"), "3,750");
 }
 
+TEST_F(ShareJourney, AChooserThatCannotOpenShowsNothingAndThePopupStays)
+{
+    config.setValue("desktop.shareChooser", "fail");
+    arrive();
+    tap("friends");
+    tap("popup_social_invite/share");
+    step(1);
+    EXPECT_FALSE(find("system_sheet"));
+    EXPECT_EQ(logged("share chooser could not be opened"), 1);
+    EXPECT_TRUE(DesktopShareChooser::instance().shared().empty());
+    EXPECT_TRUE(find("popup_social_invite"));
+}
+
 } // namespace
