@@ -10,5 +10,5 @@ FootButton {
     key: "lobby_friends"
     onClicked: presenter.open()
 
-    LobbyInviteButtonViewPresenter { id: presenter; m_RewardNotification: round.badgeItem; m_RewardCount: round.badgeItem.label }
+    LobbyInviteButtonViewPresenter { id: presenter; m_RewardNotification: round.badgeItem }
 }

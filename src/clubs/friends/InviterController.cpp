@@ -128,8 +128,13 @@ std::unique_ptr<InviteModel> FriendInviteController::makeModel() const
 void FriendInviteController::Initialize()
 {
     InviterController::Initialize();
-    static_cast<FriendInviteModel&>(*m_Model).FriendInviteCallback.add(
-        this, [this](const FriendInviteArgs& answer) { onSendAnswered(answer, true); });
+    static_cast<FriendInviteModel&>(*m_Model).FriendInviteCallback.add(this,
+                                                                       &FriendInviteController::FriendInviteCallback);
+}
+
+void FriendInviteController::FriendInviteCallback(const FriendInviteArgs& answer)
+{
+    onSendAnswered(answer, true);
 }
 
 void FriendInviteController::Send()
@@ -150,8 +155,12 @@ std::unique_ptr<InviteModel> GiftCenterController::makeModel() const
 void GiftCenterController::Initialize()
 {
     InviterController::Initialize();
-    static_cast<GiftCenterModel&>(*m_Model).GiftSentCallback.add(
-        this, [this](const GiftSendArgs& answer) { onSendAnswered(answer, false); });
+    static_cast<GiftCenterModel&>(*m_Model).GiftSentCallback.add(this, &GiftCenterController::GiftSendCallback);
+}
+
+void GiftCenterController::GiftSendCallback(const GiftSendArgs& answer)
+{
+    onSendAnswered(answer, false);
 }
 
 void GiftCenterController::AvailableFriendsListCallback(const FriendsListArgs& args)

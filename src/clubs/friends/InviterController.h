@@ -52,6 +52,9 @@ public:
 protected:
     std::unique_ptr<InviteModel> makeModel() const override;
     void Initialize() override;
+
+private:
+    void FriendInviteCallback(const FriendInviteArgs& answer);
 };
 
 class GiftCenterController : public InviterController {
@@ -64,4 +67,7 @@ protected:
     std::unique_ptr<InviteModel> makeModel() const override;
     void Initialize() override;
     void AvailableFriendsListCallback(const FriendsListArgs& args) override;
+
+private:
+    void GiftSendCallback(const FriendInviteArgs& answer);
 };

@@ -10,16 +10,21 @@ REGISTER_QML_TYPE(LobbyInviteButtonViewPresenter)
 
 void LobbyInviteButtonViewPresenter::onStart()
 {
+    if (!m_RewardNotification)
+        m_RewardNotification = Scene::findChild(item(), "ImageNotification");
     updateNotificationCount();
     Events::instance().AddListener<SocialUserInviteRewardUpdateEvent>(this, [this] { updateNotificationCount(); });
 }
 
 void LobbyInviteButtonViewPresenter::updateNotificationCount()
 {
+    if (!m_RewardNotification)
+        return;
     const int waiting = SocialEngine::hasBackend() ? SocialEngine::backend().InviteRewards.count() : 0;
     m_RewardNotification->setVisible(waiting > 0);
-    if (waiting > 0)
-        m_RewardCount->setText(QString::number(waiting));
+    if (Label* count = Scene::findInChildren<Label>(m_RewardNotification, Scene::Search::WithInactive);
+        count && waiting > 0)
+        count->setText(QString::number(waiting));
 }
 
 void LobbyInviteButtonViewPresenter::open()

@@ -9,8 +9,8 @@ class LobbyInviteButtonViewPresenter : public Behaviour {
     Q_OBJECT
 
 public:
-    WIRED(QQuickItem*, m_RewardNotification);
-    WIRED(Label*, m_RewardCount);
+    /// The badge; when not set, the child named "ImageNotification". Its first label shows the count.
+    WIRED_OPTIONAL(QQuickItem*, m_RewardNotification);
 
     Q_INVOKABLE void open();
 

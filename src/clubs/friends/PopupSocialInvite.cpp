@@ -150,13 +150,16 @@ void PopupSocialInvite::onShare()
     Platform::get<ShareChooser>().share(Localization::Localize("android_share_subject"), m_ShareLink);
 }
 
+// The friend screens take this one's place rather than stand over it.
 void PopupSocialInvite::openInviteFriends()
 {
+    ClosePopup();
     PopupManager::GetInstance()->AddPopup("popup_invite_friends", true, {}, true);
 }
 
 void PopupSocialInvite::openSendGifts()
 {
+    ClosePopup();
     PopupManager::GetInstance()->AddPopup("popup_send_gifts", true, {}, true);
 }
 

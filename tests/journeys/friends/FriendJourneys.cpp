@@ -161,9 +161,10 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     tap("system_sheet/send");
     wait("rewardWindow");
     EXPECT_FALSE(find("rewardCoins"));
+    waitUntil("the list again", [&] { return screen.m_View->FriendBoxes().count() == 10; });
+    // The ten that are left are all ticked again, so there is no one else to send to.
     tap("rewardOk");
-    awaitRows("popup_send_gifts");
-    EXPECT_EQ(screen.m_View->FriendBoxes().count(), 10);
+    waitGone("popup_send_gifts");
 
     arriveAgain();
     step(2);
@@ -188,7 +189,7 @@ TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
     EXPECT_TRUE(find("popup_invite_friends/loader"));
     tap("popup_invite_friends/close");
     waitGone("popup_invite_friends");
-    EXPECT_TRUE(find("popup_social_invite"));
+    EXPECT_FALSE(find("popup_social_invite"));
 }
 
 } // namespace
