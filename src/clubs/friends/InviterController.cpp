@@ -95,6 +95,14 @@ void InviterController::QueueGetPicture(const QString& url, PictureSetter setter
 
 void InviterController::Send() {}
 
+bool InviterController::startSending()
+{
+    if (!m_Model || m_Model->SelectedCount() == 0)
+        return false;
+    m_View->Loader()->setVisible(true);
+    return true;
+}
+
 void InviterController::onSendAnswered(const FriendInviteArgs& answer, bool playsCoins)
 {
     if (!answer.StatusPositive) {
@@ -139,10 +147,8 @@ void FriendInviteController::FriendInviteCallback(const FriendInviteArgs& answer
 
 void FriendInviteController::Send()
 {
-    if (!m_Model || m_Model->SelectedCount() == 0)
-        return;
-    m_View->Loader()->setVisible(true);
-    static_cast<FriendInviteModel&>(*m_Model).CallInviteSelectedFriends();
+    if (startSending())
+        static_cast<FriendInviteModel&>(*m_Model).CallInviteSelectedFriends();
 }
 
 // Gifts.
@@ -172,10 +178,8 @@ void GiftCenterController::AvailableFriendsListCallback(const FriendsListArgs& a
 
 void GiftCenterController::Send()
 {
-    if (!m_Model || m_Model->SelectedCount() == 0)
-        return;
-    m_View->Loader()->setVisible(true);
-    static_cast<GiftCenterModel&>(*m_Model).CallSendGifts();
+    if (startSending())
+        static_cast<GiftCenterModel&>(*m_Model).CallSendGifts();
 }
 
 #include "moc_InviterController.cpp"

@@ -29,6 +29,8 @@ protected:
     virtual std::unique_ptr<InviteModel> makeModel() const { return std::make_unique<InviteModel>(); }
     virtual void Initialize();
     virtual void AvailableFriendsListCallback(const FriendsListArgs& args);
+    /// Puts up the loader for a send, unless nobody is picked.
+    bool startSending();
     /// The answer to a send, from either kind.
     void onSendAnswered(const FriendInviteArgs& answer, bool playsCoins);
     /// Shows the friends the list has, or says why there are none.

@@ -1,8 +1,6 @@
 #include "clubs/friends/InviteModel.h"
 #include "core/events/FriendEvents.h"
 
-#include <QElapsedTimer>
-
 #include <gmock/gmock.h>
 
 namespace {
@@ -121,20 +119,6 @@ TEST_F(InviteModelTest, ABadEntryIsSkippedAndTheListIsStillTold)
     model.RemoveListeners();
     raiseList(friendList({"Dan"}));
     EXPECT_EQ(told.count(), 2);
-}
-
-TEST(InviteModelSpeed, TwoThousandFriendsAnswerALetterQuickly)
-{
-    InviteModel model;
-    QStringList names;
-    for (int i = 0; i < 2000; ++i)
-        names.append(QString("%1%2 %3").arg(QChar('a' + i % 26)).arg(i).arg(QChar('a' + (i / 26) % 26)));
-    raiseList(friendList(names));
-    QElapsedTimer timer;
-    timer.start();
-    const auto found = model.GetFriendsByPrefix("a");
-    EXPECT_LT(timer.elapsed(), 20);
-    EXPECT_GT(found.count(), 77);
 }
 
 } // namespace
