@@ -38,7 +38,7 @@ bool mayStart()
     return true;
 }
 
-void onFacebookLogin(const FacebookSdk::LoginResult& /*result*/)
+void AuthCallback(const FacebookSdk::LoginResult& /*result*/)
 {
     s_IsStarting = false;
     const std::optional<FacebookSdk::AccessToken> token =
@@ -53,7 +53,7 @@ void onFacebookLogin(const FacebookSdk::LoginResult& /*result*/)
         signInAgainWith(eSocialEnvType::FacebookImpl);
 }
 
-void onFacebookReady()
+void InitCallback()
 {
     if (!facebook().isInitialised()) {
         s_IsStarting = false;
@@ -66,7 +66,7 @@ void onFacebookReady()
         if (!permission.trimmed().isEmpty())
             permissions.push_back(permission.trimmed());
     }
-    facebook().logInWithReadPermissions(permissions, onFacebookLogin);
+    facebook().logInWithReadPermissions(permissions, AuthCallback);
 }
 
 } // namespace
@@ -90,8 +90,8 @@ void LinkFacebook()
     if (!mayStart())
         return;
     if (facebook().isInitialised())
-        return onFacebookReady();
-    facebook().initialise(onFacebookReady, [](bool isAppShown) { Time::setScale(isAppShown ? 1 : 0); });
+        return InitCallback();
+    facebook().initialise(InitCallback, [](bool isAppShown) { Time::setScale(isAppShown ? 1 : 0); });
 }
 
 void LinkGoogle()

@@ -37,7 +37,7 @@ public:
 
     /// The ids of the friends invited before, from the backend's answer, as a JSON list of texts that ends once it
     /// has passed 10,000 characters; empty without any.
-    static QString ExcludedIds(const Dict& reply);
+    static QString createExcludedIDList(const Dict& reply);
 
     /// Writes how a share ended to the log.
     static void HandleResult(const std::optional<FacebookSdk::DialogResult>& result);

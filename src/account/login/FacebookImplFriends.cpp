@@ -52,7 +52,7 @@ void answerCollect(eStatus status, int coins = 0, const Dict& table = {})
 
 } // namespace
 
-QString FacebookImpl::ExcludedIds(const Dict& reply)
+QString FacebookImpl::createExcludedIDList(const Dict& reply)
 {
     QStringList ids;
     for (const auto& [key, entry] : reply) {
@@ -84,7 +84,7 @@ void FacebookImpl::CallGetFriendInviteList()
 void FacebookImpl::onAPIGetFriendList(const Dict& reply)
 {
     const Dict form{{"fields", k_PictureFields}, {"limit", k_Limit}};
-    if (const QString excluded = ExcludedIds(reply); !excluded.isEmpty())
+    if (const QString excluded = createExcludedIDList(reply); !excluded.isEmpty())
         form.set("excluded_ids", excluded);
     sdk().graphRequest("me/invitable_friends", form, guarded(this, [](const FacebookSdk::GraphResult& result) {
                            if (!result.error.isEmpty())

@@ -9,6 +9,7 @@
 #include "engine/base/Error.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -153,4 +154,17 @@ void GuestImpl::OnCallLinkGoogleAccount(const Dict& reply)
         return;
     Storage::setPrefferedLoginMethod(eSocialEnvType::GoogleImpl);
     SceneUtils::LoadScene(0);
+}
+
+void GuestImpl::OnGuestLinkSuccessfully(eSocialEnvType network)
+{
+    if (const Ref<PopupManager> popups = PopupManager::GetInstance())
+        popups->CloseAll();
+    ComPopupUtils::AddTextDialoguePopup(
+        "congratulation_title", "connect_successfully", "restart",
+        [network] {
+            Storage::setPrefferedLoginMethod(network);
+            SceneUtils::LoadScene(0);
+        },
+        false, true);
 }

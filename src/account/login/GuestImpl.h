@@ -24,6 +24,8 @@ public:
     /// Links this guest to the Play Games account of `table`'s "auth_code", and starts again signed in with Google.
     void CallLinkGoogleAccount(const Dict& table);
     bool IsLinking() const { return m_IsLinking; }
+    /// Congratulates on a link that the backend made some other way, and starts again signed in with `network`.
+    static void OnGuestLinkSuccessfully(eSocialEnvType network);
 
 private:
     void leaveNetwork(bool playerIsBlocked) override;

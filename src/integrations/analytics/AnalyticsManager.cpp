@@ -9,6 +9,7 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/events/CoreEvents.h"
 #include "core/events/EconomyEvents.h"
+#include "core/events/FriendEvents.h"
 #include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
@@ -51,6 +52,22 @@ void onStatus(const SocialStatusEvent& event)
 {
     if (const auto flag = event.param.get("send_kinesis_flag").tryBool(); flag && AmazonManager::Instance())
         AmazonManager::Instance()->phpKinesisFlag = *flag;
+}
+
+/// Invites and gifts are kept in the device's log only: no analytics service has a place for them yet.
+void noteFriendsStart(const QString& what, const GameEvent& event)
+{
+    const Dict record{{"type", what}, {"friends_count", event.param.get("friends_count").tryInt().value_or(0)}};
+    QA::Log("Friends analytics: " + QString::fromUtf8(Value(record).toJson()));
+}
+
+void noteFriendsAnswer(const QString& what, const SocialInviteResponseEvent& event)
+{
+    const Dict record{{"type", what},
+                      {"status", static_cast<int>(event.Status)},
+                      {"coins", event.CoinsGotten},
+                      {"friends", event.FriendAmountInvited}};
+    QA::Log("Friends analytics: " + QString::fromUtf8(Value(record).toJson()));
 }
 
 void onLowBalance(const UILowBalanceEvent& event)
@@ -143,6 +160,16 @@ void AnalyticsManager::listen()
         this, [](const UIPopupOpenEvent& event) { logScreenView(event.param.get("name").text()); });
     bus.AddListener<UIPopupCloseEvent>(this, &onPopupClosed);
     bus.AddListener<UILowBalanceEvent>(this, &onLowBalance);
+    bus.AddListener<SocialFriendInviteStartedEvent>(
+        this, [](const SocialFriendInviteStartedEvent& event) { noteFriendsStart("gift_send_started", event); });
+    bus.AddListener<SocialGiftInviteStartedEvent>(
+        this, [](const SocialGiftInviteStartedEvent& event) { noteFriendsStart("invite_started", event); });
+    bus.AddListener<SocialFriendInviteResponseEvent>(
+        this, [](const SocialFriendInviteResponseEvent& event) { noteFriendsAnswer("invite", event); });
+    bus.AddListener<SocialGiftInviteResponseEvent>(
+        this, [](const SocialGiftInviteResponseEvent& event) { noteFriendsAnswer("gift_send", event); });
+    bus.AddListener<SocialGiftCollectResponseEvent>(
+        this, [](const SocialGiftCollectResponseEvent& event) { noteFriendsAnswer("gift_collect", event); });
 }
 
 void AnalyticsManager::requestAdvertisingId()

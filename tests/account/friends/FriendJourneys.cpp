@@ -118,6 +118,8 @@ TEST_F(FriendJourneys, AFacebookPlayerInvitesTheFriendsWhoDoNotPlayAndIsPaidOnce
     EXPECT_EQ(body["to"].text(), idOf("Ana") + ',' + idOf("Bo"));
     EXPECT_EQ(body["toNames"][1]["name"].text(), "Bo");
     EXPECT_EQ(sandbox::facebookAppRequests(sandbox()).back().at("message"), "Come check this cool game!");
+    EXPECT_EQ(logged(R"(Friends analytics: {"type":"invite_started","friends_count":2})"), 1);
+    EXPECT_EQ(logged(R"(Friends analytics: {"type":"invite","status":0,"coins":600,"friends":2})"), 1);
 
     // The invited are left out from then on; a cancelled sheet reports so and tells the backend nothing.
     EXPECT_TRUE(ask([] { client().CallGetFriendInviteList(); }).empty());
@@ -259,20 +261,20 @@ TEST_F(FriendJourneys, AGooglePlayerAsksOnlyForTheExcludedIdsAndCollectsTheBonus
     EXPECT_FALSE(collected->at(0).param.contains("balance_before"));
 }
 
-TEST(ExcludedIds, OnlyNumberedEntriesWithIdAndNameAreExcludedAndTheListStopsPastTenThousandCharacters)
+TEST(createExcludedIDList, OnlyNumberedEntriesWithIdAndNameAreExcludedAndTheListStopsPastTenThousandCharacters)
 {
-    EXPECT_EQ(FacebookImpl::ExcludedIds({}), "");
+    EXPECT_EQ(FacebookImpl::createExcludedIDList({}), "");
     const Dict mixed{{"status", "ok"},
                      {"0", Dict{{"id", "11"}, {"name", "Ana"}}},
                      {"x", Dict{{"id", "12"}, {"name", "Bo"}}},
                      {"1", Dict{{"id", "13"}}},
                      {"2", Dict{{"id", "say \"hi\""}, {"name", "Cy"}}}};
-    EXPECT_EQ(FacebookImpl::ExcludedIds(mixed), R"(["11","say \"hi\""])");
+    EXPECT_EQ(FacebookImpl::createExcludedIDList(mixed), R"(["11","say \"hi\""])");
 
     const Dict many;
     for (int i = 0; i < 1000; ++i)
         many.set(QString::number(i), Dict{{"id", QString::number(1'000'000'000'000'000LL + i)}, {"name", "F"}});
-    const QString text = FacebookImpl::ExcludedIds(many);
+    const QString text = FacebookImpl::createExcludedIDList(many);
     const std::optional<Value> parsed = Value::fromJson(text.toUtf8());
     ASSERT_TRUE(parsed && parsed->isArray());
     EXPECT_GT(text.size(), 10'000);

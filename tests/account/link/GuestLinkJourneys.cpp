@@ -119,6 +119,24 @@ TEST_F(GuestLink, TheGoogleLinkSignsInAgainAsTheSamePlayer)
     EXPECT_EQ(posts("google_connect.php"), 1);
 }
 
+TEST_F(GuestLink, ALinkMadeElsewhereIsCongratulatedAndItsRestartSignsInWithTheNetwork)
+{
+    arriveAtLevelTwo();
+    ::GuestLink::LinkGoogle();
+    waitUntil("the Google sign-in", [&] { return client().envType() == eSocialEnvType::GoogleImpl; });
+    wait("Lobby");
+    Storage::setPrefferedLoginMethod(eSocialEnvType::GuestImpl);
+
+    GuestImpl::OnGuestLinkSuccessfully(eSocialEnvType::GoogleImpl);
+    wait("message");
+    EXPECT_EQ(text("message"), Localization::Localize("connect_successfully"));
+    tap("yes");
+    wait("Lobby");
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GoogleImpl);
+    EXPECT_EQ(posts("google_connect.php"), 2);
+    EXPECT_EQ(storage().UserID(), playerId);
+}
+
 TEST_F(GuestLink, TheBonusRoundsHalvesToEvenAndFollowsTheLevel)
 {
     struct Case {
