@@ -192,4 +192,27 @@ TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
     EXPECT_FALSE(find("popup_social_invite"));
 }
 
+TEST_F(FriendJourney, PicturesComeOneAtATimeAndASearchDropsThoseOfRowsNoLongerShown)
+{
+    arriveOnFacebookAs("Fern Friendly");
+    const auto pictures = [this] {
+        int count = 0;
+        for (const auto& request : sandbox().traffic().requests())
+            count += request.script.endsWith("/picture");
+        return count;
+    };
+    const int before = pictures();
+    InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
+    waitUntil("the first pictures", [&] { return pictures() >= before + 3; });
+    EXPECT_TRUE(screen.m_View->FriendBoxes()[0]->friendShown()->Picture());
+    EXPECT_LT(pictures(), before + 120);
+
+    type("search", "an");
+    const int atSearch = pictures();
+    step(5);
+    EXPECT_LE(pictures(), atSearch + 4);
+    for (FriendViewPresentor* row : screen.m_View->FriendBoxes())
+        EXPECT_TRUE(row->friendShown()->Picture()) << row->friendShown()->FullName().toStdString();
+}
+
 } // namespace
