@@ -140,6 +140,8 @@ public:
     Records<ExternalContentVO> ExternalContents;
     Records<PendingRoundVO> PendingRoundVOs;
     Records<InviteRewardVO> InviteRewards;
+    /// Whether the login reply listed invite rewards at all, even none.
+    bool HasInviteRewardList = false;
     /// Null for a player outside the VIP club.
     std::shared_ptr<::VEVAdezVO> VEVAdezVO;
     std::shared_ptr<::Shop> Shop;

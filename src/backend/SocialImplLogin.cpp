@@ -228,6 +228,7 @@ void SocialImpl::InitInviteRewards(const Dict& reply)
     const std::optional<Array> entries = reply.get("invites").tryArray();
     if (!entries)
         return;
+    HasInviteRewardList = true;
     InviteRewards.clear();
     for (const Value& entry : *entries)
         skipIfMalformed("invite", [&] { InviteRewards.push_back(std::make_shared<InviteRewardVO>(entry.asDict())); });

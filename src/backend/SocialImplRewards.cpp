@@ -136,16 +136,18 @@ void SocialImpl::onAPICallGetClaimBonuses(const Dict& reply)
         Events::instance().Raise(SocialPendingRoundFoundEvent());
 }
 
+// A claim that comes to nothing is told too, without a hash, so that the screen that made it may claim again.
 void SocialImpl::CallClaimInviteReward(const QString& hash, Spinner spinner)
 {
+    const auto toldFailure = [](const Dict&) { Events::instance().Raise(SocialUserInviteRewardUpdateEvent()); };
     command({}, {{"action", "update_user_bonus"}, {"bonus_type", "share_invite_bonus"}, {"hash", hash}},
-            ending(spinner, handler(&SocialImpl::onCallClaimInviteReward)), ending(spinner));
+            ending(spinner, handler(&SocialImpl::onCallClaimInviteReward)), ending(spinner, toldFailure));
 }
 
 void SocialImpl::onCallClaimInviteReward(const Dict& reply)
 {
     if (!isOk(reply))
-        return;
+        return Events::instance().Raise(SocialUserInviteRewardUpdateEvent());
     storeCoins(reply);
     Replies::applyDoubleXp(reply);
     const Value hash = reply["hash"];

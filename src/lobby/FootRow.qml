@@ -10,5 +10,6 @@ Row {
     spacing: Theme.space
 
     FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenPopup("popup_lobby_rooms") }
+    FriendsFootButton {}
     MissionsFootButton {}
 }

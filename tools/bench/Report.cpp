@@ -18,6 +18,7 @@ List<Reading> emptyReport()
         {"wheel_p99_ms", "main-thread work per frame on the paid wheel's stage, 99th percentile", 4},
         {"extra_mib", "peak memory in a round without video, above the floor's", 100},
         {"growth_percent", "memory after the last round over that after the tenth of them", 2},
+        {"friend_search_ms", "the slowest one-letter search among 2,000 friends", 20},
     };
 }
 

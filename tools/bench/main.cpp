@@ -1,5 +1,6 @@
 // bingo-bench: measures the game against a bare Qt Quick window, and prints how it compares with its goals.
 #include "engine/app/Application.h"
+#include "tools/bench/FriendSearch.h"
 #include "tools/bench/Report.h"
 #include "tools/bench/Rounds.h"
 #include "tools/bench/Starts.h"
@@ -145,6 +146,7 @@ int measure(const QCommandLineParser& parser)
     const RoundSetup setup{programs, folder.path(), std::max(2, parser.value("rounds").toInt()), progress};
     const RoundFigures rounds = measureRounds(setup);
     fillRounds(report, rounds, median(starts.floorPeakMib));
+    reading(report, "friend_search_ms").value = slowestFriendSearchMs();
 
     if (json) {
         std::cout << toJson(report).toStdString() << std::endl;

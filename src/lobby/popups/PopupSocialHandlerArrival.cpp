@@ -6,6 +6,8 @@
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
 #include "backend/records/VEVAdezVO.h"
+#include "clubs/friends/GiftCenterReceiveController.h"
+#include "clubs/friends/ScratchCard.h"
 #include "core/Consts.h"
 #include "core/audio/SoundManager.h"
 #include "core/diagnostics/QA.h"
@@ -57,9 +59,11 @@ void askForRatingOnce()
     Storage::setShowRatePopup(false);
 }
 
-void ShowBonusPopup()
+void ShowBonusPopup(const std::shared_ptr<BonusVO>& bonus)
 {
-    popups().AddPopup("popup_scratch_card", false, "Bonus_receive_dialog-PopupSocialHandler");
+    if (auto* card =
+            popups().AddPopup<ScratchCard>("popup_scratch_card", false, "Bonus_receive_dialog-PopupSocialHandler"))
+        card->ShowLinkBonus(bonus);
 }
 
 void showLinkedBonus()
@@ -71,8 +75,8 @@ void showLinkedBonus()
         ComPopupUtils::AddTextDialoguePopup("gerneral_error_message_title", "bonus_" + backend.BonusStatus,
                                             "bonus_link_error_button", true, false);
         DeepLinkManager::ClearBonusID();
-    } else if (backend.getBonusVO(DeepLinkManager::Bonus_id())) {
-        ShowBonusPopup();
+    } else if (const auto bonus = backend.getBonusVO(DeepLinkManager::Bonus_id())) {
+        ShowBonusPopup(bonus);
     }
 }
 
@@ -152,11 +156,13 @@ void DelayCallGetClaimBonuses()
     RewardManger::Instance()->Apply(RewardManger::ETriggerType::back_to_lobby);
 }
 
-void onGiftCheck()
+void onGiftCheck(const SocialCheckUserGiftsEvent& event)
 {
     const QString id = "Gift_receive_dialog-PopupSocialHandler";
-    if (!popups().HasPopup(id))
-        popups().AddPopup("popup_receive_gifts", true, id);
+    if (popups().HasPopup(id))
+        return;
+    if (auto* gifts = popups().AddPopup<GiftCenterReceiveController>("popup_receive_gifts", true, id))
+        gifts->ShowReward(event.FriendAmountWhoSentGifts, event.CoinsGotten);
 }
 
 } // namespace
@@ -194,7 +200,7 @@ void PopupSocialHandler::OnFirstEnterLobby()
     UpdateLanguage();
     for (const auto& bonus : List(SocialEngine::backend().BonusVOs())) {
         if (bonus->Bonus_id != DeepLinkManager::Bonus_id())
-            ShowBonusPopup();
+            ShowBonusPopup(bonus);
     }
     ShowPendingPurchase();
 }

@@ -1,0 +1,4 @@
+import QtQuick
+import Vantry
+
+GiftsReceivedWindow { objectName: "popup_receive_gifts" }
