@@ -11,4 +11,5 @@ Row {
 
     FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenPopup("popup_lobby_rooms") }
     MissionsFootButton {}
+    AlbumsFootButton {}
 }
