@@ -43,7 +43,7 @@ Json pagesOf(Sandbox& sandbox, Player& player)
     Json pages = Json::array();
     for (const Json& album : sandbox.fixtures().get("puzzles").at("albums")) {
         int position = 0;
-        for (Json page : album.at("pages")) {
+        for (Json page : album.value("pages", Json::array())) {
             const char* status = pages.size() < current ? "completed" : pages.size() == current ? "current" : "next";
             page.update({{"album_id", album.at("id")},
                          {"position_id", ++position},

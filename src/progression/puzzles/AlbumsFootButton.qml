@@ -21,6 +21,7 @@ Item {
     }
     Badge {
         id: lock
+        objectName: "albums_lock"
         anchors { right: parent.right; top: parent.top; rightMargin: 4; topMargin: -6 }
         height: 56
         tone: "grey"

@@ -75,7 +75,7 @@ void PuzzleAlbum::Init(PuzzlePopup* host, std::shared_ptr<AlbumVO> album)
             m_Host->ClosePopup();
     });
     const bool isTimed = m_AlbumVO->IsTimeLimitAndValid();
-    m_TimeText->setVisible(isTimed);
+    m_TimeWindow->setVisible(isTimed);
     if (isTimed) {
         RefreshTimeText();
         m_WindowTimer = Timer::every(this, 1, [this] { RefreshTimeText(); });
@@ -213,22 +213,22 @@ Task PuzzleAlbum::LoadPages()
     EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
     AssetManager::instance->AddTempAssets(name);
     Template pages;
-    co_await AssetManager::instance->GetAssetBundleByName(
-        name, name, [&](const Template& loaded) { pages = loaded; },
-        [name] { QA::LogError("The album pages " + name + " did not arrive"); });
+    // Named, since a temporary that owns something must not stand in an awaited expression.
+    const AssetManager::OnTemplate onLoaded = [&pages](const Template& loaded) { pages = loaded; };
+    const Action onError = [name] { QA::LogError("The album pages " + name + " did not arrive"); };
+    co_await AssetManager::instance->GetAssetBundleByName(name, name, onLoaded, onError);
     // Whether they came or not, the player is not left waiting.
     EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
     if (!pages)
         co_return;
 
     QQuickItem* book = pages.instantiate(m_Content);
-    book->stackBefore(m_Content->childItems().value(0));
-    // Each page lies under the one before it.
-    List<Ref<PuzzlePage>> found;
-    for (PuzzlePage* page : Scene::findAllInChildren<PuzzlePage>(book, Scene::Search::WithInactive))
-        found.push_back(page);
-    std::ranges::reverse(found);
-    m_Pages = found;
+    if (QQuickItem* first = m_Content->childItems().value(0); first && first != book)
+        book->stackBefore(first);
+    auto* made = Scene::findInChildren<PuzzleBook>(book, Scene::Search::WithInactive);
+    if (!made)
+        co_return;
+    m_Pages = made->Build();
     for (int index = 0; index < int(m_Pages.size()) && index < int(m_AlbumVO->Puzzles.size()); ++index)
         m_Pages[index]->Init(this, &Host(), m_AlbumVO->Puzzles[index]);
     RefreshArrows();
@@ -316,7 +316,9 @@ void PuzzleAlbum::UnlockNextPage(PuzzlePage& collected)
     if (next < int(m_AlbumVO->Puzzles.size())) {
         m_AlbumVO->Puzzles[next]->State = PuzzleVO::States::Current;
         Timer::after(this, k_NextPageSeconds, [this, next] {
-            // To the page after the one collected, wherever the player has turned meanwhile.
+            // As a press of the arrow would, and to the page after the one collected, wherever the player has turned
+            // meanwhile.
+            HideRewardBar();
             while (m_CurrentPage - 1 > next)
                 PreviousPage();
             if (m_CurrentPage - 1 == next) {

@@ -36,6 +36,7 @@ public:
     WIRED(Label*, m_RewardAmount);
     WIRED(QQuickItem*, m_RewardCoinIcon);
     WIRED(QQuickItem*, m_RewardChipIcon);
+    WIRED(QQuickItem*, m_TimeWindow);
     WIRED(Label*, m_TimeText);
     WIRED(AudioClip, m_Music);
 

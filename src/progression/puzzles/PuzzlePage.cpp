@@ -7,6 +7,7 @@
 #include "economy/rewards/RewardItem.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "progression/puzzles/PuzzleAlbum.h"
@@ -16,6 +17,7 @@
 
 REGISTER_QML_TYPE(PuzzlePiece)
 REGISTER_QML_TYPE(PuzzlePage)
+REGISTER_QML_TYPE(PuzzleBook)
 
 QString PuzzleRewardText(const PuzzleVO& puzzle, bool& isCoins);
 
@@ -37,6 +39,15 @@ void PuzzlePiece::onCreate()
         if (m_Page && m_Puzzle)
             m_Page->ShowPieceInfo(*this);
     });
+}
+
+void PuzzlePiece::Cut(const Sprite& picture, int column, int row, QSizeF cell, QSizeF board)
+{
+    item()->setPosition({column * cell.width(), row * cell.height()});
+    item()->setSize(cell);
+    m_Picture->setSprite(picture);
+    m_Picture->setPosition({-column * cell.width(), -row * cell.height()});
+    m_Picture->setSize(board);
 }
 
 void PuzzlePiece::Init(PuzzlePage* page, std::shared_ptr<PuzzleVO> puzzle, int index)
@@ -64,8 +75,6 @@ void PuzzlePiece::ShowMask(bool shown)
 
 void PuzzlePage::onCreate()
 {
-    for (PuzzlePiece* piece : Scene::findAllInChildren<PuzzlePiece>(m_PiecesParent, Scene::Search::WithInactive))
-        m_Pieces.push_back(piece);
     m_InfoView->setVisible(false);
     m_InfoClose->onClick.add(this, [this] { m_InfoView->setVisible(false); });
     m_CollectButton->onClick.add(this, [this] { OnCollect(); });
@@ -78,6 +87,20 @@ void PuzzlePage::onEnable()
     if (m_IsDelayTurnOn) {
         m_IsDelayTurnOn = false;
         TurnOver();
+    }
+}
+
+void PuzzlePage::SetUp(const Sprite& picture, const QString& title, int columns, int rows, const Template& piece)
+{
+    m_Title->setText(title);
+    m_FullPicture->setSprite(picture);
+    const QSizeF board = m_PiecesParent->size();
+    const QSizeF cell(board.width() / columns, board.height() / rows);
+    for (int index = 0; index < columns * rows; ++index) {
+        auto* made = piece.instantiate<PuzzlePiece>(m_PiecesParent);
+        made->item()->setObjectName("piece_" + QString::number(index + 1));
+        made->Cut(picture, index % columns, index / columns, cell, board);
+        m_Pieces.push_back(made);
     }
 }
 
@@ -259,6 +282,25 @@ void PuzzlePage::PlaySoundGetPiece()
 void PuzzlePage::Revert()
 {
     m_Animator->play("Default");
+}
+
+List<Ref<PuzzlePage>> PuzzleBook::Build()
+{
+    List<Ref<PuzzlePage>> pages;
+    const int count = int(m_Pictures.size());
+    for (int number = count - 1; number >= 0; --number) {
+        auto* page = m_Page.instantiate<PuzzlePage>(item());
+        page->item()->setObjectName("page_" + QString::number(number + 1));
+        page->item()->setSize(item()->size());
+        const auto at = [number](const auto& list, auto otherwise) {
+            return number < int(list.size()) ? list[number] : otherwise;
+        };
+        const int columns = std::max(at(m_Columns, k_DefaultGrid), 1);
+        const int rows = std::max(at(m_Rows, k_DefaultGrid), 1);
+        page->SetUp(m_Pictures[number], at(m_Titles, QString()), columns, rows, m_Piece);
+        pages.insert(pages.begin(), page);
+    }
+    return pages;
 }
 
 #include "moc_PuzzlePage.cpp"

@@ -6,6 +6,7 @@
 
 class Animator;
 class Button;
+class Image;
 class Label;
 class PuzzleAlbum;
 class PuzzlePage;
@@ -19,11 +20,15 @@ class PuzzlePiece : public Behaviour {
     Q_OBJECT
 
 public:
+    /// Shows the piece's part of the picture, which lies inside it.
     WIRED(QQuickItem*, m_Image);
+    WIRED(Image*, m_Picture);
     WIRED(QQuickItem*, m_Mask);
     WIRED(Button*, m_InfoButton);
     WIRED(Animator*, m_Animator);
 
+    /// Takes its place on the board, and its part of the page's picture.
+    void Cut(const Sprite& picture, int column, int row, QSizeF cell, QSizeF board);
     void Init(PuzzlePage* page, std::shared_ptr<PuzzleVO> puzzle, int index);
     PieceVO& Piece() const;
     bool HasPiece() const { return m_Puzzle != nullptr; }
@@ -43,7 +48,8 @@ class PuzzlePage : public Behaviour {
     Q_OBJECT
 
 public:
-    WIRED(QQuickItem*, m_FullPicture);
+    WIRED(Label*, m_Title);
+    WIRED(Image*, m_FullPicture);
     WIRED(QQuickItem*, m_PiecesParent);
     WIRED(QQuickItem*, m_Lock);
     WIRED(Button*, m_CollectButton);
@@ -66,6 +72,8 @@ public:
     static constexpr double k_NewPieceSeconds = 0.5;
     static constexpr double k_TurnSeconds = 0.5;
 
+    /// The page's picture and name, and its picture cut into that grid of pieces.
+    void SetUp(const Sprite& picture, const QString& title, int columns, int rows, const Template& piece);
     void Init(PuzzleAlbum* album, PuzzlePopup* host, std::shared_ptr<PuzzleVO> puzzle);
     const std::shared_ptr<PuzzleVO>& Puzzle() const { return m_PuzzleVO; }
     void TurnOver();
@@ -99,4 +107,23 @@ private:
     bool m_IsDelayTurnOn = false;
     TaskHandle m_NewPieces;
     Tween m_LockTween;
+};
+
+/// The book of an album's pages, made from what the album's pages bundle gives: a page for each picture, cut into
+/// pieces. The pages lie last first, so that the first is on top.
+class PuzzleBook : public Behaviour {
+    Q_OBJECT
+
+public:
+    WIRED(List<Sprite>, m_Pictures);
+    WIRED(List<QString>, m_Titles);
+    WIRED(List<int>, m_Columns);
+    WIRED(List<int>, m_Rows);
+    WIRED(Template, m_Page);
+    WIRED(Template, m_Piece);
+
+    static constexpr int k_DefaultGrid = 3;
+
+    /// Makes the pages, once the book itself is made; gives them first page first.
+    List<Ref<PuzzlePage>> Build();
 };

@@ -138,10 +138,12 @@ Task PuzzlePopup::LoadCovers()
         fetches.push_back(startTask(AssetManager::instance->GetAssetBundleByName(name, name, onCover, onError)));
         if ((index + 1) % k_CoversAtOnce == 0) {
             const int before = arrived + failed;
-            co_await Wait::until([&] { return arrived + failed > before; });
+            const std::function<bool()> oneMoreCame = [&] { return arrived + failed > before; };
+            co_await Wait::until(oneMoreCame);
         }
     }
-    co_await Wait::until([&] { return arrived + failed >= total; });
+    const std::function<bool()> allCame = [&] { return arrived + failed >= total; };
+    co_await Wait::until(allCame);
     QA::Log("continue time: " + Value(float(Time::realNow() - start)).text());
 
     // In the carousel's order, whichever cover came first. An album whose cover is missing is left out.
@@ -152,9 +154,13 @@ Task PuzzlePopup::LoadCovers()
             m_Albums.firstWhere([&](const Ref<PuzzleAlbum>& each) { return each->Album() == album; });
         if (!view)
             continue;
-        view->item()->stackBefore(nullptr);
-        view->item()->setParentItem(nullptr);
-        view->item()->setParentItem(m_AlbumParent);
+        QQuickItem* cover = view->item();
+        if (ordered.empty()) {
+            if (QQuickItem* first = m_AlbumParent->childItems().value(0); first && first != cover)
+                cover->stackBefore(first);
+        } else {
+            cover->stackAfter(ordered.back()->item());
+        }
         shown.push_back(album);
         ordered.push_back(view);
     }

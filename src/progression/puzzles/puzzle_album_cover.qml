@@ -32,6 +32,7 @@ Item {
         m_RewardAmount: amount
         m_RewardCoinIcon: coinIcon
         m_RewardChipIcon: chipIcon
+        m_TimeWindow: timeWindow
         m_TimeText: timer
         m_Music: root.music
     }
@@ -81,10 +82,11 @@ Item {
             Image { id: picture; objectName: "album_cover"; anchors { fill: parent; margins: 48 } source: root.cover; scaling: Image.Crop }
             Ribbon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 760; tone: "pink"; text: root.title }
             Item {
+                id: timeWindow
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
                 width: 560
                 height: 80
-                visible: timer.visible
+                visible: false
 
                 Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.scrim; opacity: 0.75 }
                 Row {

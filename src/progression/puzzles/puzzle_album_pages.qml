@@ -2,7 +2,7 @@ import QtQuick
 import Vantry
 
 // The book of an album's pages. Its bundle gives, for each page, the picture, the name and the grid its pieces are cut
-// in. The first page lies on top, so the pages stand here last first.
+// in; the book makes a page of each, and cuts its picture into pieces.
 Item {
     id: root
 
@@ -13,25 +13,19 @@ Item {
 
     anchors.fill: parent
 
-    Repeater {
-        model: root.pictures.length
-
+    PuzzleBook {
+        m_Pictures: root.pictures
+        m_Titles: root.titles
+        m_Columns: root.columns
+        m_Rows: root.rows
+        m_Page: Component {
         Item {
             id: page
 
-            required property int index
-            readonly property int number: root.pictures.length - 1 - index
-            readonly property string picture: root.pictures[number]
-            readonly property int across: root.columns[number] || 3
-            readonly property int down: root.rows[number] || 3
-
-            objectName: "page_" + (number + 1)
-            width: root.width
-            height: root.height
-            transformOrigin: Item.Left
 
             PuzzlePage {
                 id: behaviour
+                m_Title: name
                 m_FullPicture: full
                 m_PiecesParent: grid
                 m_Lock: lock
@@ -92,7 +86,7 @@ Item {
             }
 
             Panel { anchors.fill: parent; radius: Theme.radiusLarge }
-            Title { id: name; objectName: "page_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } width: parent.width - 260; height: 80; size: Theme.textTitle; tone: "violet"; text: root.titles[page.number] || "" }
+            Title { id: name; objectName: "page_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 30 } width: parent.width - 260; height: 80; size: Theme.textTitle; tone: "violet" }
 
             Item {
                 id: board
@@ -101,56 +95,8 @@ Item {
                 height: width * 1.05
 
                 Rectangle { anchors { fill: parent; margins: -8 } radius: Theme.radius; color: Theme.creamEdge }
-                Grid {
-                    id: grid
-                    anchors.fill: parent
-                    columns: page.across
-
-                    Repeater {
-                        model: page.across * page.down
-
-                        Item {
-                            id: cell
-
-                            required property int index
-
-                            objectName: "piece_" + (index + 1)
-                            width: board.width / page.across
-                            height: board.height / page.down
-
-                            PuzzlePiece { m_Image: part; m_Mask: mask; m_InfoButton: pieceInfo; m_Animator: pieceAnimator }
-                            Animator {
-                                id: pieceAnimator
-                                AnimatorState {
-                                    name: "PieceBlast"
-                                    SequentialAnimation {
-                                        NumberAnimation { target: mask; property: "opacity"; to: 0; duration: 250 }
-                                        PropertyAction { target: mask; property: "visible"; value: false }
-                                        NumberAnimation { target: part; property: "scale"; from: 1.25; to: 1; duration: 300; easing.type: Easing.OutBack }
-                                    }
-                                }
-                            }
-                            Item {
-                                id: part
-                                anchors.fill: parent
-                                clip: true
-
-                                Image { x: -(cell.index % page.across) * cell.width; y: -Math.floor(cell.index / page.across) * cell.height; width: board.width; height: board.height; source: page.picture; scaling: Image.Crop }
-                                Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.cream; border.width: 3 }
-                            }
-                            Item {
-                                id: mask
-                                objectName: "piece_mask"
-                                anchors.fill: parent
-
-                                Rectangle { anchors { fill: parent; margins: 3 } radius: Theme.radiusSmall; color: Theme.violetDark; opacity: 0.92 }
-                                Image { anchors.centerIn: parent; width: Math.min(parent.width, parent.height) * 0.45; height: width; source: "icons/puzzle"; opacity: 0.35 }
-                            }
-                            IconButton { id: pieceInfo; objectName: "piece_info"; anchors.centerIn: parent; width: 110; icon: "icons/info"; tone: "blue"; opacity: 0.9 }
-                        }
-                    }
-                }
-                Image { id: full; objectName: "page_full"; anchors.fill: parent; source: page.picture; scaling: Image.Crop; visible: false }
+                Item { id: grid; anchors.fill: parent }
+                Image { id: full; objectName: "page_full"; anchors.fill: parent; scaling: Image.Crop; visible: false }
                 Burst { id: burst; anchors.centerIn: parent }
                 Item {
                     id: lock
@@ -203,6 +149,42 @@ Item {
                 }
                 Title { anchors { left: parent.left; top: parent.top; margins: Theme.space } width: parent.width - 160; height: 60; size: Theme.textBody; tone: "violet"; key: "puzzle_piece_where" }
                 IconButton { id: infoClose; objectName: "piece_info_close"; anchors { right: parent.right; top: parent.top; margins: 6 } width: 110; icon: "icons/close"; tone: "danger" }
+            }
+        }
+        }
+        m_Piece: Component {
+            Item {
+                id: cell
+
+                PuzzlePiece { m_Image: part; m_Picture: picture; m_Mask: mask; m_InfoButton: pieceInfo; m_Animator: pieceAnimator }
+                Animator {
+                    id: pieceAnimator
+                    AnimatorState {
+                        name: "PieceBlast"
+                        SequentialAnimation {
+                            NumberAnimation { target: mask; property: "opacity"; to: 0; duration: 250 }
+                            PropertyAction { target: mask; property: "visible"; value: false }
+                            NumberAnimation { target: part; property: "scale"; from: 1.25; to: 1; duration: 300; easing.type: Easing.OutBack }
+                        }
+                    }
+                }
+                Item {
+                    id: part
+                    anchors.fill: parent
+                    clip: true
+
+                    Image { id: picture; scaling: Image.Crop }
+                    Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.cream; border.width: 3 }
+                }
+                Item {
+                    id: mask
+                    objectName: "piece_mask"
+                    anchors.fill: parent
+
+                    Rectangle { anchors { fill: parent; margins: 3 } radius: Theme.radiusSmall; color: Theme.violetDark; opacity: 0.92 }
+                    Image { anchors.centerIn: parent; width: Math.min(parent.width, parent.height) * 0.45; height: width; source: "icons/puzzle"; opacity: 0.35 }
+                }
+                IconButton { id: pieceInfo; objectName: "piece_info"; anchors.centerIn: parent; width: 110; icon: "icons/info"; tone: "blue"; opacity: 0.9 }
             }
         }
     }
