@@ -8,6 +8,7 @@
 #include "platform/Pushwoosh.h"
 #include "platform/desktop/AnalyticsJournal.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
@@ -108,9 +109,9 @@ private:
     {
         const Dict store = readStore();
         if (store.get("token").text().isEmpty()) {
-            QString made;
-            for (int index = 0; index < 32; ++index)
-                made += QString::number(Random::range(0, 16), 16);
+            // Not from the game's dice, whose draws a test's course depends on.
+            const QByteArray seed = (Config::current().dataDir + Time::utcNow().toString(Qt::ISODateWithMs)).toUtf8();
+            const QString made = QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(32);
             store.set("token", made);
             writeStore(store);
         }

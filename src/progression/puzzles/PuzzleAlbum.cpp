@@ -283,6 +283,9 @@ void PuzzleAlbum::ShowRewardBar()
     const int shown = m_CurrentPage - 1;
     if (shown >= int(m_AlbumVO->Puzzles.size()))
         return;
+    // A whole page shows its reward beside its own collect.
+    if (shown < int(m_Pages.size()) && m_Pages[shown]->IsOfferingCollect())
+        return;
     const PuzzleVO& puzzle = *m_AlbumVO->Puzzles[shown];
     m_ShowCoinsBar = true;
     const bool isComplete = puzzle.State == PuzzleVO::States::Complete;

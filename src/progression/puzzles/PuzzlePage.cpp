@@ -256,6 +256,11 @@ void PuzzlePage::ShowPieceInfo(PuzzlePiece& piece)
     m_InfoScroll->setVerticalPosition(1);
 }
 
+bool PuzzlePage::IsOfferingCollect() const
+{
+    return m_Reward->isVisible();
+}
+
 void PuzzlePage::ShowFullPage()
 {
     m_FullPicture->setVisible(true);

@@ -82,6 +82,8 @@ public:
     void Unlock();
     void ShowPieceInfo(PuzzlePiece& piece);
     bool IsCollectSent() const { return m_IsCallCollect; }
+    /// Whole, and showing its own reward and collect.
+    bool IsOfferingCollect() const;
 
     Q_INVOKABLE void OnCollect();
     // Called by the page's clips at their moments.

@@ -95,6 +95,28 @@ TEST_F(PuzzleJourney, AWholePageIsCollectedOnceAndTheNextPageOpens)
     EXPECT_EQ(posts("collect_puzzle"), 1);
 }
 
+TEST_F(PuzzleJourney, ARefusedCollectChangesNothingAndMayBeTriedAgain)
+{
+    fault("action collect_puzzle refuse 1 times");
+    arriveWith(1, {1201, 1202, 1203, 1204, 1205, 1206});
+    openAlbums();
+    openBook(1);
+    wait("page_2/page_collect");
+    const qint64 coins = player().coins;
+    tap("page_2/page_collect");
+    awaitPosts("collect_puzzle", 1);
+    step(2.5);
+    EXPECT_EQ(text("album1/album_bookmark"), "1/3");
+    EXPECT_EQ(album(1).CurrentPage(), 2);
+    EXPECT_EQ(player().coins, coins);
+
+    tap("page_2/page_collect");
+    awaitPosts("collect_puzzle", 2);
+    step(0.5);
+    EXPECT_EQ(player().coins, coins + 7500);
+    EXPECT_EQ(text("album1/album_bookmark"), "2/3");
+}
+
 TEST_F(PuzzleJourney, FinishingAnAlbumMovesTheCarouselToTheNextAndUnlocksIt)
 {
     std::vector<int> pieces;
