@@ -54,8 +54,10 @@ void describeBets(Call& call)
 void describeLevel(Call& call)
 {
     const double multiplier = multiplierOf(call.sandbox, call.player().level);
-    call.reply.update(
-        {{"levelMultiplier", multiplier}, {"levelMultiplierPuzzle", multiplier}, {"chipsLevelMultiplier", 1}});
+    const int level = call.player().level;
+    call.reply.update({{"levelMultiplier", multiplier},
+                       {"levelMultiplierPuzzle", puzzleMultiplierOf(call.sandbox, level)},
+                       {"chipsLevelMultiplier", chipsMultiplierOf(call.sandbox, level)}});
     describeBets(call);
 }
 
@@ -92,6 +94,20 @@ void levelUp(Call& call)
     call.reply["bonuses"] = bonuses;
     call.reply["user_max_bet"] = betStepsOf(call.sandbox, player.level).back();
 }
+
+} // namespace
+
+double puzzleMultiplierOf(Sandbox& sandbox, int level)
+{
+    return multiplierOf(sandbox, level);
+}
+
+double chipsMultiplierOf(Sandbox&, int)
+{
+    return 1;
+}
+
+namespace {
 
 // Last, so that the balances include whatever the other blocks have paid.
 const LoginBlock score("score", {.order = 1000, .reply = describeScore});

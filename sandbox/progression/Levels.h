@@ -7,6 +7,9 @@ namespace sandbox {
 
 /// The experience with which `level` begins.
 qint64 experienceOfLevel(Sandbox& sandbox, int level);
+/// What a level makes of an album page's coins, and of its chips.
+double puzzleMultiplierOf(Sandbox& sandbox, int level);
+double chipsMultiplierOf(Sandbox& sandbox, int level);
 /// A coin reward, grown with the level.
 qint64 scaledByLevel(Sandbox& sandbox, qint64 coins, int level);
 

@@ -342,9 +342,9 @@ void SocialImpl::CallSaveTutorial(int stepId, APICallback callback)
     command({}, {{"step_id", stepId}, {"action", "save_user_experience"}}, std::move(callback));
 }
 
-void SocialImpl::CallCollectPuzzle(APICallback callback)
+void SocialImpl::CallCollectPuzzle(APICallback callback, APICallback onError)
 {
-    command({}, {{"action", "collect_puzzle"}}, std::move(callback));
+    callForVerdict({}, {{"action", "collect_puzzle"}}, std::move(callback), std::move(onError));
 }
 
 void SocialImpl::CallTournamentHistory()

@@ -231,7 +231,8 @@ public:
     /// Throws on an address that is not one.
     void CallRequestingOtherLoginOption(const QString& email, const QString& name);
     void CallSaveTutorial(int stepId, APICallback callback);
-    void CallCollectPuzzle(APICallback callback);
+    /// A reply that cannot be read goes to `onError`, so that the page may offer its collect again.
+    void CallCollectPuzzle(APICallback callback, APICallback onError);
     void CallTournamentHistory();
 
     // Missions. The replies go to the mission model, beside which these are defined.

@@ -12,4 +12,5 @@ Row {
     FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenPopup("popup_lobby_rooms") }
     FriendsFootButton {}
     MissionsFootButton {}
+    AlbumsFootButton {}
 }

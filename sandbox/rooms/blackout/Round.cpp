@@ -3,6 +3,7 @@
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Fixtures.h"
+#include "sandbox/progression/Puzzles.h"
 #include "sandbox/progression/TournamentPoints.h"
 #include "sandbox/rooms/Guests.h"
 
@@ -329,6 +330,7 @@ Round::Award Round::pay(const Entrant& entrant, Award award)
         player.xp += experience;
         scoreTournaments(sandbox, player, k_BlackoutGameId, award.coins);
         player.trophies = std::max<qint64>(0, player.trophies + award.trophies);
+        giveRoundPiece(sandbox, player);
         Json rounds = player.state(k_Record).value("rounds", Json::array());
         rounds.insert(rounds.begin(), round);
         if (rounds.size() > m_rules.at("roundsKept").get<size_t>())

@@ -2,6 +2,8 @@
 #include "sandbox/rooms/classic/Hall.h"
 
 #include "sandbox/frame/Fixtures.h"
+#include "sandbox/frame/Players.h"
+#include "sandbox/progression/Puzzles.h"
 #include "sandbox/rooms/classic/Hours.h"
 
 namespace sandbox::classic {
@@ -157,8 +159,12 @@ void Hall::callBall()
 void Hall::endRound()
 {
     for (const auto& [name, ticket] : std::exchange(m_tickets, {})) {
-        if (User* user = m_zone.findUser(name))
+        if (User* user = m_zone.findUser(name)) {
             pay(*user, 0, ticket.purchase().amount * rules().at("experience").at("card").get<int>());
+            if (!user->isRobot())
+                m_zone.sandbox().players().update(name,
+                                                  [&](Player& player) { giveRoundPiece(m_zone.sandbox(), player); });
+        }
     }
     m_isPlaying = false;
     m_room.setVariables({{"gameState", "idle"}});

@@ -27,6 +27,8 @@ public:
 
     /// With `sync`, the clip waits for the end of the current piece's pass and starts in step with it.
     void PlayMusic(const AudioClip& clip, bool sync = false, bool loop = true);
+    /// The clip of the last `PlayMusic`.
+    const AudioClip& CurrentMusic() const { return m_lastMusicClip; }
     void StopMusic();
     void DuckMusic(float ratio);
     void SetMusicVolumeScale(float scale);

@@ -1,8 +1,7 @@
-// The desktop's analytics and push services, which write what they are told into the journal.
+// The desktop's analytics services, which write what they are told into the journal.
 #include "engine/app/Config.h"
 #include "engine/time/Timer.h"
 #include "platform/Analytics.h"
-#include "platform/Pushwoosh.h"
 #include "platform/StoreProduct.h"
 #include "platform/desktop/AnalyticsJournal.h"
 
@@ -42,21 +41,6 @@ class DesktopSingular : public Singular {
     }
 };
 
-class DesktopPushwoosh : public Pushwoosh {
-    void setApplication(const QString& applicationCode, const QString& senderNumber) override
-    {
-        append("pushwoosh", "application", applicationCode, {{"sender", senderNumber}});
-    }
-    void registerForPushNotifications() override { append("pushwoosh", "register"); }
-    void unregisterForPushNotifications() override { append("pushwoosh", "unregister"); }
-    void setUserId(const QString& userId) override { append("pushwoosh", "user", userId); }
-    void setIntTag(const QString& tag, int value) override { append("pushwoosh", "tag", tag, {{"value", value}}); }
-    void postEvent(const QString& eventId, const Dict& attributes) override
-    {
-        append("pushwoosh", "event", eventId, attributes);
-    }
-};
-
 class DesktopFirehoseClient : public Firehose::Client {
     using RecordResult = Firehose::RecordResult;
 
@@ -91,6 +75,5 @@ class DesktopAdvertisingIdentifier : public AdvertisingIdentifier {
 
 PROVIDE_SERVICE(FirebaseAnalytics, DesktopFirebase);
 PROVIDE_SERVICE(Singular, DesktopSingular);
-PROVIDE_SERVICE(Pushwoosh, DesktopPushwoosh);
 PROVIDE_SERVICE(Firehose, DesktopFirehose);
 PROVIDE_SERVICE(AdvertisingIdentifier, DesktopAdvertisingIdentifier);

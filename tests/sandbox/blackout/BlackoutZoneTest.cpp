@@ -105,6 +105,7 @@ TEST_F(BlackoutRules, FriendsWhoTieSplitThePrize)
     for (const auto& [id, client] : friends) {
         EXPECT_EQ(server->players().get(id).coins, 90);
         EXPECT_EQ(server->players().get(id).trophies, 5);
+        EXPECT_EQ(server->players().get(id).state("puzzle_pieces").size(), 1u) << "a finished round gives a piece";
     }
 }
 

@@ -1,0 +1,111 @@
+import QtQuick
+import Vantry
+
+// The album screen: a progress bar while the covers come, then the carousel of albums.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    PuzzlePopup {
+        id: popup
+        m_AlbumParent: covers
+        m_Carousel: snap
+        m_CarouselScroll: carousel
+        m_CarouselView: carouselView
+        m_Loading: progress
+        m_LoadingView: loadingView
+        m_InfoPanel: info
+        m_VideoButton: video
+        m_Sound: voice
+        m_OpenSound: "ui/popup_open"
+        m_CloseSound: "ui/popup_close"
+        m_OpenClip: "ui/whoosh"
+        m_CloseClip: "ui/whoosh"
+        m_TurnClip: "ui/tick"
+        m_FinishClip: "reward/win"
+        m_PraiseClip: "reward/level_up"
+        m_FireworkClip: "reward/sparkle"
+        m_PieceClip: "reward/coin"
+    }
+    VOSource { id: voice }
+
+    PointerArea {
+        id: stage
+        anchors.centerIn: parent
+        width: 1060
+        height: 1780
+        clip: true
+
+        Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: Theme.night; border.color: Theme.goldLight; border.width: 6 }
+        Backdrop { anchors { fill: parent; margins: 6 } mood: "night" }
+        Rays { anchors.centerIn: parent; width: 1500; opacity: 0.25 }
+        Ribbon { id: heading; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 } width: 620; tone: "violet"; key: "puzzle_title" }
+
+        Item {
+            id: loadingView
+            objectName: "puzzle_loading"
+            anchors.centerIn: parent
+            width: 760
+            height: 300
+
+            Image { anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: Theme.space } width: 180; height: 180; source: "icons/puzzle" }
+            ProgressBar { id: bar; anchors.centerIn: parent; width: parent.width; height: 80; tone: "gold" }
+            UIFloatLoading { id: progress; m_FillIcon: bar.gauge; m_TextProcess: bar.label }
+        }
+
+        Item {
+            id: carouselView
+            objectName: "puzzle_carousel"
+            anchors { fill: parent; topMargin: 150; bottomMargin: 150 }
+
+            ScrollView {
+                id: carousel
+                anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+                horizontal: true
+                inertia: false
+
+                ScrollSnapWithAutoLoop { id: snap; listContainerTransform: covers; prevButton: previous; nextButton: next }
+                Row { id: covers }
+            }
+            IconButton { id: previous; objectName: "album_previous"; anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: -10 } width: 110; icon: "icons/arrow_left"; tone: "violet" }
+            IconButton { id: next; objectName: "album_next"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -10 } width: 110; icon: "icons/arrow_right"; tone: "violet" }
+        }
+
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom; margins: 30 }
+            spacing: Theme.space
+
+            IconButton { objectName: "puzzle_info"; width: 110; icon: "icons/help"; tone: "blue"; onClicked: popup.OnOpenInfo() }
+            IconButton { id: video; objectName: "puzzle_video"; width: 110; icon: "icons/play"; tone: "pink"; onClicked: popup.OnWatchVideo() }
+        }
+
+        // Slides in from the left.
+        Panel {
+            id: info
+            objectName: "puzzle_info_panel"
+            y: 320
+            width: 740
+            height: 1100
+
+            Column {
+                anchors { fill: parent; margins: 40 }
+                spacing: Theme.space
+
+                Title { width: parent.width; height: 90; size: Theme.textTitle; tone: "violet"; key: "puzzle_info_title" }
+                Repeater {
+                    model: [["icons/ball_machine", "puzzle_info_play"], ["icons/puzzle", "puzzle_info_page"], ["icons/coins_3", "puzzle_info_collect"], ["icons/lock", "puzzle_info_next"]]
+
+                    Row {
+                        required property var modelData
+                        spacing: Theme.space
+
+                        Slab { width: 130; height: 130; radius: 65; tone: "violet"; Image { anchors.centerIn: parent; width: 84; height: 84; source: modelData[0] } }
+                        Caption { width: 740 - 80 - 130 - Theme.space; height: 190; key: modelData[1] }
+                    }
+                }
+            }
+            IconButton { objectName: "puzzle_info_close"; anchors { right: parent.right; top: parent.top; margins: -20 } width: 110; icon: "icons/close"; tone: "danger"; onClicked: popup.OnCloseInfo() }
+        }
+    }
+}
