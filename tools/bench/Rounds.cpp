@@ -1,5 +1,6 @@
 #include "tools/bench/Rounds.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Value.h"
 #include "rooms/blackout/Blackout.h"
 #include "tools/bench/Report.h"
@@ -216,7 +217,8 @@ void backToLobby(BenchJourney& journey)
 }
 
 /// Each popup is opened twice, and timed the second time, when its templates are compiled and cached as they are for
-/// a player who has seen it before.
+/// a player who has seen it before. The script engine's garbage is collected before each timed opening, as the game
+/// does once a room has gone, so that a popup is not charged with the collection of what the dozens before it left.
 void timePopups(BenchJourney& journey, RoundFigures& figures)
 {
     PopupManager& popups = *PopupManager::GetInstance();
@@ -230,6 +232,8 @@ void timePopups(BenchJourney& journey, RoundFigures& figures)
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
         const bool isTimed = i % 2 == 1;
+        if (isTimed)
+            Application::instance().qml().collectGarbage();
         QElapsedTimer clock;
         clock.start();
         const BasicPopup* popup = nullptr;
