@@ -205,11 +205,8 @@ void PuzzlePopup::OnCarouselPageChange(int index)
     if (index < 0 || index >= int(m_Albums.size()))
         return;
     const bool changed = index != m_AlbumIndex || !m_Albums[index]->IsHintAsked();
-    if (m_LeftArrow)
-        m_LeftArrow->play(m_Carousel->prevButton && m_Carousel->prevButton->isInteractable() ? "LeftBtnMove" : "Idle");
-    if (m_RightArrow)
-        m_RightArrow->play(m_Carousel->nextButton && m_Carousel->nextButton->isInteractable() ? "RightBtnMove"
-                                                                                              : "Idle");
+    m_LeftArrow->play(m_Carousel->prevButton && m_Carousel->prevButton->isInteractable() ? "LeftBtnMove" : "Idle");
+    m_RightArrow->play(m_Carousel->nextButton && m_Carousel->nextButton->isInteractable() ? "RightBtnMove" : "Idle");
     m_AlbumIndex = index;
     if (changed) {
         for (int each = 0; each < int(m_Albums.size()); ++each)

@@ -26,8 +26,8 @@ public:
     WIRED(QQuickItem*, m_CarouselView);
     WIRED(UIFloatLoading*, m_Loading);
     WIRED(QQuickItem*, m_LoadingView);
-    WIRED_OPTIONAL(Animator*, m_LeftArrow);
-    WIRED_OPTIONAL(Animator*, m_RightArrow);
+    WIRED(Animator*, m_LeftArrow);
+    WIRED(Animator*, m_RightArrow);
     WIRED(QQuickItem*, m_InfoPanel);
     WIRED(QQuickItem*, m_VideoButton);
     WIRED(VOSource*, m_Sound);

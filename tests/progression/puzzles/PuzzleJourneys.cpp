@@ -70,6 +70,41 @@ TEST_F(PuzzleJourney, TheCarouselShowsTheAlbumInProgressAndTheLockedOneAfterIt)
     waitGone("popup_puzzle");
 }
 
+/// How far the arrow strays from where it rests, over a little more than one of its nudges.
+double swayOf(const QQuickItem* arrow, const std::function<void(double)>& step)
+{
+    double least = 1e9;
+    double most = -1e9;
+    for (int each = 0; each < 20; ++each) {
+        // In the template's units, whatever the window's scale.
+        const double x = arrow->parentItem()->mapFromScene(arrow->mapToScene({0, 0})).x();
+        least = std::min(least, x);
+        most = std::max(most, x);
+        step(0.05);
+    }
+    return most - least;
+}
+
+TEST_F(PuzzleJourney, OnlyTheCarouselArrowThatLeadsSomewhereNudges)
+{
+    arriveWith(1);
+    openAlbums();
+    const auto step = [this](double seconds) { this->step(seconds); };
+    QQuickItem* previous = wait("album_previous");
+    QQuickItem* next = wait("album_next");
+    EXPECT_GT(swayOf(next, step), 10) << "album 2 lies ahead";
+    EXPECT_EQ(swayOf(previous, step), 0) << "nothing lies behind album 1";
+
+    tap("album_next");
+    step(1);
+    EXPECT_EQ(swayOf(next, step), 0);
+    EXPECT_GT(swayOf(previous, step), 10);
+    tap("album_previous");
+    step(1);
+    EXPECT_GT(swayOf(next, step), 10);
+    EXPECT_EQ(swayOf(previous, step), 0);
+}
+
 TEST_F(PuzzleJourney, AWholePageIsCollectedOnceAndTheNextPageOpens)
 {
     arriveWith(1, {1201, 1202, 1203, 1204, 1205, 1206});

@@ -13,6 +13,8 @@ Item {
         m_Carousel: snap
         m_CarouselScroll: carousel
         m_CarouselView: carouselView
+        m_LeftArrow: previousMotion
+        m_RightArrow: nextMotion
         m_Loading: progress
         m_LoadingView: loadingView
         m_InfoPanel: info
@@ -68,8 +70,55 @@ Item {
                 ScrollSnapWithAutoLoop { id: snap; listContainerTransform: covers; prevButton: previous; nextButton: next }
                 Row { id: covers }
             }
-            IconButton { id: previous; objectName: "album_previous"; anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: -10 } width: 110; icon: "icons/arrow_left"; tone: "violet" }
-            IconButton { id: next; objectName: "album_next"; anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -10 } width: 110; icon: "icons/arrow_right"; tone: "violet" }
+            // An arrow that leads somewhere nudges towards it; one at the end of the row rests.
+            IconButton {
+                id: previous
+                objectName: "album_previous"
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: -10 }
+                width: 110
+                icon: "icons/arrow_left"
+                tone: "violet"
+                transform: Translate { id: previousShift }
+
+                Animator {
+                    id: previousMotion
+                    initial: "Idle"
+
+                    AnimatorState { name: "Idle"; NumberAnimation { target: previousShift; property: "x"; to: 0; duration: 150 } }
+                    AnimatorState {
+                        name: "LeftBtnMove"
+                        SequentialAnimation {
+                            loops: Animation.Infinite
+                            NumberAnimation { target: previousShift; property: "x"; from: 0; to: -14; duration: 400; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: previousShift; property: "x"; to: 0; duration: 400; easing.type: Easing.InQuad }
+                        }
+                    }
+                }
+            }
+            IconButton {
+                id: next
+                objectName: "album_next"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: -10 }
+                width: 110
+                icon: "icons/arrow_right"
+                tone: "violet"
+                transform: Translate { id: nextShift }
+
+                Animator {
+                    id: nextMotion
+                    initial: "Idle"
+
+                    AnimatorState { name: "Idle"; NumberAnimation { target: nextShift; property: "x"; to: 0; duration: 150 } }
+                    AnimatorState {
+                        name: "RightBtnMove"
+                        SequentialAnimation {
+                            loops: Animation.Infinite
+                            NumberAnimation { target: nextShift; property: "x"; from: 0; to: 14; duration: 400; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: nextShift; property: "x"; to: 0; duration: 400; easing.type: Easing.InQuad }
+                        }
+                    }
+                }
+            }
         }
 
         Row {
