@@ -1,11 +1,30 @@
 #include "tests/support/PlayerTest.h"
 
+#include "core/storage/Storage.h"
+#include "platform/FacebookSdk.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
 void PlayerTest::signInAndStay(double seconds)
 {
     playerId = signInAsGuest(*this);
+    step(seconds);
+}
+
+void PlayerTest::signInWithFacebook(const QString& account, double seconds)
+{
+    config.setValue("desktop.facebookAccount", account);
+    if (!hasStarted())
+        launch();
+    // The desktop's Facebook keeps its login for the whole process, as the phone's does between runs: whoever it
+    // remembers from before signs in anew.
+    Platform::get<FacebookSdk>().logOut();
+    tap("login_facebook");
+    if (config.value("desktop.facebookAnswer").isNull())
+        tap("system_sheet/continue");
+    wait("Lobby");
+    playerId = Storage::GetInstance().UserID();
     step(seconds);
 }
 

@@ -15,6 +15,9 @@ class PlayerTest : public JourneyTest {
 protected:
     /// Signs in as a guest, and lets that many seconds pass in the lobby.
     void signInAndStay(double seconds);
+    /// Starts the app if need be and signs in with Facebook as that account of the sandbox, through the network's
+    /// sheet unless a setting answers it; then lets that many seconds pass in the lobby.
+    void signInWithFacebook(const QString& account, double seconds);
 
     sandbox::Player player();
     void changePlayer(const std::function<void(sandbox::Player&)>& change);

@@ -55,9 +55,14 @@ private:
 
     void onAPIGetFriendList(const Dict& reply);
     void callGetGiftCenterAvailables(const FacebookSdk::GraphResult& result);
-    void onFacebookSendGiftCallback(const FacebookSdk::DialogResult& result, const QStringList& ids);
+    /// Raises `Started` and puts the app request to the friends before the player; `sent` hears the request's id,
+    /// empty when the dialog failed or was cancelled. Nothing happens without friends.
+    template <class Started>
+    void sendAppRequest(const Records<Friend>& friends, const QString& what,
+                        std::function<void(const QString& requestId)> sent);
+    void onFacebookSendGiftCallback(const QString& requestId, const QStringList& ids);
     void onAPIGiftSendCallback(const Dict& reply);
-    void onFacebookInviteCallback(const FacebookSdk::DialogResult& result, const Records<Friend>& friends);
+    void onFacebookInviteCallback(const QString& requestId, const Records<Friend>& friends);
     void onAPIInviteCallback(const Dict& reply);
     void onAPICollectAllGifts(const Dict& reply);
     void onAPICheckIfUserGotGifts(const Dict& reply);

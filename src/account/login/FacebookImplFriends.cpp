@@ -128,23 +128,32 @@ void FacebookImpl::callGetGiftCenterAvailables(const FacebookSdk::GraphResult& r
             });
 }
 
-void FacebookImpl::CallSendGifts(const Records<Friend>& friends)
+template <class Started>
+void FacebookImpl::sendAppRequest(const Records<Friend>& friends, const QString& what,
+                                  std::function<void(const QString& requestId)> sent)
 {
     if (friends.empty())
         return;
-    Events::instance().Raise(SocialFriendInviteStartedEvent{{"friends_count", friends.count()}});
+    Events::instance().Raise(Started{{"friends_count", friends.count()}});
     const QStringList ids = idsOf(friends);
     sdk().appRequest({.message = k_Message, .to = List<QString>(ids.begin(), ids.end())},
-                     guarded(this, [this, ids](const FacebookSdk::DialogResult& result) {
-                         onFacebookSendGiftCallback(result, ids);
+                     guarded(this, [what, sent = std::move(sent)](const FacebookSdk::DialogResult& result) {
+                         QA::Log(what + " raw result: " + result.rawResult);
+                         const QString requestId = result.resultDictionary.get("request").text();
+                         sent(result.error.isEmpty() && !result.cancelled ? requestId : QString());
                      }));
 }
 
-void FacebookImpl::onFacebookSendGiftCallback(const FacebookSdk::DialogResult& result, const QStringList& ids)
+void FacebookImpl::CallSendGifts(const Records<Friend>& friends)
 {
-    QA::Log("onFacebookSendGiftCallback raw result: " + result.rawResult);
-    const QString requestId = result.resultDictionary.get("request").text();
-    if (!result.error.isEmpty() || result.cancelled || requestId.isEmpty())
+    sendAppRequest<SocialFriendInviteStartedEvent>(
+        friends, "onFacebookSendGiftCallback",
+        [this, ids = idsOf(friends)](const QString& requestId) { onFacebookSendGiftCallback(requestId, ids); });
+}
+
+void FacebookImpl::onFacebookSendGiftCallback(const QString& requestId, const QStringList& ids)
+{
+    if (requestId.isEmpty())
         return onAPIGiftSendCallback({});
     command({{"action", "create_request"}},
             jsonForm(ePostType::GiftSendReport, {{"request_id", requestId}, {"to", ids.join(',')}}),
@@ -165,21 +174,14 @@ void FacebookImpl::onAPIGiftSendCallback(const Dict& reply)
 
 void FacebookImpl::CallInviteFriends(const Records<Friend>& friends)
 {
-    if (friends.empty())
-        return;
-    Events::instance().Raise(SocialGiftInviteStartedEvent{{"friends_count", friends.count()}});
-    const QStringList ids = idsOf(friends);
-    sdk().appRequest({.message = k_Message, .to = List<QString>(ids.begin(), ids.end())},
-                     guarded(this, [this, friends](const FacebookSdk::DialogResult& result) {
-                         onFacebookInviteCallback(result, friends);
-                     }));
+    sendAppRequest<SocialGiftInviteStartedEvent>(
+        friends, "onFacebookInviteCallback",
+        [this, friends](const QString& requestId) { onFacebookInviteCallback(requestId, friends); });
 }
 
-void FacebookImpl::onFacebookInviteCallback(const FacebookSdk::DialogResult& result, const Records<Friend>& friends)
+void FacebookImpl::onFacebookInviteCallback(const QString& requestId, const Records<Friend>& friends)
 {
-    QA::Log("onFacebookInviteCallback raw result: " + result.rawResult);
-    const QString requestId = result.resultDictionary.get("request").text();
-    if (!result.error.isEmpty() || result.cancelled || requestId.isEmpty())
+    if (requestId.isEmpty())
         return onAPIInviteCallback({});
     Array names;
     for (const auto& each : friends)

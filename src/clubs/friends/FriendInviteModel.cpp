@@ -4,65 +4,38 @@
 #include "core/events/FriendEvents.h"
 #include "core/root/SocialEngine.h"
 
-namespace {
+FriendSendModel::FriendSendModel(ListCall list, SendCall send) : m_List(list), m_Send(send) {}
 
-FriendInviteArgs argsOf(const SocialInviteResponseEvent& event)
+template <class Answer> void FriendSendModel::listenFor()
 {
-    return {event.CoinsGotten, event.FriendAmountInvited, event.Status == eStatus::Ok};
+    Events::instance().AddListener<Answer>(this, [this](const Answer& event) {
+        SendAnswered({event.CoinsGotten, event.FriendAmountInvited, event.Status == eStatus::Ok});
+    });
 }
 
-} // namespace
+void FriendSendModel::RemoveListeners()
+{
+    InviteModel::RemoveListeners();
+    Events::instance().RemoveListeners(this);
+}
+
+void FriendSendModel::CallGetFriendInviteList()
+{
+    (SocialEngine::backend().*m_List)();
+}
+
+void FriendSendModel::CallSendToSelected()
+{
+    (SocialEngine::backend().*m_Send)(SelectedFriends());
+}
 
 FriendInviteModel::FriendInviteModel()
+    : FriendSendModel(&SocialImpl::CallGetFriendInviteList, &SocialImpl::CallInviteFriends)
 {
-    Events::instance().AddListener<SocialFriendInviteResponseEvent>(
-        this, [this](const SocialFriendInviteResponseEvent& event) { onAnswer(event); });
+    listenFor<SocialFriendInviteResponseEvent>();
 }
 
-void FriendInviteModel::RemoveListeners()
+GiftCenterModel::GiftCenterModel() : FriendSendModel(&SocialImpl::CallGetGiftSendList, &SocialImpl::CallSendGifts)
 {
-    InviteModel::RemoveListeners();
-    Events::instance().RemoveListeners(this);
-}
-
-void FriendInviteModel::CallGetFriendInviteList()
-{
-    SocialEngine::backend().CallGetFriendInviteList();
-}
-
-void FriendInviteModel::CallInviteSelectedFriends()
-{
-    SocialEngine::backend().CallInviteFriends(SelectedFriends());
-}
-
-void FriendInviteModel::onAnswer(const SocialInviteResponseEvent& event)
-{
-    FriendInviteCallback(argsOf(event));
-}
-
-GiftCenterModel::GiftCenterModel()
-{
-    Events::instance().AddListener<SocialGiftInviteResponseEvent>(
-        this, [this](const SocialGiftInviteResponseEvent& event) { onAnswer(event); });
-}
-
-void GiftCenterModel::RemoveListeners()
-{
-    InviteModel::RemoveListeners();
-    Events::instance().RemoveListeners(this);
-}
-
-void GiftCenterModel::CallGetFriendInviteList()
-{
-    SocialEngine::backend().CallGetGiftSendList();
-}
-
-void GiftCenterModel::CallSendGifts()
-{
-    SocialEngine::backend().CallSendGifts(SelectedFriends());
-}
-
-void GiftCenterModel::onAnswer(const SocialInviteResponseEvent& event)
-{
-    GiftSentCallback(argsOf(event));
+    listenFor<SocialGiftInviteResponseEvent>();
 }

@@ -2,7 +2,7 @@
 
 #include "clubs/friends/InviteModel.h"
 
-class SocialInviteResponseEvent;
+class SocialImpl;
 
 /// What a send came to, as the screens read it.
 struct FriendInviteArgs {
@@ -12,30 +12,44 @@ struct FriendInviteArgs {
 };
 using GiftSendArgs = FriendInviteArgs;
 
-/// The friends the network offers to invite, less those invited before; and the answer to an invitation.
-class FriendInviteModel : public InviteModel {
+/// A list of friends that the player sends something to through the backend, and the answer to the send. The invite
+/// and the gift screens differ only in the backend's calls and in the event that answers them.
+class FriendSendModel : public InviteModel {
 public:
-    FriendInviteModel();
+    using ListCall = void (SocialImpl::*)();
+    using SendCall = void (SocialImpl::*)(const List<FriendPtr>&);
+
     void RemoveListeners() override;
     void CallGetFriendInviteList() override;
-    void CallInviteSelectedFriends();
+    /// Sends to the selection.
+    void CallSendToSelected();
 
-    Callbacks<FriendInviteArgs> FriendInviteCallback;
+    Callbacks<FriendInviteArgs> SendAnswered;
+
+protected:
+    FriendSendModel(ListCall list, SendCall send);
+    /// Hears the answers to the sends, until `RemoveListeners`.
+    template <class Answer> void listenFor();
 
 private:
-    void onAnswer(const SocialInviteResponseEvent& event);
+    ListCall m_List;
+    SendCall m_Send;
+};
+
+/// The friends the network offers to invite, less those invited before; and the answer to an invitation.
+class FriendInviteModel : public FriendSendModel {
+public:
+    FriendInviteModel();
+    void CallInviteSelectedFriends() { CallSendToSelected(); }
+
+    Callbacks<FriendInviteArgs>& FriendInviteCallback = SendAnswered;
 };
 
 /// The friends who play, less those who got a gift today; and the answer to sending gifts.
-class GiftCenterModel : public InviteModel {
+class GiftCenterModel : public FriendSendModel {
 public:
     GiftCenterModel();
-    void RemoveListeners() override;
-    void CallGetFriendInviteList() override;
-    void CallSendGifts();
+    void CallSendGifts() { CallSendToSelected(); }
 
-    Callbacks<GiftSendArgs> GiftSentCallback;
-
-private:
-    void onAnswer(const SocialInviteResponseEvent& event);
+    Callbacks<GiftSendArgs>& GiftSentCallback = SendAnswered;
 };

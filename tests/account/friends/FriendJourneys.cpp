@@ -26,18 +26,6 @@ protected:
         lists = heard<SocialFriendListResponseEvent>();
     }
 
-    /// Starts the app and signs in with Facebook as that account.
-    void signInWithFacebook(const QString& account)
-    {
-        config.setValue("desktop.facebookAccount", account);
-        launch();
-        // Whoever the network remembers from before signs in anew.
-        Platform::get<FacebookSdk>().logOut();
-        tap("login_facebook");
-        wait("Lobby");
-        step(0.5);
-        playerId = storage().UserID();
-    }
     /// Comes back to the lobby as another Facebook account, the way a phone that changed hands would.
     void comeBackAs(const QString& account)
     {
@@ -85,7 +73,7 @@ protected:
 
 TEST_F(FriendJourneys, AFacebookPlayerInvitesTheFriendsWhoDoNotPlayAndIsPaidOncePerNewInvitee)
 {
-    signInWithFacebook("Sam Small");
+    signInWithFacebook("Sam Small", 0.5);
     changePlayer([&](sandbox::Player& player) { player.state("friends")["invited"][idOf("Cy").toStdString()] = "Cy"; });
 
     const auto invitable = ask([] { client().CallGetFriendInviteList(); });
@@ -134,7 +122,7 @@ TEST_F(FriendJourneys, AFacebookPlayerInvitesTheFriendsWhoDoNotPlayAndIsPaidOnce
 
 TEST_F(FriendJourneys, AGiftGoesToAFriendWhoPlaysOnceADayAndReachesTheirNextLobby)
 {
-    signInWithFacebook("Sam Small");
+    signInWithFacebook("Sam Small", 0.5);
     const auto giftable = ask([] { client().CallGetGiftSendList(); });
     EXPECT_THAT(namesOf(giftable), ElementsAre("Di", "Ed"));
     EXPECT_EQ(lists->back().param["isGiftCenterFriendsList"], Value(true));
@@ -168,7 +156,7 @@ TEST_F(FriendJourneys, GiftsFromThreeFriendsAreFoundOnArrivalAndCollectedOnce)
     sandbox().fixtures().patch("friends",
                                R"({"gifts": [{"to": "Gail Gifted", "from": ["Paulo Reis", "Lucia Ferraz", "Ed"]}]})");
     const auto found = heard<SocialCheckUserGiftsEvent>();
-    signInWithFacebook("Gail Gifted");
+    signInWithFacebook("Gail Gifted", 0.5);
     waitUntil("the gift check", [&] { return !found->empty(); });
     EXPECT_EQ(found->back().CoinsGotten, 150);
     EXPECT_EQ(found->back().FriendAmountWhoSentGifts, 3);
@@ -188,7 +176,7 @@ TEST_F(FriendJourneys, GiftsFromThreeFriendsAreFoundOnArrivalAndCollectedOnce)
 
 TEST_F(FriendJourneys, AnswersThatLackTheirCountsChangeNoBalanceAndReportAFailure)
 {
-    signInWithFacebook("Sam Small");
+    signInWithFacebook("Sam Small", 0.5);
     const double before = storage().Coins();
     const auto invites = heard<SocialInviteResponseEvent>();
     const auto invited = heard<SocialFriendInviteResponseEvent>();

@@ -13,19 +13,6 @@ const QString k_Gifts = "Gift_receive_dialog-PopupSocialHandler";
 
 class FriendJourney : public LobbyTest {
 protected:
-    /// Signs in with Facebook as one of the sandbox's accounts that have friends.
-    void arriveOnFacebookAs(const QString& account)
-    {
-        config.setValue("desktop.facebookAccount", account);
-        launch();
-        // The desktop's Facebook keeps its login for the whole process, as the phone's does between runs.
-        Platform::get<FacebookSdk>().logOut();
-        tap("login_facebook");
-        tap("system_sheet/continue");
-        wait("Lobby");
-        playerId = sandbox::facebookPlayerNamed(sandbox(), account);
-        step(1.5);
-    }
     /// Opens the invite or the gift screen from the Friends button, and waits until its rows are made.
     InviterController& openFromFriends(const QString& button, const QString& popup)
     {
@@ -80,7 +67,7 @@ TEST_F(FriendJourney, AGuestIsOfferedOnlyTheShareLink)
 
 TEST_F(FriendJourney, TheInviteListTicksTheFirstFiftyAndItsSearchKeepsTheTicks)
 {
-    arriveOnFacebookAs("Fern Friendly");
+    signInWithFacebook("Fern Friendly", 1.5);
     InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
     EXPECT_EQ(screen.m_View->FriendBoxes().count(), 120);
     EXPECT_EQ(ticked(screen), 50);
@@ -108,7 +95,7 @@ TEST_F(FriendJourney, TheInviteListTicksTheFirstFiftyAndItsSearchKeepsTheTicks)
 TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThem)
 {
     sandbox().fixtures().patch("friends", R"({"invite_coins": 100})");
-    arriveOnFacebookAs("Fern Friendly");
+    signInWithFacebook("Fern Friendly", 1.5);
     InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
     tap("unselectAll");
     for (const char* name : {"Ana Maria Silva", "Mario Anders", "Anabel"})
@@ -140,7 +127,7 @@ TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThe
 TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
 {
     sandbox().fixtures().patch("friends", R"({"gift_coins": 500})");
-    arriveOnFacebookAs("Gail Gifted");
+    signInWithFacebook("Gail Gifted", 1.5);
     wait(k_Gifts);
     EXPECT_EQ(text("senders"), "3 friends sent you gifts!");
     EXPECT_EQ(text("giftCoins"), "Worth 1500 coins");
@@ -174,7 +161,7 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
 TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
 {
     fault("script graph/me/invitable_friends error 1 times");
-    arriveOnFacebookAs("Gail Gifted");
+    signInWithFacebook("Gail Gifted", 1.5);
     wait(k_Gifts);
     fault("action accept_request refuse 1 times");
     tap(k_Gifts + "/collect");
@@ -194,7 +181,7 @@ TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
 
 TEST_F(FriendJourney, PicturesComeOneAtATimeAndASearchDropsThoseOfRowsNoLongerShown)
 {
-    arriveOnFacebookAs("Fern Friendly");
+    signInWithFacebook("Fern Friendly", 1.5);
     const auto pictures = [this] {
         int count = 0;
         for (const auto& request : sandbox().traffic().requests())
