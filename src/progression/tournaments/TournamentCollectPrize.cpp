@@ -15,7 +15,9 @@ void TournamentCollectPrize::onCreate()
 {
     m_BtnCollect->onClick.add(this, &TournamentCollectPrize::Collect);
     m_BtnClose->onClick.add(this, [this] { ClosePopup(); });
-    m_ShareSwitch->setVisible(dynamic_cast<FacebookImpl*>(&SocialEngine::backend()) != nullptr);
+    m_CanShare = dynamic_cast<FacebookImpl*>(&SocialEngine::backend()) != nullptr;
+    m_ShareSwitch->setVisible(m_CanShare);
+    m_ShareSwitch->parentItem()->setVisible(m_CanShare);
 }
 
 void TournamentCollectPrize::Init(int rank, qint64 prize, const QString& pendingRoundID, const QString& tournamentName)
@@ -36,7 +38,7 @@ void TournamentCollectPrize::Collect()
 {
     SocialEngine::backend().CallCollectPendingBonus(m_PendingRoundID);
     m_BtnCollect->setVisible(false);
-    if (m_ShareSwitch->isVisible() && m_ShareSwitch->isOn())
+    if (m_CanShare && m_ShareSwitch->isOn())
         SocialEngine::backend().WinTournament(float(m_PrizeValue));
 }
 

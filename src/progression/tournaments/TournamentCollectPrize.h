@@ -15,7 +15,7 @@ public:
     /// Its parent is the rank row.
     WIRED(Label*, m_Rank);
     WIRED(Label*, m_Prize);
-    /// Shown only where sharing can do something: under Facebook sign-in.
+    /// Shown, with the row it stands in, only where sharing can do something: under Facebook sign-in.
     WIRED(Toggle*, m_ShareSwitch);
     WIRED(Button*, m_BtnCollect);
     WIRED(Button*, m_BtnClose);
@@ -34,6 +34,7 @@ private:
     void Collect();
     void OnCollected(const SocialBonusLinkCollectedEvent& event);
 
+    bool m_CanShare = false;
     qint64 m_PrizeValue = 0;
     QString m_PendingRoundID;
 };

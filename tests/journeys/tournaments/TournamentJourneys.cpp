@@ -87,4 +87,27 @@ TEST_F(TournamentJourney, AHeldPrizeIsShownOnArrivalAndCollectedOnce)
     EXPECT_EQ(player().coins, 25'000);
 }
 
+TEST_F(TournamentJourney, UnderFacebookTheShareToggleOfThePrizeShowsTheShareSheet)
+{
+    signInWithFacebook("Sam Small", 0.5);
+    changePlayer([](Player& player) { holdRound(player, sandbox::RoundKind::TournamentPrize, 50, 20'000); });
+    // The network remembers the player: the app starts straight into the lobby, which finds the prize.
+    Scene::load("main");
+    waitForText("popup_tournament_prize/prize", "20000");
+    ASSERT_TRUE(isReachable(find("popup_tournament_prize/share")));
+    EXPECT_TRUE(find("popup_tournament_prize/share")->property("checked").toBool()) << "sharing is offered on";
+    const qint64 before = player().coins;
+    step(1);
+    tap("popup_tournament_prize/collect");
+
+    QQuickItem* sheet = wait("system_sheet");
+    EXPECT_EQ(sheet->property("title").toString(), "Tournament Win!");
+    EXPECT_TRUE(sheet->property("text").toString().contains("20,000"))
+        << sheet->property("text").toString().toStdString();
+    tap("system_sheet/post");
+    waitGone("system_sheet");
+    waitUntil("the popup closes", [this] { return !find("popup_tournament_prize"); });
+    EXPECT_EQ(player().coins, before + 20'000);
+}
+
 } // namespace

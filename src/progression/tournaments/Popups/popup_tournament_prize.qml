@@ -30,7 +30,6 @@ PopupWindow {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
-        visible: share.visible
         Caption { key: "tournament_share"; height: 92 }
         Switch { id: share; objectName: "share"; checked: true }
     }
