@@ -1,11 +1,13 @@
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/util/Utils.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Label.h"
 #include "progression/tournaments/TournamentBoard.h"
 #include "progression/tournaments/TournamentManager.h"
 #include "sandbox/progression/TournamentPoints.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/BlackoutPlay.h"
 #include "tools/harness/ClassicPlay.h"
 #include "tools/harness/ItemQuery.h"
 
@@ -64,6 +66,19 @@ protected:
         waitUntil(
             "the start", [this] { return board() && board()->State() == State::In; }, 60);
     }
+    /// Through the board's game button, and the camera's questions on the way, into the Blackout room.
+    void enterFromTheBoard()
+    {
+        tap("tournament_game");
+        waitUntil(
+            "the Blackout room",
+            [this] {
+                touch("system_sheet/allow");
+                touch("popup_video_check/play");
+                return find("Blackout50") != nullptr;
+            },
+            60);
+    }
     void score(qint64 coins)
     {
         sandbox().players().transaction([&] { sandbox::scoreTournaments(sandbox(), player(), 50, coins); });
@@ -118,21 +133,34 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
 {
     arriveAtLevel7([this] { startsIn(8); });
     joinAndStart();
-    tap("tournament_game");
-    waitUntil(
-        "the Blackout room",
-        [this] {
-            touch("system_sheet/allow");
-            touch("popup_video_check/play");
-            return find("Blackout50") != nullptr;
-        },
-        60);
+    enterFromTheBoard();
     EXPECT_FALSE(board());
     score(7000);
     SocialEngine::instance->loadView(SocialEngine::VIEW_LOBBY);
     wait("Lobby", 60);
     waitForText("tournament_own_row/score", "7,000", 30);
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#3");
+}
+
+TEST_F(TournamentBoardJourney, CoinsWonInABlackoutRoundFromTheBoardCountAsPointsBackInTheLobby)
+{
+    arriveAtLevel7([this] {
+        startsIn(8);
+        // A short round against one robot that misses most numbers.
+        sandbox().fixtures().patch("blackout", R"({"roundSeconds": 30, "ballSeconds": 1,
+            "matching": {"tableSizes": [2]}, "robots": {"missPercent": 60}})");
+    });
+    joinAndStart();
+    enterFromTheBoard();
+    EXPECT_FALSE(board());
+    playBlackoutRound(*this);
+    const qint64 coins = text("coinAward").remove(',').toLongLong();
+    ASSERT_GT(coins, 0) << "the round is won";
+
+    tap("result/lobby");
+    wait("Lobby", 60);
+    waitForText("tournament_own_row/score", Utils::FormatBalance(double(coins)), 30);
+    EXPECT_EQ(textOf("tournament_own_row/rank"), "#6") << "still behind the robots' 2,500";
 }
 
 TEST_F(TournamentBoardJourney, AnUnpaidEndOffersTheHistoryAndTheCentreButtonBringsTheNextTournament)
