@@ -36,7 +36,9 @@ Dict LogMask::masked(const Dict& table)
 {
     const Dict copy;
     for (const auto& [key, value] : table) {
-        Value shown = isCredential(key) ? Value("masked") : maskedValue(value);
+        Value shown = isCredential(key)                  ? Value("masked")
+                      : key == "email" && value.isText() ? Value(LogMask::maskedAddress(value.text()))
+                                                         : maskedValue(value);
         if (shown.isDict()) {
             for (const QString& inner : shown.asDict().keys()) {
                 if (isCredentialWithin(key, inner))
@@ -46,6 +48,14 @@ Dict LogMask::masked(const Dict& table)
         copy.set(key, shown);
     }
     return copy;
+}
+
+QString LogMask::maskedAddress(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf('@');
+    if (at < 0)
+        return address.isEmpty() ? QString() : QString("(%1 characters)").arg(address.size());
+    return address.left(std::min<qsizetype>(at, 1)) + "***" + address.mid(at);
 }
 
 QString LogMask::maskedBody(const QByteArray& body)

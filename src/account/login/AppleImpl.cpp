@@ -1,5 +1,6 @@
 #include "account/login/AppleImpl.h"
 
+#include "backend/LogMask.h"
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
@@ -94,7 +95,7 @@ void AppleImpl::setNetwork()
 
 void AppleImpl::LoginSuccess(const AppleSignIn::UserInfo& user)
 {
-    QA::Log("args userID: " + masked(user.userId) + ", email: " + user.email.value_or(""));
+    QA::Log("args userID: " + masked(user.userId) + ", email: " + LogMask::maskedAddress(user.email.value_or("")));
     setNetwork();
     Storage::setPrefferedLoginMethod(eSocialEnvType::AppleImpl);
     m_UserID = user.userId;

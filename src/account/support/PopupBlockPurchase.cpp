@@ -64,7 +64,7 @@ void PopupBlockPurchase::CreateRequestCallback(const SupportResponse& response)
         QA::LogError(SupportForms::describeFailure(response));
         return showNotice(k_ErrorTitle, "purchase_error_text");
     }
-    QA::Log("Support ticket created: " + ZendeskPopup::MakeResultString(response.result));
+    ZendeskPopup::LogCreated(response.result);
     showNotice("unlock_game1", "ticket_successfully_message");
     ClosePopup();
 }

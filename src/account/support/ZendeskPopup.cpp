@@ -1,6 +1,7 @@
 #include "account/support/ZendeskPopup.h"
 
 #include "account/support/SupportForms.h"
+#include "backend/LogMask.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
@@ -88,7 +89,7 @@ void ZendeskPopup::CreateRequestCallback(const SupportResponse& response)
         QA::LogError(SupportForms::describeFailure(response));
         return showError("purchase_error_text");
     }
-    QA::Log("Support ticket created: " + MakeResultString(response.result));
+    LogCreated(response.result);
     ClosePopup();
     // In front: the form may have been opened over a notice that stays, such as the duplicate account's.
     showTextPopup("unlock_game1", "ticket_successfully_message", true);
@@ -121,6 +122,12 @@ QString ZendeskPopup::GetDefaultInfo()
     for (const QString& line : lines)
         footer += line + '\n';
     return footer;
+}
+
+void ZendeskPopup::LogCreated(const Value& result)
+{
+    const std::optional<Dict> ticket = result.tryDict();
+    QA::Log("Support ticket created: " + MakeResultString(ticket ? Value(LogMask::masked(*ticket)) : result));
 }
 
 QString ZendeskPopup::MakeResultString(const Value& result)

@@ -33,6 +33,8 @@ public:
     static QString GetDefaultInfo();
     /// A desk's answer, for the log.
     static QString MakeResultString(const Value& result);
+    /// The log line of a ticket the desk has taken, without the requester's address should the desk name it.
+    static void LogCreated(const Value& result);
     /// A notice without buttons.
     static void showTextPopup(const QString& title, const QString& message, bool forced);
 
