@@ -32,6 +32,24 @@ protected:
         return texts;
     }
 
+    /// What the app sent the sandbox's networks and backend to sign in and link with, each once.
+    QStringList sentSecrets()
+    {
+        QStringList secrets;
+        for (const sandbox::HttpRequest& login : requests("facebook_connect.php"))
+            secrets << login.query["access_token"];
+        for (const sandbox::HttpRequest& login : requests("google_connect.php"))
+            secrets << login.form["auth_code"];
+        for (const sandbox::HttpRequest& login : requests("appleid_connect.php"))
+            secrets << login.form["identityToken"] << login.form["apple_id"];
+        for (const sandbox::HttpRequest& link : requests("link_account.php"))
+            secrets << link.form["token"] << link.form["auth_code"];
+        for (const sandbox::HttpRequest& request : requests("cmd.php"))
+            secrets << request.form["google_access_token"];
+        secrets.removeAll({});
+        secrets.removeDuplicates();
+        return secrets;
+    }
     /// What the client logged, its log files, what it uploaded of its log, and what the sandbox itself said.
     QStringList everyLog()
     {
@@ -55,8 +73,9 @@ protected:
     }
 
     /// Also the Qt messages of the sandbox, which runs in this process.
-    static void hearQtMessages()
+    void hearQtMessages()
     {
+        m_hearing = true;
         s_earlier = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
             s_sandboxSaid << text;
             if (s_earlier)
@@ -65,10 +84,12 @@ protected:
     }
     void TearDown() override
     {
-        qInstallMessageHandler(s_earlier);
+        if (m_hearing)
+            qInstallMessageHandler(s_earlier);
         BackendTest::TearDown();
     }
 
+    bool m_hearing = false;
     static inline QStringList s_sandboxSaid;
     static inline QtMessageHandler s_earlier = nullptr;
 };
@@ -90,17 +111,7 @@ TEST_F(NetworkCredentials, StayOutOfEveryLog)
     wait("Lobby");
     restart();
 
-    QStringList secrets;
-    for (const sandbox::HttpRequest& login : requests("facebook_connect.php"))
-        secrets << login.query["access_token"];
-    for (const sandbox::HttpRequest& login : requests("google_connect.php"))
-        secrets << login.form["auth_code"];
-    for (const sandbox::HttpRequest& login : requests("appleid_connect.php"))
-        secrets << login.form["identityToken"] << login.form["apple_id"];
-    for (const sandbox::HttpRequest& request : requests("cmd.php"))
-        secrets << request.form["google_access_token"];
-    secrets.removeAll({});
-    secrets.removeDuplicates();
+    const QStringList secrets = sentSecrets();
     // Two Facebook tokens, two Google codes and the token for them, an Apple identifier and its token.
     ASSERT_GE(secrets.size(), 7);
 
@@ -150,22 +161,12 @@ TEST_F(NetworkCredentials, NoTokenCodeIdentifierOrSupportAddressStandsWholeInALo
     wait("Lobby");
     step(1);
 
-    QStringList secrets{address, written};
-    for (const sandbox::HttpRequest& login : requests("facebook_connect.php"))
-        secrets << login.query["access_token"];
-    for (const sandbox::HttpRequest& login : requests("google_connect.php"))
-        secrets << login.form["auth_code"];
-    for (const sandbox::HttpRequest& login : requests("appleid_connect.php"))
-        secrets << login.form["identityToken"] << login.form["apple_id"];
-    for (const sandbox::HttpRequest& link : requests("link_account.php"))
-        secrets << link.form["token"] << link.form["auth_code"];
-    for (const sandbox::HttpRequest& request : requests("cmd.php"))
-        secrets << request.form["google_access_token"];
     QFile store(config.dataPath(DesktopPushwoosh::k_File));
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    secrets << Value::fromJson(store.readAll()).value_or(Value()).get("token").text();
-    secrets.removeAll({});
-    secrets.removeDuplicates();
+    const QString pushToken = Value::fromJson(store.readAll()).value_or(Value()).get("token").text();
+    ASSERT_FALSE(pushToken.isEmpty());
+    EXPECT_GT(logged("Received token"), 0) << "the phone registered for pushes";
+    const QStringList secrets = sentSecrets() + QStringList{address, written, pushToken};
     // The two addresses, the push token, the link's and the sign-in's codes and the token for them, a Facebook token,
     // an Apple identifier and its token.
     ASSERT_GE(secrets.size(), 9) << secrets.join(", ").toStdString();
