@@ -431,7 +431,7 @@ void UIClubChatView::showDonationTips()
     m_DonationInfoTips->SetText01(localized("Club_ChatView_DonationInfoTips_01"));
     m_DonationInfoTips->SetText02(localized("Club_ChatView_DonationInfoTips_02", "[number]", QString::number(left)));
     m_DonationInfoTips->SetText03(next ? localized("Club_ChatView_DonationInfoTips_03", "[number]",
-                                                   QString::number(qint64(next->donation) - ClubVO->donation))
+                                                   Utils::FormatBalance(double(next->donation - ClubVO->donation)))
                                        : localized("Club_ChatView_MAXLEVEL"));
 }
 

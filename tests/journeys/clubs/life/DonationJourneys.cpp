@@ -66,7 +66,15 @@ protected:
 TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
 {
     enterNightOwls(10'000);
+    tap("donationInfo");
+    EXPECT_EQ(text("tipsText03"), "4,000 coins to the next level");
+    // A tap anywhere closes it.
+    press({560, 1500});
+    release({560, 1500});
+    waitGone("tips");
     openPage();
+    // Grouped as coins are everywhere else.
+    EXPECT_TRUE(text("donationMissing").endsWith(" 4,000")) << text("donationMissing").toStdString();
     EXPECT_EQ(openSteps(), 5);
     EXPECT_EQ(text("donationStep#0/stepCoinsText").remove(QRegularExpression("\\D")), "1000");
     choose(3);
