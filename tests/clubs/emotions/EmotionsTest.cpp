@@ -119,6 +119,7 @@ TEST_F(EmotionsTest, AFreeOneIsSentAsItsRecordAndAPricedOneAskedForUntilTheServe
     const QString text = events.last<SendChatMessage>()["message"].text();
     EXPECT_EQ(events.take(), "SendChatMessage");
     EXPECT_TRUE(text.contains("[@#Emotion]"));
+    EXPECT_LE(text.size(), 200) << "the club keeps chat lines of 200 characters";
     const ClubChatEmotionVO sent = ClubChatEmotionVO::fromMessage(text);
     EXPECT_EQ(sent.id, "7");
     EXPECT_TRUE(sent.needBuy);

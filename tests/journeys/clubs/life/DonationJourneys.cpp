@@ -73,8 +73,6 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     release({560, 1500});
     waitGone("tips");
     openPage();
-    // Grouped as coins are everywhere else.
-    EXPECT_TRUE(text("donationMissing").endsWith(" 4,000")) << text("donationMissing").toStdString();
     EXPECT_EQ(openSteps(), 5);
     EXPECT_EQ(text("donationStep#0/stepCoinsText").remove(QRegularExpression("\\D")), "1000");
     choose(3);
@@ -124,7 +122,8 @@ TEST_F(DonationJourney, TheNextLevelsTotalShowsTheNewLevelItsBarAndItsMemberLimi
     enterNightOwls(10'000);
     EXPECT_EQ(text("roomLevel").remove(QRegularExpression("\\D")), "1");
     openPage();
-    EXPECT_TRUE(text("donationMissing").contains("4000")) << text("donationMissing").toStdString();
+    // Grouped as coins are everywhere else.
+    EXPECT_TRUE(text("donationMissing").endsWith(" 4,000")) << text("donationMissing").toStdString();
     EXPECT_TRUE(text("nextMembers").contains("35"));
     choose(4);
     tap("donate");

@@ -16,6 +16,8 @@ protected:
     void SetUp() override
     {
         ClubJourney::SetUp();
+        // The robot members keep quiet, so that the last lines are the players'.
+        sandbox().fixtures().patch("clubs", R"({"robots": {"chatSeconds": 100000}})");
         sandbox().fixtures().edit("clubs")["emotions"][6] = {{"icon_id", 7}, {"price_coins", 0}, {"price_dinero", 5}};
     }
     void enterNightOwls()
