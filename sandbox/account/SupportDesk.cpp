@@ -19,7 +19,8 @@ HttpResponse refuse(const char* why)
     return answer(422, {{"error", "refused"}, {"description", why}});
 }
 
-/// A ticket needs someone to answer and something to read.
+/// A ticket needs something to read. Its requester may give no address, as an anonymous one may: the team then reads
+/// it without answering by e-mail.
 HttpResponse fileTicket(Sandbox& sandbox, const HttpRequest& request)
 {
     const auto isShallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxDepth; };
@@ -28,8 +29,8 @@ HttpResponse fileTicket(Sandbox& sandbox, const HttpRequest& request)
         return refuse("the ticket must be an object");
     const Json requester = ticket.value("requester", Json::object());
     const Json comment = ticket.value("comment", Json::object());
-    if (!requester.is_object() || !requester.value("email", Json()).is_string() || requester.value("email", "").empty())
-        return refuse("the requester needs an address");
+    if (!requester.is_object() || (requester.contains("email") && !requester.at("email").is_string()))
+        return refuse("the requester's address must be a text");
     if (!comment.is_object() || !comment.value("body", Json()).is_string() || comment.value("body", "").empty())
         return refuse("the ticket has no text");
 

@@ -15,6 +15,7 @@ constexpr int k_ClubVersion = 1;
 constexpr int k_SearchMin = 2;
 constexpr int k_SearchMax = 15;
 constexpr int k_IconPurchase = 1;
+constexpr int k_EmotionPurchase = 2;
 constexpr int k_LowestRobotId = 1'000'000;
 constexpr int k_HighestRobotId = 9'999'999;
 
@@ -118,7 +119,8 @@ Object ClubZone::purchasedIcons(const QString& playerId) const
 {
     const Player player = sandbox().players().get(playerId);
     const Json& bought = player.state("clubs");
-    return {{"club_icon", bought.value("icons", std::vector<qint32>{})}, {"smile_icon", std::vector<qint32>{}}};
+    return {{"club_icon", bought.value("icons", std::vector<qint32>{})},
+            {"smile_icon", bought.value("emotions", std::vector<qint32>{})}};
 }
 
 Room& ClubZone::roomOf(qint64 clubId)
@@ -184,6 +186,7 @@ void ClubZone::afterJoin(User& user, Room& room)
         welcome.put("messages", historyFor(*club, user.name()));
     });
     welcome.put("level_coins_multi", rules().at("donation").at("levelCoinsMulti").get<double>());
+    welcome.put("smile_icon_price_setting", arrayOf(rules().at("emotions")));
     welcome.put("purchased_icons", purchasedIcons(user.name()));
     user.send("on_user_join_club", welcome);
 }
@@ -560,14 +563,21 @@ bool ClubZone::onPublicMessage(User& sender, Room& room, const QString& text)
 
 // Icons
 
+/// Club icons are bought anywhere, the chat's emotions only in one's club room; each is paid for once, and an emotion
+/// bought is sent as often as its owner likes.
 void ClubZone::purchaseIcon(const Request& request)
 {
     const int iconId = request.params.getInt("icon_id");
     const int type = request.params.getInt("type");
-    if (type != k_IconPurchase)
-        return request.user.send("erro", {{"mensagem", "purchase_icon: only club icons are sold"}});
+    if (type != k_IconPurchase && type != k_EmotionPurchase)
+        return request.user.send("erro", {{"mensagem", "purchase_icon: no such kind of item"}});
+    const bool isEmotion = type == k_EmotionPurchase;
+    qint64 ownClub = 0;
+    sandbox().players().transaction([&] { ownClub = m_book.clubOf(request.user.name()); });
+    if (isEmotion && (!request.room || ownClub != clubIdOf(request)))
+        return request.user.send("erro", {{"mensagem", "purchase_icon: emotions are sold in one's club room"}});
     const Json* price = nullptr;
-    for (const Json& entry : rules().at("icons")) {
+    for (const Json& entry : rules().at(isEmotion ? "emotions" : "icons")) {
         if (entry.at("icon_id") == iconId)
             price = &entry;
     }
@@ -575,13 +585,13 @@ void ClubZone::purchaseIcon(const Request& request)
     qint64 chips = 0;
     if (!attempt(request, {}, [&] {
             if (!price)
-                throw Refusal("clubIconNotExist");
+                throw Refusal(isEmotion ? "clubEmotionNotExist" : "clubIconNotExist");
             Player& player = sandbox().players().edit(request.user.name());
-            Json& bought = player.state("clubs")["icons"];
+            Json& bought = player.state("clubs")[isEmotion ? "emotions" : "icons"];
             if (bought.is_null())
                 bought = Json::array();
             if (ClubBook::holds(bought, iconId))
-                throw Refusal("clubIconBought");
+                throw Refusal(isEmotion ? "clubEmotionBought" : "clubIconBought");
             if (!player.spendCoins(price->at("price_coins")))
                 throw Refusal("notEnoughCoins");
             if (!player.spendChips(price->at("price_dinero")))

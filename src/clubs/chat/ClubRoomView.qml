@@ -42,6 +42,11 @@ Item {
         m_OpenDonationButton: openDonation
         m_SettingBtn: openSettings
         m_SettingPopup: settings
+        m_EmotionData: ClubEmotions {}
+        m_EmtionsListView: emotionList.view
+        m_EmotionBtn: emotionButton
+        m_LeftEmotionMessagePrefab: Component { ChatEmotionLine { id: line; UIChatEmotionMessage { m_Head: line.head.behaviour; m_EmotionsParent: line.emotionParent } } }
+        m_RightEmotionMessagePrefab: Component { ChatEmotionLine { id: line; mine: true; UIChatEmotionMessage { m_Head: line.head.behaviour; m_EmotionsParent: line.emotionParent } } }
         m_LeftMessagePrefab: Component { ChatLine { id: line; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_RightMessagePrefab: Component { ChatLine { id: line; mine: true; UIChatMessage { m_Head: line.head.behaviour; m_MsgText: line.textLabel } } }
         m_DescriptionMessagePrefab: Component {
@@ -237,10 +242,12 @@ Item {
         IconButton { id: chatButton; objectName: "openChat"; width: 110; icon: "icons/chat"; tone: "violet" }
         IconButton { id: greetings; objectName: "greetings"; width: 110; icon: "icons/hand"; tone: "blue" }
         IconButton { id: congrats; objectName: "congrats"; width: 110; icon: "icons/star"; tone: "pink" }
-        TextBox { id: input; objectName: "chatInput"; width: 470; placeholderKey: "club_chat_hint"; characterLimit: 200 }
+        TextBox { id: input; objectName: "chatInput"; width: 348; placeholderKey: "club_chat_hint"; characterLimit: 200 }
+        IconButton { id: emotionButton; objectName: "emotions"; width: 110; icon: "icons/smile"; tone: "gold" }
         IconButton { objectName: "send"; width: 110; icon: "icons/send"; tone: "go"; onClicked: input.finishEditing(true) }
     }
 
+    EmotionList { id: emotionList; anchors { bottom: inputRow.top; bottomMargin: Theme.spaceSmall; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space } chatView: behaviour }
     DonationPage { id: donationPage; anchors.fill: parent }
     ClubSettings { id: settings; anchors.fill: parent; onChooseIcon: (anchor) => room.chooseIcon(anchor) }
     ClubTipsPanel { id: clubTips; anchors.fill: parent }

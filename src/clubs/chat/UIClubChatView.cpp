@@ -1,6 +1,7 @@
 #include "clubs/chat/UIClubChatView.h"
 
 #include "clubs/chat/UIChatMessage.h"
+#include "clubs/emotions/UIChatEmotion.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/members/UIClubMember.h"
 #include "clubs/model/ClubChatMessageVO.h"
@@ -63,6 +64,7 @@ void UIClubChatView::onCreate()
     m_PictureQueue = findInChildren<SocialUserPictureQueue>(Scene::Search::WithInactive);
     m_SettingBtn->onClick.add(this, [this] { Scene::setActive(m_SettingPopup, !Scene::isActiveSelf(m_SettingPopup)); });
     Scene::setActive(m_SettingPopup, false);
+    m_EmotionBtn->onClick.add(this, [this] { m_EmtionsListView->setActive(!m_EmtionsListView->isActiveSelf()); });
 }
 
 void UIClubChatView::onDestroy()
@@ -261,8 +263,12 @@ Template UIClubChatView::templateFor(const ClubChatMessageVO& message) const
     case EMessageType::EventCompleted:
     case EMessageType::FinishedDailyMission: return m_ActivityMessagePrefab;
     case EMessageType::SeasonEnded: return m_SeansonEndMessagePrefab;
-    case EMessageType::Normal:
-        return message.FromUserId == Storage::GetInstance().UserID() ? m_RightMessagePrefab : m_LeftMessagePrefab;
+    case EMessageType::Normal: {
+        const bool isOwn = message.FromUserId == Storage::GetInstance().UserID();
+        if (ClubChatEmotionVO::isEmotion(message.Message))
+            return isOwn ? m_RightEmotionMessagePrefab : m_LeftEmotionMessagePrefab;
+        return isOwn ? m_RightMessagePrefab : m_LeftMessagePrefab;
+    }
     case EMessageType::ClubLevelUp: return m_LevelUpMessagePrefab;
     case EMessageType::ClubCategoryChanged: return m_CategoryChangedMessagePrefab;
     case EMessageType::GlobalMSG: return m_GlobalMessagePrefab;
@@ -425,7 +431,7 @@ void UIClubChatView::showDonationTips()
     m_DonationInfoTips->SetText01(localized("Club_ChatView_DonationInfoTips_01"));
     m_DonationInfoTips->SetText02(localized("Club_ChatView_DonationInfoTips_02", "[number]", QString::number(left)));
     m_DonationInfoTips->SetText03(next ? localized("Club_ChatView_DonationInfoTips_03", "[number]",
-                                                   QString::number(qint64(next->donation) - ClubVO->donation))
+                                                   Utils::FormatBalance(double(next->donation - ClubVO->donation)))
                                        : localized("Club_ChatView_MAXLEVEL"));
 }
 

@@ -6,6 +6,7 @@
 
 class Animator;
 class Button;
+class ClubChatEmotions;
 class ClubChatMessageData;
 class ClubChatMessageVO;
 class ClubMemberVO;
@@ -17,6 +18,7 @@ class Label;
 class ScrollView;
 class SocialUserPictureQueue;
 class SpriteData;
+class UIChatEmotionsListView;
 class UIClubMember;
 class UIClubProfilePage;
 
@@ -90,6 +92,12 @@ public:
     /// The leader's; it shows and hides the settings form.
     WIRED(Button*, m_SettingBtn) = nullptr;
     WIRED(QQuickItem*, m_SettingPopup) = nullptr;
+    WIRED(Template, m_LeftEmotionMessagePrefab);
+    WIRED(Template, m_RightEmotionMessagePrefab);
+    /// The emotions this phone knows, and the list to send them from, which the emotion button shows and hides.
+    WIRED(ClubChatEmotions*, m_EmotionData) = nullptr;
+    WIRED(UIChatEmotionsListView*, m_EmtionsListView) = nullptr;
+    WIRED(Button*, m_EmotionBtn) = nullptr;
 
     void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage,
               const std::shared_ptr<ClubChatMessageData>& history);

@@ -3,7 +3,6 @@
 #include "clubs/model/IconSettingData.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ClubEvents.h"
-#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -39,14 +38,7 @@ void UIClubIconItem::InitBuyState(IconSettingVo* price)
         return;
     }
     Scene::setActive(m_BuyObj, true);
-    const bool isChips = price->PriceDinero > 0;
-    const double amount = isChips ? price->PriceDinero : std::max(0.0, price->PriceCoins);
-    QString tag;
-    if (isChips)
-        tag = "<sprite=\"balance_chip\" index=1>";
-    else if (price->PriceCoins > 0)
-        tag = "<sprite=\"invite_coins\" index=1>";
-    m_BuyPriceText->setText(tag + " " + Utils::FormatLongNumber(std::trunc(amount)));
+    m_BuyPriceText->setText(IconSettingData::PriceText(*price));
 }
 
 void UIClubIconItem::OnClick()

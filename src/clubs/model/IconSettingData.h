@@ -26,6 +26,9 @@ public:
     /// Null for an unknown id.
     IconSettingVo* GetSettingVo(int id);
     void BuySuccess(int iconId);
+    /// The price's sign and amount, for the badge of an item still to buy: chips before coins, "0" without a sign for
+    /// one with neither.
+    static QString PriceText(const IconSettingVo& price);
 
     List<IconSettingVo> IconSettingList;
 };

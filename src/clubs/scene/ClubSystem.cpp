@@ -104,6 +104,8 @@ void ClubSystem::onStart()
     listen<UISelectClubIcon>(&ClubSystem::OnSelectClubIcon);
     listen<UIBuyClubIcon>(&ClubSystem::OnBuyClubIcon);
     listen<::OnBuyClubIconSuccess>(&ClubSystem::OnBuyClubIconSuccess);
+    listen<UIBuyClubEmotion>(&ClubSystem::OnBuyEmotion);
+    listen<::OnBuyClubEmotionSuccess>(&ClubSystem::OnBuyClubEmotionSuccess);
     listen<UserEnterRoom>(&ClubSystem::OnUserEnterRoom);
     listen<UserExitRoom>(&ClubSystem::OnUserExitRoom);
     listen<ServerChangeMindEvent>(&ClubSystem::OnChangeMind);
@@ -435,8 +437,13 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
         UpdateCloseButton();
     m_UIJoinClubView->setActive(false);
 
+    if (event.param.contains("smileIconPriceSetting"))
+        ClubModel::ClubEmotionSettingData =
+            std::make_shared<IconSettingData>(recordOf<smartfox::Array>(event, "smileIconPriceSetting"));
     if (event.param.contains("purchasedClubIcon"))
         ClubModel::PurchasedClubIcons = recordOf<List<int>>(event, "purchasedClubIcon");
+    if (event.param.contains("purchasedSmileIcon"))
+        ClubModel::PurchasedClubEmotions = recordOf<List<int>>(event, "purchasedSmileIcon");
     InitIconPurchaseData();
 }
 
@@ -723,12 +730,33 @@ void ClubSystem::OnBuyClubIcon(const GameEvent& event)
     const IconSettingVo* price = ClubModel::ClubIconSettingData->GetSettingVo(event.param["clubIconId"].toInt());
     if (!price)
         return;
+    if (!isShortOf(*price))
+        m_Server->BuyClubIcon(price->IconId, m_IsRoom);
+}
+
+bool ClubSystem::isShortOf(const IconSettingVo& price)
+{
     const Storage& storage = Storage::GetInstance();
-    if (price->PriceCoins > 0 && storage.Coins() < price->PriceCoins)
-        return lowBalance("coin", "buy_club_icon");
-    if (price->PriceDinero > 0 && storage.Chips() < price->PriceDinero)
-        return lowBalance("chip", "buy_club_icon");
-    m_Server->BuyClubIcon(price->IconId, m_IsRoom);
+    // Emotions too are bought under the icons' name.
+    if (price.PriceCoins > 0 && storage.Coins() < price.PriceCoins)
+        lowBalance("coin", "buy_club_icon");
+    else if (price.PriceDinero > 0 && storage.Chips() < price.PriceDinero)
+        lowBalance("chip", "buy_club_icon");
+    else
+        return false;
+    return true;
+}
+
+void ClubSystem::OnBuyEmotion(const GameEvent& event)
+{
+    const IconSettingVo* price = ClubModel::ClubEmotionSettingData->GetSettingVo(event.param["clubEmotionId"].toInt());
+    if (price && !isShortOf(*price))
+        m_Server->BuyClubEmotion(price->IconId);
+}
+
+void ClubSystem::OnBuyClubEmotionSuccess(const GameEvent& event)
+{
+    ClubModel::ClubEmotionSettingData->BuySuccess(event.param["iconId"].toInt());
 }
 
 void ClubSystem::OnBuyClubIconSuccess(const GameEvent& event)

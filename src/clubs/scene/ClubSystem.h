@@ -21,6 +21,7 @@ class UIClubTutorial;
 class UIDonationPage;
 class UIClubSetting;
 class GameEvent;
+struct IconSettingVo;
 
 /// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
 /// player without a club and the club's room to a member, turns the pages' actions into club requests, and applies
@@ -124,6 +125,10 @@ private:
     void OnSelectClubIcon(const GameEvent& event);
     void OnBuyClubIcon(const GameEvent& event);
     void OnBuyClubIconSuccess(const GameEvent& event);
+    void OnBuyEmotion(const GameEvent& event);
+    void OnBuyClubEmotionSuccess(const GameEvent& event);
+    /// Raises the low-balance event when the player has too few coins or chips for the price.
+    static bool isShortOf(const IconSettingVo& price);
     void OnUserEnterRoom(const GameEvent& event);
     void OnUserExitRoom(const GameEvent& event);
     void markPresence(const QString& userId, bool isOnline);

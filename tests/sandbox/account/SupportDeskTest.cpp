@@ -33,13 +33,24 @@ TEST_F(SupportDeskTest, ATicketIsFiledWithAnIdAndListedWithItsAnswer)
     EXPECT_EQ(tickets[1].at("requester").at("email"), "ann@mail.example");
 }
 
-TEST_F(SupportDeskTest, ATicketWithoutAnAddressOrTextIsRefusedAndNotFiled)
+TEST_F(SupportDeskTest, ATicketWithoutAnAddressIsFiledAsAnAnonymousOneIs)
 {
     for (const char* ticket :
          {R"({"comment": {"body": "Hi"}})", R"({"requester": {"email": ""}, "comment": {"body": "Hi"}})",
-          R"({"requester": {"email": "ann@mail.example"}, "comment": {"body": ""}})",
-          R"({"requester": {"email": 7}, "comment": {"body": "Hi"}})", R"([1, 2])", "not json",
-          R"({"a": {"b": {"c": {"d": {"e": {"f": 1}}}}}})"}) {
+          R"({"requester": {"name": "Ann"}, "comment": {"body": "Hi"}})"}) {
+        const Transfer transfer = send(ticket);
+        finish(transfer);
+        EXPECT_EQ(statusOf(transfer), 201) << ticket;
+    }
+    EXPECT_EQ(listed().size(), 3);
+}
+
+TEST_F(SupportDeskTest, ATicketWithoutTextOrOfAnotherShapeIsRefusedAndNotFiled)
+{
+    for (const char* ticket :
+         {R"({"requester": {"email": "ann@mail.example"}, "comment": {"body": ""}})",
+          R"({"requester": 3, "comment": {"body": "Hi"}})", R"({"requester": {"email": 7}, "comment": {"body": "Hi"}})",
+          R"([1, 2])", "not json", R"({"a": {"b": {"c": {"d": {"e": {"f": 1}}}}}})"}) {
         const Transfer transfer = send(ticket);
         finish(transfer);
         EXPECT_EQ(statusOf(transfer), 422) << ticket;

@@ -66,6 +66,12 @@ protected:
 TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
 {
     enterNightOwls(10'000);
+    tap("donationInfo");
+    EXPECT_EQ(text("tipsText03"), "4,000 coins to the next level");
+    // A tap anywhere closes it.
+    press({560, 1500});
+    release({560, 1500});
+    waitGone("tips");
     openPage();
     EXPECT_EQ(openSteps(), 5);
     EXPECT_EQ(text("donationStep#0/stepCoinsText").remove(QRegularExpression("\\D")), "1000");
@@ -116,7 +122,8 @@ TEST_F(DonationJourney, TheNextLevelsTotalShowsTheNewLevelItsBarAndItsMemberLimi
     enterNightOwls(10'000);
     EXPECT_EQ(text("roomLevel").remove(QRegularExpression("\\D")), "1");
     openPage();
-    EXPECT_TRUE(text("donationMissing").contains("4000")) << text("donationMissing").toStdString();
+    // Grouped as coins are everywhere else.
+    EXPECT_TRUE(text("donationMissing").endsWith(" 4,000")) << text("donationMissing").toStdString();
     EXPECT_TRUE(text("nextMembers").contains("35"));
     choose(4);
     tap("donate");

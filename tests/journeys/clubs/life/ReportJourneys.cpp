@@ -12,11 +12,11 @@ namespace {
 /// A member of Night Owls with the profile of another member open.
 class ReportJourney : public ClubJourney {
 protected:
-    /// The desk asks for an address; the player gave one when writing to the team before.
-    void openReport()
+    /// With the address the player gave when writing to the team before, if any.
+    void openReport(const QString& supportEmail = "ann@mail.example")
     {
         arriveWith(10, 0);
-        Storage::setZendeskEmail("ann@mail.example");
+        Storage::setZendeskEmail(supportEmail);
         openClubs();
         tapClub("Night Owls");
         tap("join");
@@ -75,6 +75,16 @@ TEST_F(ReportJourney, AFailedTicketKeepsTheFormAndItsTicks)
     EXPECT_TRUE(find("report"));
     EXPECT_TRUE(Scene::require<Toggle>(find("reason#0"))->isOn());
     EXPECT_EQ(desk().size(), 0);
+}
+
+TEST_F(ReportJourney, APlayerWhoNeverWroteToTheTeamReportsWithoutAnAddress)
+{
+    openReport("");
+    tap("sendReport");
+    waitForText("popup_text_dialogue/message", localized("ticket_successfully_message"));
+    ASSERT_EQ(desk().size(), 1);
+    EXPECT_EQ(desk()[0].at("requester").at("email"), "");
+    EXPECT_TRUE(desk()[0].at("comment").at("body").get<QString>().contains("\n Reported UserID: " + reported));
 }
 
 } // namespace
