@@ -1,4 +1,5 @@
 // The club season, which lasts a week, and its ranking.
+#include "sandbox/clubs/ClubSeason.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/http/Login.h"
 
@@ -16,17 +17,14 @@ void describeSeason(Call& call)
                        {"is_block_enter_club", false}});
 }
 
+/// The week's end is settled first, so that a ranking never shows last week's points; the clubs' rooms hear of it
+/// from the zone.
 void answerRanking(Call& call)
 {
-    const Json& season = call.fixture("club_season");
-    Json clubs = season.at("clubs");
-    int rank = 0;
-    for (Json& club : clubs)
-        club["rank"] = ++rank;
-    call.reply.update({{"season_end_time", dateText(endOfWeek(call.now()))},
-                       {"category_list", season.at("category_list")},
-                       {"club_list", clubs},
-                       {"rank_list", season.at("rank_list")}});
+    clubs::ClubBook book(call.sandbox);
+    clubs::endSeasonIfDue(call.sandbox, book);
+    call.reply.update(clubs::seasonStanding(call.sandbox, book, call.player().id));
+    call.reply["season_end_time"] = dateText(endOfWeek(call.now()));
 }
 
 const LoginBlock season("club_season", {.reply = describeSeason});

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 
 REGISTER_QML_TYPE(UIClubTutorial)
+REGISTER_QML_TYPE(UIClubTutorialSeasonPage)
 REGISTER_QML_TYPE(UIClubQuestion)
 REGISTER_QML_TYPE(UIClubInfoPage)
 
@@ -87,6 +88,9 @@ void UIClubTutorial::RevertLayer(QQuickItem* target)
         if (lifted.parent) {
             Scene::setParent(target, lifted.parent.get(), Scene::Keep::LocalPlace);
             Scene::setSiblingIndex(target, lifted.index);
+            // Back where it stood: a row or column places only one of its coordinates.
+            if (lifted.placeholder)
+                target->setPosition(lifted.placeholder->position());
         }
         if (lifted.placeholder)
             lifted.placeholder->deleteLater();
@@ -100,6 +104,67 @@ void UIClubTutorial::FinisheTutorial()
         RevertLayer(target);
     TutorialManager::GetInstance().FinishedLocalTutorial(type());
     setActive(false);
+}
+
+// The season page's tour
+
+void UIClubTutorialSeasonPage::HighLightObjs(const List<QQuickItem*>& objects)
+{
+    m_DelayShowObjs.clear();
+    for (QQuickItem* object : objects)
+        m_DelayShowObjs.push_back(object);
+}
+
+void UIClubTutorialSeasonPage::onEnable()
+{
+    if (!m_FrameHome)
+        m_FrameHome = m_Frame->parentItem();
+    Scene::setActive(m_Frame, false);
+    UIClubTutorial::onEnable();
+}
+
+void UIClubTutorialSeasonPage::ShowBubble()
+{
+    UIClubTutorial::ShowBubble();
+    m_CurrentStep = 0;
+    m_NextStep = 0;
+    m_Growth.cancel();
+    m_Growth = callRepeating(1, 1, [this] { ++m_NextStep; });
+    m_Lifting = startTask(liftInTurn());
+}
+
+Task UIClubTutorialSeasonPage::liftInTurn()
+{
+    for (int index = 0; index < m_DelayShowObjs.count(); ++index) {
+        UpLayer(m_DelayShowObjs[index].get());
+        m_NextStep = ++m_CurrentStep;
+        if (index + 1 < m_DelayShowObjs.count())
+            co_await Wait::until([this] { return m_CurrentStep < m_NextStep; });
+    }
+    if (m_DelayShowObjs.empty() || !m_DelayShowObjs.back())
+        co_return;
+    // The frame goes round the last part, at its height, and moves with it.
+    QQuickItem* last = m_DelayShowObjs.back().get();
+    Scene::setActive(m_Frame, true);
+    const QPointF at = m_Frame->parentItem()->mapFromItem(last, QPointF(0, 0));
+    m_Frame->setY(at.y() - (m_Frame->height() - last->height()) / 2);
+    Scene::setParent(m_Frame, last);
+}
+
+void UIClubTutorialSeasonPage::FinisheTutorial()
+{
+    if (m_CurrentStep < m_DelayShowObjs.count()) {
+        m_NextStep = m_CurrentStep + 1;
+        return;
+    }
+    for (const Ref<QQuickItem>& object : m_DelayShowObjs)
+        RevertLayer(object.get());
+    if (m_FrameHome) {
+        Scene::setParent(m_Frame, m_FrameHome.get());
+        Scene::setActive(m_Frame, false);
+    }
+    m_Growth.cancel();
+    UIClubTutorial::FinisheTutorial();
 }
 
 // The information page

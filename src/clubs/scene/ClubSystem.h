@@ -20,6 +20,7 @@ class UIClubBtn;
 class UIClubTutorial;
 class UIDonationPage;
 class UIClubSetting;
+class UIClubSeasonEntry;
 class GameEvent;
 
 /// The controller of the club scene. It opens the club connection of this visit, shows the join-or-create screen to a
@@ -121,6 +122,7 @@ private:
     void OnCollectMessage(const GameEvent& event);
     void OnCheckJoinClub(const GameEvent& event);
     void OnUpdateSeasonInfo(const GameEvent& event);
+    void TryUpdateSeasonInfo(const GameEvent& event);
     void OnSelectClubIcon(const GameEvent& event);
     void OnBuyClubIcon(const GameEvent& event);
     void OnBuyClubIconSuccess(const GameEvent& event);
@@ -146,4 +148,5 @@ private:
     bool m_IsRoom = false;
     Ref<UIDonationPage> m_DonationPage;
     Ref<UIClubSetting> m_ClubSettngPage;
+    Ref<UIClubSeasonEntry> m_SeasonEntry;
 };
