@@ -115,6 +115,14 @@ void addRivalClubs(ClubBook& book, int categoryId, int count, qint64 topPoints)
     }
 }
 
+qint64 seasonEnd(Sandbox& sandbox)
+{
+    Json& state = sandbox.players().shared("club_season");
+    if (!state.contains("end"))
+        state["end"] = endOfWeek(sandbox.now());
+    return state.at("end");
+}
+
 Json seasonStanding(Sandbox& sandbox, ClubBook& book, const QString& playerId)
 {
     const Json& season = rules(sandbox);
@@ -151,12 +159,9 @@ Json seasonStanding(Sandbox& sandbox, ClubBook& book, const QString& playerId)
 
 std::map<qint64, std::vector<Json>> endSeasonIfDue(Sandbox& sandbox, ClubBook& book)
 {
-    Json& state = sandbox.players().shared("club_season");
-    if (!state.contains("end"))
-        state["end"] = endOfWeek(sandbox.now());
-    if (sandbox.now() < state.at("end").get<qint64>())
+    if (sandbox.now() < seasonEnd(sandbox))
         return {};
-    state["end"] = endOfWeek(sandbox.now());
+    sandbox.players().shared("club_season")["end"] = endOfWeek(sandbox.now());
 
     const Json& season = rules(sandbox);
     // Every club is placed before any moves, so that none is ranked twice.

@@ -8,6 +8,10 @@
 
 namespace sandbox::clubs {
 
+/// When the running season ends: at first the end of the week, and after each week's end the next. Needs a
+/// transaction.
+qint64 seasonEnd(Sandbox& sandbox);
+
 /// The part of the "get_club_season" reply that ranks the clubs of the player's category (the first category for a
 /// player in no club), with the category each is heading for. Needs a transaction.
 Json seasonStanding(Sandbox& sandbox, ClubBook& book, const QString& playerId);

@@ -8,7 +8,7 @@ namespace {
 
 void describeSeason(Call& call)
 {
-    const qint64 end = endOfWeek(call.now());
+    const qint64 end = clubs::seasonEnd(call.sandbox);
     call.reply.update({{"club_season_start_time", dateText(end - kSecondsPerWeek)},
                        {"club_season_end_time", dateText(end)},
                        {"next_club_season_start_time", dateText(end)},
@@ -24,7 +24,7 @@ void answerRanking(Call& call)
     clubs::ClubBook book(call.sandbox);
     clubs::endSeasonIfDue(call.sandbox, book);
     call.reply.update(clubs::seasonStanding(call.sandbox, book, call.player().id));
-    call.reply["season_end_time"] = dateText(endOfWeek(call.now()));
+    call.reply["season_end_time"] = dateText(clubs::seasonEnd(call.sandbox));
 }
 
 const LoginBlock season("club_season", {.reply = describeSeason});

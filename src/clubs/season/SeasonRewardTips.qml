@@ -38,19 +38,19 @@ Item {
 
                 Column {
                     spacing: Theme.spaceSmall
-                    Caption { id: range0; objectName: "rewardTipsRange#0"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
-                    Caption { id: range1; objectName: "rewardTipsRange#1"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
-                    Caption { id: range2; objectName: "rewardTipsRange#2"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
-                    Caption { id: range3; objectName: "rewardTipsRange#3"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
-                    Caption { id: range4; objectName: "rewardTipsRange#4"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+                    Caption { id: range0; objectName: "rewardTipsRange"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+                    Caption { id: range1; objectName: "rewardTipsRange"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+                    Caption { id: range2; objectName: "rewardTipsRange"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+                    Caption { id: range3; objectName: "rewardTipsRange"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+                    Caption { id: range4; objectName: "rewardTipsRange"; width: 320; height: 50; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
                 }
                 Column {
                     spacing: Theme.spaceSmall
-                    Caption { id: coins0; objectName: "rewardTipsCoins#0"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
-                    Caption { id: coins1; objectName: "rewardTipsCoins#1"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
-                    Caption { id: coins2; objectName: "rewardTipsCoins#2"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
-                    Caption { id: coins3; objectName: "rewardTipsCoins#3"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
-                    Caption { id: coins4; objectName: "rewardTipsCoins#4"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
+                    Caption { id: coins0; objectName: "rewardTipsCoins"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
+                    Caption { id: coins1; objectName: "rewardTipsCoins"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
+                    Caption { id: coins2; objectName: "rewardTipsCoins"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
+                    Caption { id: coins3; objectName: "rewardTipsCoins"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
+                    Caption { id: coins4; objectName: "rewardTipsCoins"; width: 300; height: 50; size: Theme.textSmall; strong: true; wrap: false; horizontalAlignment: Qt.AlignRight }
                 }
             }
         }
