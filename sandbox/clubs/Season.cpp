@@ -1,10 +1,14 @@
 // The club season, which lasts a week, and its ranking.
+#include "sandbox/Sandbox.h"
 #include "sandbox/clubs/ClubSeason.h"
 #include "sandbox/frame/Calendar.h"
+#include "sandbox/game/GameServer.h"
 #include "sandbox/http/Login.h"
 
 namespace sandbox {
 namespace {
+
+constexpr auto k_ClubZone = "VevAdez";
 
 void describeSeason(Call& call)
 {
@@ -21,6 +25,8 @@ void describeSeason(Call& call)
 /// from the zone.
 void answerRanking(Call& call)
 {
+    // The club server keeps the clubs and ends the weeks; it starts on first use.
+    call.sandbox.game().zone(k_ClubZone);
     clubs::ClubBook book(call.sandbox);
     clubs::endSeasonIfDue(call.sandbox, book);
     call.reply.update(clubs::seasonStanding(call.sandbox, book, call.player().id));
