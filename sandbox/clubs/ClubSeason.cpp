@@ -92,8 +92,8 @@ QString freeName(ClubBook& book, int index)
     const std::vector<QString> names(k_RivalNames.begin(), k_RivalNames.end());
     for (int tried = index;; ++tried) {
         const int round = tried / int(names.size());
-        const QString name = names[std::size_t(tried) % names.size()].left(12) +
-                             (round > 0 ? ' ' + QString::number(round + 1) : QString());
+        const QString& base = names[std::size_t(tried) % names.size()];
+        const QString name = round > 0 ? base.left(12) + ' ' + QString::number(round + 1) : base;
         if (std::ranges::none_of(book.clubs(), [&](const Json& club) {
                 return club.at("name").get<QString>().compare(name, Qt::CaseInsensitive) == 0;
             }))

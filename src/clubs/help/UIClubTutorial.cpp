@@ -15,6 +15,8 @@ constexpr double k_ShowDelay = 0.5;
 constexpr float k_GuideGrows = 0.5f;
 constexpr float k_Unfold = 0.3f;
 constexpr int k_Videos = 4;
+/// Between the season tour's bubble and the part it shows.
+constexpr double k_BubbleGap = 24;
 
 } // namespace
 
@@ -70,6 +72,9 @@ void UIClubTutorial::UpLayer(QQuickItem* target)
     placeholder->setPosition(target->position());
     const int index = Scene::siblingIndex(target);
     Scene::setParent(target, m_LiftLayer);
+    // Where it stood, at its size: a row as wide as its list would otherwise take the width of the layer.
+    target->setPosition(m_LiftLayer->mapFromItem(parent, placeholder->position()));
+    target->setSize(placeholder->size());
     Scene::setSiblingIndex(placeholder, index);
     if (auto* button = qobject_cast<Button*>(target))
         button->onClick.add(this, &UIClubTutorial::FinisheTutorial);
@@ -137,6 +142,7 @@ Task UIClubTutorialSeasonPage::liftInTurn()
 {
     for (int index = 0; index < m_DelayShowObjs.count(); ++index) {
         UpLayer(m_DelayShowObjs[index].get());
+        keepBubbleClearOf(m_DelayShowObjs[index].get());
         m_NextStep = ++m_CurrentStep;
         if (index + 1 < m_DelayShowObjs.count())
             co_await Wait::until([this] { return m_CurrentStep < m_NextStep; });
@@ -149,6 +155,20 @@ Task UIClubTutorialSeasonPage::liftInTurn()
     const QPointF at = m_Frame->parentItem()->mapFromItem(last, QPointF(0, 0));
     m_Frame->setY(at.y() - (m_Frame->height() - last->height()) / 2);
     Scene::setParent(m_Frame, last);
+}
+
+/// The guide speaks beside what it shows, above it where there is room, else below it.
+void UIClubTutorialSeasonPage::keepBubbleClearOf(QQuickItem* object)
+{
+    QQuickItem* holder = m_TextBubble->parentItem();
+    if (!object || !holder)
+        return;
+    const QRectF shown = holder->mapRectFromItem(object, object->boundingRect());
+    const QRectF bubble(m_TextBubble->position(), m_TextBubble->size());
+    if (!bubble.intersects(shown))
+        return;
+    const double above = shown.top() - k_BubbleGap - bubble.height();
+    m_TextBubble->setY(above >= 0 ? above : shown.bottom() + k_BubbleGap);
 }
 
 void UIClubTutorialSeasonPage::FinisheTutorial()

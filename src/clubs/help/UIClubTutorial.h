@@ -67,6 +67,7 @@ protected:
 
 private:
     Task liftInTurn();
+    void keepBubbleClearOf(QQuickItem* object);
 
     List<Ref<QQuickItem>> m_DelayShowObjs;
     int m_CurrentStep = 0;

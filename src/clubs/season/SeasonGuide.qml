@@ -15,7 +15,7 @@ Item {
     PointerArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.75 }
     Item { id: lifted; anchors.fill: parent }
-    Rectangle { id: frame; objectName: "seasonGuideFrame"; x: -8; width: guide.width - 2 * Theme.space + 16; height: 206; radius: Theme.radius; color: "transparent"; border { width: 8; color: Theme.goldLight } visible: false }
+    Rectangle { id: frame; objectName: "seasonGuideFrame"; x: Theme.space - 8; width: guide.width - 2 * Theme.space + 16; height: 206; radius: Theme.radius; color: "transparent"; border { width: 8; color: Theme.goldLight } visible: false }
     Image { id: mascot; x: 20; y: bubble.y + 80; width: 260; height: 260; source: "avatars/face_1"; transformOrigin: Item.Bottom }
     Bubble {
         id: bubble

@@ -26,7 +26,12 @@ Item {
         m_Reward: rewardArea
         m_RewardInfoBtn: rewardInfo
     }
-    Backdrop { mood: "night" }
+    // Up to the header: a folded room's buttons stand above its top.
+    Item {
+        anchors { fill: parent; topMargin: -14 }
+
+        Backdrop { mood: "night" }
+    }
     PointerArea { anchors.fill: parent }
 
     IconButton { id: back; objectName: "seasonReturn"; x: Theme.space; y: Theme.spaceSmall; icon: "icons/back"; tone: "violet" }

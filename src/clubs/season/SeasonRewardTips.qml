@@ -20,7 +20,6 @@ Item {
     Bubble {
         id: bubble
         objectName: "rewardTips"
-        pointsUp: true
         tailX: width - 70
         width: 760
         height: column.height + 2 * Theme.space

@@ -29,6 +29,8 @@ namespace {
 constexpr float k_PulseFrom = 0.9f;
 constexpr float k_PulseTo = 0.8f;
 constexpr float k_PulseSeconds = 1;
+/// Between the reward tips and the middle of their button.
+constexpr double k_RewardTipsAbove = 50;
 /// Once the player's club has lit up, its tip shows for five seconds.
 constexpr double k_TipSeconds = 5;
 /// Where the tip stands from the middle of the player's row, y up: to the left, and under the row, so that the row
@@ -108,8 +110,10 @@ void UIClubSeasonPage::onCreate()
         m_Categories.push_back(category);
     m_SeasonRewardInfoTips->SetText01(Localization::Localize("Club_SeasonPage_RewardInfo"));
     m_RewardInfoBtn->onClick.add(this, [this] {
+        // Above the rewards, which stand at the foot of the page.
         m_SeasonRewardInfoTips->setActive(true);
-        m_SeasonRewardInfoTips->SetPosition(m_RewardInfoBtn, 0, 0, 0);
+        m_SeasonRewardInfoTips->SetPosition(m_RewardInfoBtn, 0,
+                                            m_SeasonRewardInfoTips->m_Content->height() + k_RewardTipsAbove, 0);
     });
 }
 
