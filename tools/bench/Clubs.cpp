@@ -78,13 +78,24 @@ QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
     throw Error("The club list has no " + name + ". On the screen:\n" + journey.tree());
 }
 
-/// Enters the club and scrolls its chat as a reader does, while robots post.
-void playRoom(RecordingJourney& journey)
+/// Joins the club, and is back in the lobby once its history has shown.
+void joinClub(RecordingJourney& journey)
 {
     journey.tap(rowOf(journey, k_Club));
-    journey.wait("join");
-    journey.record();
     journey.tap("join");
+    journey.wait("clubRoom");
+    journey.step(4);
+    journey.tap("clubHome");
+    journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
+    journey.step(2);
+}
+
+/// Enters the club again, as a member who has been in it before, and scrolls its chat as a reader does, while
+/// robots post.
+void playRoom(RecordingJourney& journey)
+{
+    journey.record();
+    journey.tap("clubButton");
     journey.wait("clubRoom");
     journey.step(3);
     const QQuickItem* chat = journey.wait("chat");
@@ -131,6 +142,7 @@ ClubFigures measureClubs()
         sandbox::clubs::ClubBook book(journey.sandbox());
         sandbox::clubs::addRivalClubs(book, 1, k_Rivals, 30'000);
     });
+    joinClub(journey);
     journey.setDrawing(true);
     playRoom(journey);
     figures.roomFrameWorkMs = journey.stopRecording();

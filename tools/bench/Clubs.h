@@ -6,8 +6,8 @@
 namespace bench {
 
 struct ClubFigures {
-    /// Of every frame from the tap that enters a club with 120 messages while they are built, scrolled through and
-    /// added to by robots, drawn as on a phone.
+    /// Of every frame from the tap that enters a club with 120 messages, for a member who has been in it before,
+    /// while they are built, scrolled through and added to by robots, drawn as on a phone.
     List<double> roomFrameWorkMs;
     /// Of every frame from the tap on the season button while the page with 20 clubs opens, runs its tour and is
     /// opened again, drawn as on a phone.

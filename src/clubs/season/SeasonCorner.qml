@@ -20,6 +20,7 @@ Item {
         m_SeasonReturnBtn: page.returnButton
         m_SeasonIBtn: info
         m_SeasonInfoTips: tips.tips
+        m_TutorialSeason: guide.tutorial
     }
     GameButton { id: season; objectName: "seasonButton"; width: 250; height: corner.height; tone: "blue"; icon: "icons/trophy"; textSize: Theme.textSmall; visible: false }
     GameButton { id: ended; objectName: "seasonEndButton"; width: 250; height: corner.height; tone: "grey"; icon: "icons/clock"; key: "club_season_button_over"; textSize: Theme.textTiny }
@@ -27,4 +28,5 @@ Item {
 
     SeasonPage { id: page; parent: corner.overlay; anchors.fill: parent; z: 10 }
     ClubTipsPanel { id: tips; parent: corner.overlay; anchors.fill: parent; z: 11 }
+    ClubGuide { id: guide; objectName: "seasonRoomGuide"; parent: corner.overlay; anchors.fill: parent; z: 12; kind: 5; textKey: "club_tutorial_season" }
 }

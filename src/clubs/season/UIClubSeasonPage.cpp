@@ -294,8 +294,9 @@ void UIClubSeasonEntry::InitSeason(const std::shared_ptr<ClubSeasonVO>& season, 
     setSeason(season);
     // The room's own season tour comes after the one of the league points.
     if (m_TutorialSeason &&
-        TutorialManager::GetInstance().IsLocalTutorialFinished(TutorialManager::ClubTutorial::club_league_point))
-        m_TutorialSeason->ActiveTutorial();
+        TutorialManager::GetInstance().IsLocalTutorialFinished(TutorialManager::ClubTutorial::club_league_point) &&
+        m_TutorialSeason->ActiveTutorial())
+        m_TutorialSeason->SetTargets({m_HaveSeason ? m_SeasonBtn : m_SeasonEndBtn});
 }
 
 void UIClubSeasonEntry::UpdateSeason(const std::shared_ptr<ClubSeasonVO>& season)

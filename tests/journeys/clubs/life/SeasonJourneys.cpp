@@ -2,6 +2,7 @@
 #include "core/localization/Localization.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "sandbox/clubs/ClubSeason.h"
 #include "sandbox/frame/Calendar.h"
 #include "tests/journeys/clubs/ClubJourney.h"
@@ -136,6 +137,28 @@ TEST_F(SeasonJourney, TheWeeksEndChangesTheCategoryAndItsRewardIsCollectedOnce)
         Scene::require<Button>(newest("seasonEndMessage")->findChild<QQuickItem*>("collect"))->isInteractable());
     EXPECT_EQ(player().coins, 101'000);
     EXPECT_EQ(chatView()->ClubVO->category_id, 2);
+}
+
+TEST_F(SeasonJourney, AfterTheLeaguePointsTourTheRoomPointsAtTheSeasonUntilItIsTapped)
+{
+    arriveWith(10, 1'000);
+    TutorialManager::GetInstance().FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("seasonRoomGuide");
+    // The lifted button still opens the page, and finishes the tour.
+    tap("seasonButton");
+    wait("seasonPage");
+    waitGone("seasonRoomGuide");
+
+    tap("seasonReturn");
+    tap("clubHome");
+    waitForLobby();
+    tap("clubButton");
+    wait("clubRoom");
+    step(1);
+    EXPECT_FALSE(find("seasonRoomGuide"));
 }
 
 TEST_F(SeasonJourney, AnEndedSeasonReadsNoTimeAndAShorterRewardListHidesTheRowsBeyondIt)
