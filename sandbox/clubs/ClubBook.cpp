@@ -53,6 +53,7 @@ void ClubBook::seed(const std::function<Person()>& newRobot)
         Json& club = clubAt(id);
         club["level"] = entry.at("level");
         club["category_id"] = entry.at("category_id");
+        club["league_points"] = entry.value("league_points", 0);
         for (int count = 1; count < entry.at("members").get<int>(); ++count)
             addMember(club, newRobot());
         // A history of every kind of message, oldest first, in turn from each member.

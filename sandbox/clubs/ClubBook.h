@@ -17,10 +17,12 @@ enum class JoinType { Join = 1, Request = 2 };
 enum class Notice {
     RequestJoinClub = 1,
     Purchase = 2,
+    SeasonEnded = 5,
     Normal = 6,
     FirstJoinClub = 8,
     Donate = 9,
     ClubLevelUp = 10,
+    ClubCategoryChanged = 12,
     KickedByAdmin = 14,
     ExitClub = 15,
     RejectJoinClub = 16,

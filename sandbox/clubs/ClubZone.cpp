@@ -12,6 +12,8 @@ namespace sandbox::clubs {
 namespace {
 
 constexpr int k_ClubVersion = 1;
+/// How often the week's end is looked for.
+constexpr qint64 k_SeasonCheckMs = 1000;
 constexpr int k_SearchMin = 2;
 constexpr int k_SearchMax = 15;
 constexpr int k_IconPurchase = 1;
@@ -46,6 +48,7 @@ ClubZone::ClubZone(const ZoneSetup& setup) : Zone(setup), m_book(sandbox())
     serve("purchase_icon", &ClubZone::purchaseIcon);
     serve("donation", &ClubZone::donate);
     serve("update_club_info", &ClubZone::updateClub);
+    timers().every(k_SeasonCheckMs, [this] { endSeason(); });
 }
 
 const Json& ClubZone::rules() const

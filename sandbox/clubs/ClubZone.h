@@ -69,6 +69,9 @@ private:
     std::vector<Json> messagesSince(qint64 clubId, std::size_t count);
     Object purchasedIcons(const QString& playerId) const;
 
+    /// Ends the week's season when it is due, and tells the clubs' open rooms; in ClubSeason.cpp.
+    void endSeason();
+
     // The robots, in ClubRobots.cpp
     void startRobots(Room& room, qint64 clubId);
     void letRobotChat(Room& room, qint64 clubId);

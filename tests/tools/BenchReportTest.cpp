@@ -34,8 +34,9 @@ TEST(BenchReportTest, TheJsonHasEveryKeyAndNullForWhatWasNotMeasured)
     const List<QString> names = json.asDict().keys();
     QStringList keys(names.begin(), names.end());
     keys.sort();
-    EXPECT_EQ(keys, QStringList({"daub_frames", "extra_mib", "first_frame_ratio", "frame_p99_ms", "friend_search_ms",
-                                 "growth_percent", "lobby_ratio", "popup_ms", "wheel_p99_ms"}));
+    EXPECT_EQ(keys, QStringList({"club_frame_p99_ms", "daub_frames", "extra_mib", "first_frame_ratio", "frame_p99_ms",
+                                 "friend_search_ms", "growth_percent", "lobby_ratio", "popup_ms", "season_frame_p99_ms",
+                                 "wheel_p99_ms"}));
     EXPECT_EQ(json["frame_p99_ms"].toDouble(), 1.25);
     EXPECT_EQ(json["growth_percent"].toDouble(), -0.5);
     EXPECT_TRUE(json.get("popup_ms").isNull());

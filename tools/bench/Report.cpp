@@ -19,6 +19,9 @@ List<Reading> emptyReport()
         {"extra_mib", "peak memory in a round without video, above the floor's", 100},
         {"growth_percent", "memory after the last round over that after the tenth of them", 2},
         {"friend_search_ms", "the slowest one-letter search among 2,000 friends", 20},
+        {"club_frame_p99_ms", "main-thread work per frame entering a club of 120 messages, scrolling it as robots post",
+         4},
+        {"season_frame_p99_ms", "main-thread work per frame opening the season page of 20 clubs, 99th percentile", 4},
     };
 }
 

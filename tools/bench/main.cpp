@@ -1,5 +1,6 @@
 // bingo-bench: measures the game against a bare Qt Quick window, and prints how it compares with its goals.
 #include "engine/app/Application.h"
+#include "tools/bench/Clubs.h"
 #include "tools/bench/FriendSearch.h"
 #include "tools/bench/Report.h"
 #include "tools/bench/Rounds.h"
@@ -33,6 +34,7 @@ void describeOptions(QCommandLineParser& parser)
          "count", "200"},
         {"starts", "Timed starts of the floor and of the game, after one that fills the caches.", "count", "5"},
         {"as", "How the returning player of the timed starts signs in: guest or facebook.", "network", "guest"},
+        {"clubs", "Measures only the club room and the season page."},
     });
 }
 
@@ -115,6 +117,22 @@ void fillRounds(List<Reading>& report, const RoundFigures& rounds, std::optional
     }
 }
 
+void fillFrames(Reading& line, const List<double>& frameWorkMs)
+{
+    line.value = percentile(frameWorkMs, 0.99);
+    if (line.value) {
+        line.note = QString("%1 frames; median %2, slowest %3")
+                        .arg(frameWorkMs.count())
+                        .arg(ms(*median(frameWorkMs)), ms(*percentile(frameWorkMs, 1)));
+    }
+}
+
+void fillClubs(List<Reading>& report, const ClubFigures& clubs)
+{
+    fillFrames(reading(report, "club_frame_p99_ms"), clubs.roomFrameWorkMs);
+    fillFrames(reading(report, "season_frame_p99_ms"), clubs.seasonFrameWorkMs);
+}
+
 /// Each popup's first frame, as popup_ms takes it, and the slowest frame of the rest of its opening, slowest first.
 void printPopups(List<RoundFigures::PopupTime> popups)
 {
@@ -134,11 +152,17 @@ int measure(const QCommandLineParser& parser)
     QTemporaryDir folder;
     List<Reading> report = emptyReport();
 
+    const bool json = parser.isSet("json");
+    if (parser.isSet("clubs")) {
+        fillClubs(report, measureClubs());
+        std::cout << (json ? toJson(report) : toTable(report)).toStdString() << std::endl;
+        return 0;
+    }
+
     const StartTimes starts =
         measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()), parser.value("as")});
     fillStarts(report, starts);
 
-    const bool json = parser.isSet("json");
     const auto progress = [json](int round) {
         if (!json && (round % 10 == 0 || round <= 2))
             std::cerr << "bingo-bench: round " << round << " played" << std::endl;
@@ -147,6 +171,7 @@ int measure(const QCommandLineParser& parser)
     const RoundFigures rounds = measureRounds(setup);
     fillRounds(report, rounds, median(starts.floorPeakMib));
     reading(report, "friend_search_ms").value = slowestFriendSearchMs();
+    fillClubs(report, measureClubs());
 
     if (json) {
         std::cout << toJson(report).toStdString() << std::endl;

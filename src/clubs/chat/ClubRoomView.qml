@@ -181,6 +181,7 @@ Item {
 
         GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; textSize: Theme.textSmall; onClicked: donationPage.visible = true }
         GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; tone: "violet"; icon: "icons/settings"; key: "club_open_settings"; textSize: Theme.textSmall }
+        SeasonCorner { overlay: room }
     }
 
     // The members

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 
 REGISTER_QML_TYPE(UIClubTutorial)
+REGISTER_QML_TYPE(UIClubTutorialSeasonPage)
 REGISTER_QML_TYPE(UIClubQuestion)
 REGISTER_QML_TYPE(UIClubInfoPage)
 
@@ -14,6 +15,8 @@ constexpr double k_ShowDelay = 0.5;
 constexpr float k_GuideGrows = 0.5f;
 constexpr float k_Unfold = 0.3f;
 constexpr int k_Videos = 4;
+/// Between the season tour's bubble and the part it shows.
+constexpr double k_BubbleGap = 24;
 
 } // namespace
 
@@ -69,6 +72,9 @@ void UIClubTutorial::UpLayer(QQuickItem* target)
     placeholder->setPosition(target->position());
     const int index = Scene::siblingIndex(target);
     Scene::setParent(target, m_LiftLayer);
+    // Where it stood, at its size: a row as wide as its list would otherwise take the width of the layer.
+    target->setPosition(m_LiftLayer->mapFromItem(parent, placeholder->position()));
+    target->setSize(placeholder->size());
     Scene::setSiblingIndex(placeholder, index);
     if (auto* button = qobject_cast<Button*>(target))
         button->onClick.add(this, &UIClubTutorial::FinisheTutorial);
@@ -87,6 +93,9 @@ void UIClubTutorial::RevertLayer(QQuickItem* target)
         if (lifted.parent) {
             Scene::setParent(target, lifted.parent.get(), Scene::Keep::LocalPlace);
             Scene::setSiblingIndex(target, lifted.index);
+            // Back where it stood: a row or column places only one of its coordinates.
+            if (lifted.placeholder)
+                target->setPosition(lifted.placeholder->position());
         }
         if (lifted.placeholder)
             lifted.placeholder->deleteLater();
@@ -100,6 +109,82 @@ void UIClubTutorial::FinisheTutorial()
         RevertLayer(target);
     TutorialManager::GetInstance().FinishedLocalTutorial(type());
     setActive(false);
+}
+
+// The season page's tour
+
+void UIClubTutorialSeasonPage::HighLightObjs(const List<QQuickItem*>& objects)
+{
+    m_DelayShowObjs.clear();
+    for (QQuickItem* object : objects)
+        m_DelayShowObjs.push_back(object);
+}
+
+void UIClubTutorialSeasonPage::onEnable()
+{
+    if (!m_FrameHome)
+        m_FrameHome = m_Frame->parentItem();
+    Scene::setActive(m_Frame, false);
+    UIClubTutorial::onEnable();
+}
+
+void UIClubTutorialSeasonPage::ShowBubble()
+{
+    UIClubTutorial::ShowBubble();
+    m_CurrentStep = 0;
+    m_NextStep = 0;
+    m_Growth.cancel();
+    m_Growth = callRepeating(1, 1, [this] { ++m_NextStep; });
+    m_Lifting = startTask(liftInTurn());
+}
+
+Task UIClubTutorialSeasonPage::liftInTurn()
+{
+    for (int index = 0; index < m_DelayShowObjs.count(); ++index) {
+        UpLayer(m_DelayShowObjs[index].get());
+        keepBubbleClearOf(m_DelayShowObjs[index].get());
+        m_NextStep = ++m_CurrentStep;
+        if (index + 1 < m_DelayShowObjs.count())
+            co_await Wait::until([this] { return m_CurrentStep < m_NextStep; });
+    }
+    if (m_DelayShowObjs.empty() || !m_DelayShowObjs.back())
+        co_return;
+    // The frame goes round the last part, at its height, and moves with it.
+    QQuickItem* last = m_DelayShowObjs.back().get();
+    Scene::setActive(m_Frame, true);
+    const QPointF at = m_Frame->parentItem()->mapFromItem(last, QPointF(0, 0));
+    m_Frame->setY(at.y() - (m_Frame->height() - last->height()) / 2);
+    Scene::setParent(m_Frame, last);
+}
+
+/// The guide speaks beside what it shows, above it where there is room, else below it.
+void UIClubTutorialSeasonPage::keepBubbleClearOf(QQuickItem* object)
+{
+    QQuickItem* holder = m_TextBubble->parentItem();
+    if (!object || !holder)
+        return;
+    const QRectF shown = holder->mapRectFromItem(object, object->boundingRect());
+    const QRectF bubble(m_TextBubble->position(), m_TextBubble->size());
+    if (!bubble.intersects(shown))
+        return;
+    const double above = shown.top() - k_BubbleGap - bubble.height();
+    m_TextBubble->setY(above >= 0 ? above : shown.bottom() + k_BubbleGap);
+}
+
+void UIClubTutorialSeasonPage::FinisheTutorial()
+{
+    if (m_CurrentStep < m_DelayShowObjs.count()) {
+        m_NextStep = m_CurrentStep + 1;
+        return;
+    }
+    for (const Ref<QQuickItem>& object : m_DelayShowObjs)
+        RevertLayer(object.get());
+    if (m_FrameHome) {
+        Scene::setParent(m_Frame, m_FrameHome.get());
+        Scene::setActive(m_Frame, false);
+    }
+    m_Growth.cancel();
+    UIClubTutorial::FinisheTutorial();
 }
 
 // The information page

@@ -48,6 +48,35 @@ private:
     bool m_isBound = false;
 };
 
+/// The season page's tour: after the guide has spoken, it lifts the page's parts one a second, each OK bringing the
+/// next at once, and marks the last with its frame; OK after the last finishes it.
+class UIClubTutorialSeasonPage : public UIClubTutorial {
+    Q_OBJECT
+
+public:
+    WIRED(QQuickItem*, m_Frame) = nullptr;
+
+    /// The parts to lift, in turn.
+    void HighLightObjs(const List<QQuickItem*>& objects);
+    void ShowBubble() override;
+    void FinisheTutorial() override;
+    int currentStep() const { return m_CurrentStep; }
+
+protected:
+    void onEnable() override;
+
+private:
+    Task liftInTurn();
+    void keepBubbleClearOf(QQuickItem* object);
+
+    List<Ref<QQuickItem>> m_DelayShowObjs;
+    int m_CurrentStep = 0;
+    int m_NextStep = 0;
+    Timer m_Growth;
+    TaskHandle m_Lifting;
+    Ref<QQuickItem> m_FrameHome;
+};
+
 /// One question of the information page, which opens to show its answer.
 class UIClubQuestion : public Behaviour {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "clubs/model/IconSettingData.h"
 #include "clubs/scene/ClubChoice.h"
 #include "clubs/scene/ClubLoading.h"
+#include "clubs/season/UIClubSeasonPage.h"
 #include "clubs/settings/UIClubSetting.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ClubEvents.h"
@@ -101,6 +102,7 @@ void ClubSystem::onStart()
     listen<ServerCollectActivityMessage>(&ClubSystem::OnCollectMessage);
     listen<ClientCheckJoinClubRequest>(&ClubSystem::OnCheckJoinClub);
     listen<ServerUpdateSeasonInfo>(&ClubSystem::OnUpdateSeasonInfo);
+    listen<ClientUpdateSeasonInfo>(&ClubSystem::TryUpdateSeasonInfo);
     listen<UISelectClubIcon>(&ClubSystem::OnSelectClubIcon);
     listen<UIBuyClubIcon>(&ClubSystem::OnBuyClubIcon);
     listen<::OnBuyClubIconSuccess>(&ClubSystem::OnBuyClubIconSuccess);
@@ -421,6 +423,9 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_ClubChatView->setCoinsToPointsRate(event.param["coinsToPointsRate"].toDouble());
     m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, m_Model->GetChatMessage());
     m_ClubChatView->SetLevelsInfo();
+    m_SeasonEntry = Scene::findInChildren<UIClubSeasonEntry>(item(), Scene::Search::WithInactive);
+    if (m_SeasonEntry)
+        m_SeasonEntry->InitSeason(m_Model->ClubSeasonData, m_CurrentClub, m_ClubIconData, m_CategoryIconData);
 
     m_ClubSettngPage = Scene::findInChildren<UIClubSetting>(item(), Scene::Search::WithInactive);
     if (m_ClubSettngPage) {
@@ -453,8 +458,19 @@ void ClubSystem::UpdateCloseButton()
         SetButtonState(m_CloseBtn, m_CurrentClub->Members.count() == 1);
 }
 
+/// Fresh season data at most every three minutes; within them the page opens with what is at hand.
+void ClubSystem::TryUpdateSeasonInfo(const GameEvent&)
+{
+    if (SocialEngine::instance->server->TryUpdateSeasonInfo())
+        m_ClubLoading->StartLoad();
+    else
+        Events::instance().Raise(OpenSeasonUI());
+}
+
 void ClubSystem::OnUpdateSeasonInfo(const GameEvent&)
 {
+    if (m_SeasonEntry)
+        m_SeasonEntry->UpdateSeason(m_Model->ClubSeasonData);
     m_ClubLoading->OnLoaded();
     Events::instance().Raise(OpenSeasonUI());
 }

@@ -20,6 +20,7 @@ class UIClubBtn;
 class UIClubTutorial;
 class UIDonationPage;
 class UIClubSetting;
+class UIClubSeasonEntry;
 class GameEvent;
 struct IconSettingVo;
 
@@ -122,6 +123,7 @@ private:
     void OnCollectMessage(const GameEvent& event);
     void OnCheckJoinClub(const GameEvent& event);
     void OnUpdateSeasonInfo(const GameEvent& event);
+    void TryUpdateSeasonInfo(const GameEvent& event);
     void OnSelectClubIcon(const GameEvent& event);
     void OnBuyClubIcon(const GameEvent& event);
     void OnBuyClubIconSuccess(const GameEvent& event);
@@ -151,4 +153,5 @@ private:
     bool m_IsRoom = false;
     Ref<UIDonationPage> m_DonationPage;
     Ref<UIClubSetting> m_ClubSettngPage;
+    Ref<UIClubSeasonEntry> m_SeasonEntry;
 };

@@ -1,0 +1,19 @@
+// The club room and the season page, in this process, against a sandbox on the same clock.
+#pragma once
+
+#include "engine/base/List.h"
+
+namespace bench {
+
+struct ClubFigures {
+    /// Of every frame from the tap that enters a club with 120 messages, for a member who has been in it before,
+    /// while they are built, scrolled through and added to by robots, drawn as on a phone.
+    List<double> roomFrameWorkMs;
+    /// Of every frame from the tap on the season button while the page with 20 clubs opens, runs its tour and is
+    /// opened again, drawn as on a phone.
+    List<double> seasonFrameWorkMs;
+};
+
+ClubFigures measureClubs();
+
+} // namespace bench
