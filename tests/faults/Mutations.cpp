@@ -89,3 +89,55 @@ smartfox::Object mutated(const smartfox::Object& object, const KeyPath& path, Mu
         result.put(path.front(), mutatedData(object.get(path.front()), path.mid(1), mutation));
     return result;
 }
+
+namespace {
+
+void gatherJsonPaths(const nlohmann::ordered_json& value, const KeyPath& at, int depth, QList<KeyPath>& paths)
+{
+    if (depth <= 0)
+        return;
+    if (value.is_array()) {
+        for (const nlohmann::ordered_json& element : value)
+            gatherJsonPaths(element, at + KeyPath{"*"}, depth, paths);
+        return;
+    }
+    if (!value.is_object())
+        return;
+    for (const auto& [key, inner] : value.items()) {
+        const KeyPath path = at + KeyPath{QString::fromStdString(key)};
+        if (!paths.contains(path))
+            paths.push_back(path);
+        gatherJsonPaths(inner, path, depth - 1, paths);
+    }
+}
+
+} // namespace
+
+QList<KeyPath> keyPathsOf(const nlohmann::ordered_json& reply, int depth)
+{
+    QList<KeyPath> paths;
+    gatherJsonPaths(reply, {}, depth, paths);
+    return paths;
+}
+
+bool mutate(nlohmann::ordered_json& reply, const KeyPath& path, Mutation mutation)
+{
+    if (path.isEmpty())
+        return false;
+    if (path.front() == "*") {
+        bool isFound = false;
+        if (reply.is_array()) {
+            for (nlohmann::ordered_json& element : reply)
+                isFound |= mutate(element, path.mid(1), mutation);
+        }
+        return isFound;
+    }
+    const std::string key = path.front().toStdString();
+    if (!reply.is_object() || !reply.contains(key))
+        return false;
+    if (path.size() == 1) {
+        mutate(reply, key, mutation);
+        return true;
+    }
+    return mutate(reply[key], path.mid(1), mutation);
+}

@@ -21,3 +21,8 @@ using KeyPath = QStringList;
 QList<KeyPath> keyPathsOf(const smartfox::Object& object, int depth);
 /// `object` with the key at `path` mutated, wherever it is found.
 smartfox::Object mutated(const smartfox::Object& object, const KeyPath& path, Mutation mutation);
+
+/// Every key of a JSON reply and of the tables inside it, to `depth` tables deep.
+QList<KeyPath> keyPathsOf(const nlohmann::ordered_json& reply, int depth);
+/// Mutates the key at `path` in `reply` wherever it is found; gives whether there was one.
+bool mutate(nlohmann::ordered_json& reply, const KeyPath& path, Mutation mutation);
