@@ -6,12 +6,16 @@
 // A short run (the default) breaks every key once, in one of the three ways, which the seed picks;
 // VANTRY_REPLY_FAULTS=all breaks every key in every way, one level deeper. VANTRY_REPLY_SEED repeats a short run.
 #include "backend/SocialImpl.h"
+#include "clubs/friends/Friend.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/daily/DailyBonusModel.h"
 #include "economy/offers/SuperOfferVo.h"
 #include "integrations/links/DeepLinkManager.h"
+#include "platform/FacebookSdk.h"
+#include "sandbox/account/Networks.h"
 #include "sandbox/economy/HeldRewards.h"
+#include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Rewards.h"
 #include "sandbox/http/Backend.h"
 #include "sandbox/progression/Levels.h"
@@ -151,6 +155,16 @@ const std::vector<Routine> k_Routines = {
          DeepLinkManager::setBonus_id("welcome");
      }},
     {"mission", "task_score", [](PlayerTest&) { client().CallRefreshMissions(); }},
+    {"mission", "refresh",
+     [](PlayerTest& test) {
+         client().CallRefreshMission(test.sandbox().fixtures().get("missions").at("tasks").at(0).at("id").get<int>());
+     },
+     [](Setting s) { sandbox::addLoyaltyPoints(s.test.sandbox(), s.player, 1'000'000); }},
+    {"mission", "collect_tournament_reward", [](PlayerTest&) { client().CallCollectMissionTournamentReward(1); },
+     [](Setting s) {
+         s.player.state("missions_last_week") = {{"end", 1}, {"score", 100}, {"is_in_race", true}};
+     }},
+
     {"mission", "collect_task_bonus",
      [](PlayerTest& test) {
          client().CallCollectMission(test.sandbox().fixtures().get("missions").at("tasks").at(0).at("id").get<int>());
@@ -162,8 +176,48 @@ const std::vector<Routine> k_Routines = {
     {"mission", "get_tournament_reward", [](PlayerTest&) { client().CallGetMissionTournamentReward(); }},
 };
 
-/// Actions whose reply nothing reads, and those that a later line will drive.
-const QStringList k_Unread = {"save_action_log", "user_purchase_mobile_log", "logout", "delete_user"};
+/// Signs in with Facebook as the fixture's player who has friends and gifts waiting.
+void signInWithFacebook(PlayerTest& test)
+{
+    test.config.setValue("desktop.facebookAnswer", "continue");
+    test.config.setValue("desktop.facebookAccount", "Gail Gifted");
+    test.launch();
+    Platform::get<FacebookSdk>().logOut();
+    test.tap("login_facebook");
+    test.wait("Lobby");
+}
+
+/// A friend of that player's, as the friend lists make them.
+SocialImpl::Records<Friend> friendNamed(PlayerTest& test, const QString& name)
+{
+    const QString id = sandbox::toText(sandbox::facebookAccountNamed(test.sandbox(), name).at("id"));
+    return {std::make_shared<Friend>(name, id, QString())};
+}
+
+const std::vector<Routine> k_FacebookRoutines = {
+    {"get_invite_excluded_ids", "", [](PlayerTest&) { client().CallGetFriendInviteList(); }, {}, signInWithFacebook},
+    {"request_user_ids", "", [](PlayerTest&) { client().CallGetGiftSendList(); }, {}, signInWithFacebook},
+    {"list_requests", "", [](PlayerTest&) { client().CallCheckIfUserGotGifts(); }, {}, signInWithFacebook},
+    {"accept_request", "", [](PlayerTest&) { client().CallCollectAllGifts(); }, {}, signInWithFacebook},
+    {"create_invite",
+     "",
+     [](PlayerTest& test) { client().CallInviteFriends(friendNamed(test, "Ana Maria Silva")); },
+     {},
+     signInWithFacebook},
+    {"create_request",
+     "",
+     [](PlayerTest& test) { client().CallSendGifts(friendNamed(test, "Paulo Reis")); },
+     {},
+     signInWithFacebook},
+};
+
+/// Actions whose reply nothing reads, or that the client does not ask for.
+const QStringList k_Unread = {"save_action_log", "user_purchase_mobile_log", "logout", "delete_user",
+                              "mission:get_mission_task_info"};
+/// Actions that no line drives yet: a free offer's claim and an album page's collect, which only their screens ask for,
+/// and a purchase's verification, which stays pending when its reply cannot be read and is asked for again, so that
+/// no two requests start alike.
+const QStringList k_WithoutALine = {"save_free_purchased", "collect_puzzle", "mobile_user_purchase"};
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -250,6 +304,9 @@ TEST_P(BrokenBackendReply, NeitherCrashesNorShowsAWrongBalance)
     ASSERT_TRUE(GetParam().selector.isEmpty() || !m_selector.isEmpty()) << "The sandbox has no such handler";
     if (GetParam().setUp)
         GetParam().setUp(*this);
+    if (!find("Lobby"))
+        signInAsGuest(*this);
+    playerId = Storage::GetInstance().UserID();
     // Bet steps that cannot be used are reported to the crash log on purpose.
     expectProblem("bet_steps ");
     sandbox().traffic().rewriteReplies([this](const sandbox::HttpRequest& request, Json& reply) {
@@ -265,7 +322,7 @@ TEST_P(BrokenBackendReply, NeitherCrashesNorShowsAWrongBalance)
             ++m_mutated;
         }
     });
-    signInAndStay(1);
+    step(1);
     recover(*this, 2);
     m_signedIn = player();
     ask();
@@ -309,12 +366,14 @@ TEST_P(BrokenBackendReply, NeitherCrashesNorShowsAWrongBalance)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenBackendReply, testing::ValuesIn(k_Routines.begin(), k_Routines.end()),
-                         [](const auto& info) {
-                             QString name = info.param.name();
-                             name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-                             return name.toStdString();
-                         });
+const auto k_Name = [](const testing::TestParamInfo<Routine>& info) {
+    QString name = info.param.name();
+    name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+    return name.toStdString();
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenBackendReply, testing::ValuesIn(k_Routines), k_Name);
+INSTANTIATE_TEST_SUITE_P(Facebook, BrokenBackendReply, testing::ValuesIn(k_FacebookRoutines), k_Name);
 
 TEST(BackendReplies, EveryActionOfTheSandboxHasALine)
 {
@@ -325,8 +384,10 @@ TEST(BackendReplies, EveryActionOfTheSandboxHasALine)
             continue;
         const QString name =
             action->selector.value.isEmpty() ? action->name : action->name + ':' + action->selector.value;
-        const bool isListed = k_Unread.contains(action->name) ||
-                              std::ranges::any_of(k_Routines, [&](const Routine& r) { return r.handler() == name; });
+        const bool isListed =
+            k_Unread.contains(action->name) || k_Unread.contains(name) || k_WithoutALine.contains(name) ||
+            std::ranges::any_of(k_Routines, [&](const Routine& r) { return r.handler() == name; }) ||
+            std::ranges::any_of(k_FacebookRoutines, [&](const Routine& r) { return r.handler() == name; });
         if (!isListed)
             missing << name;
     }

@@ -1,5 +1,7 @@
 #include "tests/faults/Mutations.h"
 
+#include "smartfox/Variables.h"
+
 const char* nameOf(Mutation mutation)
 {
     switch (mutation) {
@@ -140,4 +142,37 @@ bool mutate(nlohmann::ordered_json& reply, const KeyPath& path, Mutation mutatio
         return true;
     }
     return mutate(reply[key], path.mid(1), mutation);
+}
+
+std::optional<std::pair<QString, smartfox::Object>> contentOf(const smartfox::Message& message)
+{
+    using smartfox::Action;
+    if (message.action == Action::Extension)
+        return std::pair(message.params.getString("c"), message.params.getObject("p"));
+    if (message.action == Action::RoomVariables || message.action == Action::UserVariables)
+        return std::pair(QString("variables"), smartfox::variableChanges(message.params.getArray("vl")));
+    return std::nullopt;
+}
+
+void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation)
+{
+    using smartfox::Action;
+    if (message.action == Action::Extension) {
+        message.params.put("p", mutated(message.params.getObject("p"), path, mutation));
+        return;
+    }
+    const auto owner =
+        message.action == Action::RoomVariables ? smartfox::VariableOwner::Room : smartfox::VariableOwner::User;
+    const smartfox::Object changes = mutated(smartfox::variableChanges(message.params.getArray("vl")), path, mutation);
+    smartfox::Array records;
+    for (const smartfox::Data& record : message.params.getArray("vl")) {
+        const smartfox::Array& fields = record.asArray();
+        const QString& name = fields[0].asString();
+        if (!changes.contains(name))
+            continue;
+        const bool isPersistent = fields.size() > 4 && fields[4].asBool();
+        records.push_back(
+            smartfox::variableRecords({{name, changes.get(name)}}, owner, fields[3].asBool(), isPersistent)[0]);
+    }
+    message.params.put("vl", records);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "smartfox/Data.h"
+#include "smartfox/Packet.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,3 +27,9 @@ smartfox::Object mutated(const smartfox::Object& object, const KeyPath& path, Mu
 QList<KeyPath> keyPathsOf(const nlohmann::ordered_json& reply, int depth);
 /// Mutates the key at `path` in `reply` wherever it is found; gives whether there was one.
 bool mutate(nlohmann::ordered_json& reply, const KeyPath& path, Mutation mutation);
+
+/// The message's keys, under the name of the command, or "variables" for the room's and the player's variables;
+/// nothing for another kind of message.
+std::optional<std::pair<QString, smartfox::Object>> contentOf(const smartfox::Message& message);
+/// Mutates the key at `path` of the message's content, as `contentOf` gives it.
+void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation);
