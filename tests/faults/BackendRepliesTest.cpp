@@ -25,7 +25,6 @@
 #include "ui/popups/PopupManager.h"
 
 #include <nlohmann/json.hpp>
-#include <random>
 
 namespace {
 
@@ -219,13 +218,6 @@ const QStringList k_Unread = {"save_action_log", "user_purchase_mobile_log", "lo
 /// no two requests start alike.
 const QStringList k_WithoutALine = {"save_free_purchased", "collect_puzzle", "mobile_user_purchase"};
 
-int fromEnvironment(const char* name, int fallback)
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(name, &isNumber);
-    return isNumber ? value : fallback;
-}
-
 /// The value of `name` in the request, wherever the client put it.
 QString parameterOf(const sandbox::HttpRequest& request, const QString& name)
 {
@@ -245,7 +237,7 @@ protected:
     {
         PlayerTest::TearDown();
         if (HasFailure())
-            std::cout << "The seed was " << m_seed << "; rerun it with VANTRY_REPLY_SEED=" << m_seed << '\n';
+            std::cout << m_plan.howToRepeat() << '\n';
     }
 
     /// The selector's parameter, from the sandbox's own handler.
@@ -288,8 +280,7 @@ protected:
     }
     std::array<qint64, 2> kept() { return {player().coins, player().chips}; }
 
-    unsigned m_seed = unsigned(fromEnvironment("VANTRY_REPLY_SEED", 1));
-    bool m_isLong = qEnvironmentVariable("VANTRY_REPLY_FAULTS") == "all";
+    BreakingPlan m_plan = BreakingPlan::fromEnvironment();
     QString m_selector;
     sandbox::Player m_signedIn;
     QList<KeyPath> m_paths;
@@ -314,7 +305,7 @@ TEST_P(BrokenBackendReply, NeitherCrashesNorShowsAWrongBalance)
             return;
         ++m_answers;
         if (!m_broken) {
-            for (const KeyPath& path : keyPathsOf(reply, m_isLong ? 3 : 2)) {
+            for (const KeyPath& path : keyPathsOf(reply, m_plan.isLong ? 3 : 2)) {
                 if (!m_paths.contains(path))
                     m_paths.push_back(path);
             }
@@ -330,16 +321,13 @@ TEST_P(BrokenBackendReply, NeitherCrashesNorShowsAWrongBalance)
                                    << shown()[1] << "; kept " << kept()[0] << ", " << kept()[1];
     recover(*this, 2);
     ASSERT_GT(m_paths.size(), 1);
-    std::cout << m_paths.size() << " keys of the reply, broken " << (m_isLong ? "in every way" : "once each")
-              << "; the seed is " << m_seed << '\n';
+    std::cout << m_paths.size() << " keys of the reply, broken " << (m_plan.isLong ? "in every way" : "once each")
+              << "; the seed is " << m_plan.seed << '\n';
 
-    std::mt19937 random(m_seed);
-    const std::array k_Mutations{Mutation::Removed, Mutation::Null, Mutation::WrongType};
-    for (const KeyPath& path : QList<KeyPath>(m_paths)) {
-        List<Mutation> mutations(k_Mutations.begin(), k_Mutations.end());
-        if (!m_isLong)
-            mutations = {k_Mutations[std::uniform_int_distribution<size_t>(0, 2)(random)]};
-        for (const Mutation mutation : mutations) {
+    const QList<KeyPath> paths = m_paths;
+    for (qsizetype index = 0; index < paths.size(); ++index) {
+        const KeyPath& path = paths[index];
+        for (const Mutation mutation : m_plan.mutationsOf(index)) {
             SCOPED_TRACE("the key " + path.join('/').toStdString() + ", " + nameOf(mutation));
             m_broken = std::pair(path, mutation);
             const int mutatedBefore = m_mutated;

@@ -21,7 +21,6 @@
 #include "tests/lobby/LobbyTest.h"
 
 #include <nlohmann/json.hpp>
-#include <random>
 
 namespace {
 
@@ -111,7 +110,7 @@ const std::vector<ClubRequest> k_Requests = {
     {SFSClub::CHECK_REQUEST,
      [](ClubVisit& visit) {
          // The robots ask to join the new club while the player waits.
-         visit.step(4);
+         visit.step(3);
          for (const QString& id : visit.idsIn("requests"))
              visit.server().CheckRequest(id, true);
      }},
@@ -121,13 +120,6 @@ const std::vector<ClubRequest> k_Requests = {
              visit.server().KickMemeber(id);
      }},
 };
-
-int fromEnvironment(const char* name, int fallback)
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(name, &isNumber);
-    return isNumber ? value : fallback;
-}
 
 class BrokenClubMessage : public ClubVisit, public testing::WithParamInterface<int> {
 protected:
@@ -148,13 +140,7 @@ protected:
             if (!content || user != playerId || content->first.startsWith("trm.") ||
                 content->first.contains("ournament"))
                 return true;
-            if (!m_broken) {
-                for (const KeyPath& path : keyPathsOf(content->second, k_Depth)) {
-                    if (const KeyPath full = KeyPath{content->first} + path; !m_seen.contains(full))
-                        m_seen.push_back(full);
-                }
-            } else if (m_broken->first.front() == content->first) {
-                rewrite(message, m_broken->first.mid(1), m_broken->second);
+            if (learnOrBreak(message, k_Depth, m_seen, m_broken)) {
                 ++m_mutated;
                 m_shownWhenBroken.push_back(shown());
             }
@@ -166,7 +152,7 @@ protected:
     {
         ClubVisit::TearDown();
         if (HasFailure())
-            std::cout << "The seed was " << m_seed << "; rerun it with VANTRY_REPLY_SEED=" << m_seed << '\n';
+            std::cout << m_plan.howToRepeat() << '\n';
     }
 
     /// The club scene from the lobby, past its welcome.
@@ -191,7 +177,7 @@ protected:
                 if (SocialEngine::instance->getCurrentViewName() != "club_system_2")
                     enterClubs();
                 request.send(*this);
-                step(1);
+                step(0.5);
             } catch (const std::exception& failure) {
                 // A broken message may leave the scene without what a request needs.
                 if (!m_broken)
@@ -206,12 +192,11 @@ protected:
     }
     std::array<qint64, 2> kept() { return {player().coins, player().chips}; }
 
-    unsigned m_seed = unsigned(fromEnvironment("VANTRY_REPLY_SEED", 1));
-    bool m_isLong = qEnvironmentVariable("VANTRY_REPLY_FAULTS") == "all";
+    BreakingPlan m_plan = BreakingPlan::fromEnvironment();
     sandbox::Player m_start;
     Json m_clubs;
     QList<KeyPath> m_seen;
-    std::optional<std::pair<KeyPath, Mutation>> m_broken;
+    std::optional<BrokenKey> m_broken;
     int m_mutated = 0;
     QList<std::array<qint64, 2>> m_shownWhenBroken;
 };
@@ -233,17 +218,13 @@ TEST_P(BrokenClubMessage, NeitherCrashesNorShowsAWrongBalance)
     EXPECT_EQ(shown(), kept());
     ASSERT_FALSE(HasFailure());
 
-    std::mt19937 random(m_seed);
-    const std::array k_Mutations{Mutation::Removed, Mutation::Null, Mutation::WrongType};
     const QList<KeyPath> paths = m_seen;
     QStringList missed;
     int tried = 0;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        const Mutation picked = k_Mutations[std::uniform_int_distribution<size_t>(0, 2)(random)];
         if (index % k_Slices != GetParam())
             continue;
-        for (const Mutation mutation :
-             m_isLong ? List<Mutation>(k_Mutations.begin(), k_Mutations.end()) : List<Mutation>{picked}) {
+        for (const Mutation mutation : m_plan.mutationsOf(index)) {
             SCOPED_TRACE("the key " + paths[index].join('/').toStdString() + ", " + nameOf(mutation));
             m_broken = std::pair(paths[index], mutation);
             m_shownWhenBroken.clear();

@@ -2,6 +2,8 @@
 
 #include "smartfox/Variables.h"
 
+#include <random>
+
 const char* nameOf(Mutation mutation)
 {
     switch (mutation) {
@@ -175,4 +177,43 @@ void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation)
             smartfox::variableRecords({{name, changes.get(name)}}, owner, fields[3].asBool(), isPersistent)[0]);
     }
     message.params.put("vl", records);
+}
+
+bool learnOrBreak(smartfox::Message& message, int depth, QList<KeyPath>& seen, const std::optional<BrokenKey>& broken)
+{
+    const auto content = contentOf(message);
+    if (!content)
+        return false;
+    if (!broken) {
+        for (const KeyPath& path : keyPathsOf(content->second, depth)) {
+            if (const KeyPath full = KeyPath{content->first} + path; !seen.contains(full))
+                seen.push_back(full);
+        }
+        return false;
+    }
+    if (broken->first.front() != content->first)
+        return false;
+    rewrite(message, broken->first.mid(1), broken->second);
+    return true;
+}
+
+BreakingPlan BreakingPlan::fromEnvironment()
+{
+    bool isNumber = false;
+    const int seed = qEnvironmentVariableIntValue("VANTRY_REPLY_SEED", &isNumber);
+    return {.seed = isNumber ? unsigned(seed) : 1u, .isLong = qEnvironmentVariable("VANTRY_REPLY_FAULTS") == "all"};
+}
+
+QList<Mutation> BreakingPlan::mutationsOf(qsizetype place) const
+{
+    if (isLong)
+        return {Mutation::Removed, Mutation::Null, Mutation::WrongType};
+    std::mt19937 random(seed + unsigned(place));
+    return {Mutation(std::uniform_int_distribution<int>(0, 2)(random))};
+}
+
+std::string BreakingPlan::howToRepeat() const
+{
+    return "The seed was " + std::to_string(seed) + "; rerun it with VANTRY_REPLY_SEED=" + std::to_string(seed) +
+           (isLong ? " VANTRY_REPLY_FAULTS=all" : "");
 }

@@ -33,3 +33,23 @@ bool mutate(nlohmann::ordered_json& reply, const KeyPath& path, Mutation mutatio
 std::optional<std::pair<QString, smartfox::Object>> contentOf(const smartfox::Message& message);
 /// Mutates the key at `path` of the message's content, as `contentOf` gives it.
 void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation);
+
+/// A key of a message's content, under the message's command as `contentOf` names it, and how to break it.
+using BrokenKey = std::pair<KeyPath, Mutation>;
+
+/// While nothing is broken, adds the keys of the message's content to `seen`, to `depth` tables deep; else breaks the
+/// key in the message if it is that key's message. Gives whether it broke it.
+bool learnOrBreak(smartfox::Message& message, int depth, QList<KeyPath>& seen, const std::optional<BrokenKey>& broken);
+
+/// Which ways each key is broken in a run: once, in a way that the seed picks (`VANTRY_REPLY_SEED`, 1 by default), or,
+/// with `VANTRY_REPLY_FAULTS=all`, in every way.
+struct BreakingPlan {
+    unsigned seed = 1;
+    bool isLong = false;
+
+    static BreakingPlan fromEnvironment();
+    /// For the key at that place in the list of keys, the same in every test that shares the list out.
+    QList<Mutation> mutationsOf(qsizetype place) const;
+    /// How to run the same again, for a failure's message.
+    std::string howToRepeat() const;
+};

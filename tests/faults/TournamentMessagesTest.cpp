@@ -15,7 +15,6 @@
 #include "tests/support/EventRecorder.h"
 
 #include <nlohmann/json.hpp>
-#include <random>
 
 namespace {
 
@@ -25,13 +24,6 @@ constexpr int k_Slices = 3;
 constexpr int k_TournamentId = 101;
 constexpr double k_StartSeconds = 4;
 constexpr double k_RaceSeconds = 12;
-
-int fromEnvironment(const char* name, int fallback)
-{
-    bool isNumber = false;
-    const int value = qEnvironmentVariableIntValue(name, &isNumber);
-    return isNumber ? value : fallback;
-}
 
 class BrokenTournamentMessage : public LobbyTest, public testing::WithParamInterface<int> {
 protected:
@@ -46,18 +38,7 @@ protected:
                 {{"id", k_TournamentId}, {"starts_in_seconds", k_StartSeconds}, {"duration_seconds", k_RaceSeconds}});
         sandbox().fixtures().patch("tournaments", QString::fromStdString(rules.dump()));
         sandbox().traffic().rewriteMessages([this](const QString&, smartfox::Message& message) {
-            const auto content = contentOf(message);
-            if (!content)
-                return true;
-            if (!m_broken) {
-                for (const KeyPath& path : keyPathsOf(content->second, k_Depth)) {
-                    if (const KeyPath full = KeyPath{content->first} + path; !m_seen.contains(full))
-                        m_seen.push_back(full);
-                }
-            } else if (m_broken->first.front() == content->first) {
-                rewrite(message, m_broken->first.mid(1), m_broken->second);
-                ++m_mutated;
-            }
+            m_mutated += learnOrBreak(message, k_Depth, m_seen, m_broken);
             return true;
         });
         events.watch<ServerTournamentPreEvent>();
@@ -67,7 +48,7 @@ protected:
     {
         LobbyTest::TearDown();
         if (HasFailure())
-            std::cout << "The seed was " << m_seed << "; rerun it with VANTRY_REPLY_SEED=" << m_seed << '\n';
+            std::cout << m_plan.howToRepeat() << '\n';
     }
 
     /// Starts the race anew, signs in again to hear of it, joins it and follows it to its end.
@@ -100,10 +81,9 @@ protected:
     std::array<qint64, 2> kept() { return {player().coins, player().chips}; }
 
     EventRecorder events;
-    unsigned m_seed = unsigned(fromEnvironment("VANTRY_REPLY_SEED", 1));
-    bool m_isLong = qEnvironmentVariable("VANTRY_REPLY_FAULTS") == "all";
+    BreakingPlan m_plan = BreakingPlan::fromEnvironment();
     QList<KeyPath> m_seen;
-    std::optional<std::pair<KeyPath, Mutation>> m_broken;
+    std::optional<BrokenKey> m_broken;
     int m_mutated = 0;
     /// The balances that the race's sign-in showed.
     std::array<qint64, 2> m_before{};
@@ -118,15 +98,11 @@ TEST_P(BrokenTournamentMessage, NeitherCrashesNorShowsAWrongBalance)
         << "The race did not end";
     EXPECT_EQ(shown(), kept());
 
-    std::mt19937 random(m_seed);
-    const std::array k_Mutations{Mutation::Removed, Mutation::Null, Mutation::WrongType};
     const QList<KeyPath> paths = m_seen;
     for (qsizetype index = 0; index < paths.size(); ++index) {
-        const Mutation picked = k_Mutations[std::uniform_int_distribution<size_t>(0, 2)(random)];
         if (index % k_Slices != GetParam())
             continue;
-        for (const Mutation mutation :
-             m_isLong ? List<Mutation>(k_Mutations.begin(), k_Mutations.end()) : List<Mutation>{picked}) {
+        for (const Mutation mutation : m_plan.mutationsOf(index)) {
             SCOPED_TRACE("the key " + paths[index].join('/').toStdString() + ", " + nameOf(mutation));
             m_broken = std::pair(paths[index], mutation);
             const int mutated = m_mutated;
