@@ -149,6 +149,14 @@ bool Zone::onPublicMessage(User&, Room&, const QString&)
     return true;
 }
 
+QStringList Zone::commands() const
+{
+    QStringList names;
+    for (const auto& [command, handler] : m_handlers)
+        names << command;
+    return names;
+}
+
 void Zone::handle(const QString& command, std::function<void(const Request&)> handler)
 {
     m_handlers[command] = std::move(handler);

@@ -56,6 +56,9 @@ public:
     bool join(User& user, Room& room);
     void leave(User& user);
 
+    /// The commands that handle() has claimed, in alphabetical order.
+    QStringList commands() const;
+
 protected:
     /// Before the login is answered: rooms made here are in its room list, and `throw Refusal(why)` refuses it.
     /// Nothing reaches the user until afterLogin.

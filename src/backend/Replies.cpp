@@ -4,6 +4,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "engine/base/Log.h"
 
 void Replies::copyPresent(const Dict& from, const Dict& to, std::initializer_list<const char*> keys)
 {
@@ -11,6 +12,15 @@ void Replies::copyPresent(const Dict& from, const Dict& to, std::initializer_lis
         if (const std::optional<Value> value = from.find(key))
             to.set(key, *value);
     }
+}
+
+std::optional<double> Replies::numberOf(const Dict& reply, const char* key)
+{
+    const std::optional<Value> value = reply.find(key);
+    const std::optional<double> number = value ? value->tryDouble() : std::nullopt;
+    if (value && !number)
+        Log::warning(QString("Skipped the reply's %1, which is no number: ").arg(key) + value->text());
+    return number;
 }
 
 void Replies::setServerClock(const Dict& reply)

@@ -168,9 +168,30 @@ void RequestRunner::deliver(const Flight& flight)
     if (request.isAwaited && (!reply || reply->get("status").isNull()))
         return fail("The reply cannot be read", WebRequest::Result::DataProcessingError);
     if (reply && request.callback)
-        request.callback(*reply);
+        take(request, *reply);
     else if (!reply && request.onAbandoned)
         request.onAbandoned();
+}
+
+void RequestRunner::take(const Request& request, const Dict& reply)
+{
+    const Value action = request.query.contains("action") ? request.query.get("action") : request.form.get("action");
+    const QString name = request.api + ' ' + action.text();
+    // Whatever the backend did, an action's reply without a status cannot say that it was done; its reader takes it
+    // as refused.
+    if (request.api == "cmd.php" && !reply.get("status").isText())
+        Log::warning("The reply to " + name + " has no status");
+    try {
+        request.callback(reply);
+    } catch (const std::runtime_error& error) {
+        // A reply that lacks what its reader needs ends like one that could not be read at all, so that whatever waits
+        // for it is told. What the reader took before it stopped stays: it came from the backend.
+        Log::error("The reply to " + name + " cannot be read: " + error.what());
+        if (request.errorCallback)
+            request.errorCallback(Dict{{"error", "The reply cannot be read"}});
+        else if (request.onAbandoned)
+            request.onAbandoned();
+    }
 }
 
 void RequestRunner::update(float deltaTime)

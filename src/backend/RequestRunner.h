@@ -39,6 +39,8 @@ private:
     void supervise(FlightPtr flight);
     void land(const FlightPtr& flight);
     void deliver(const Flight& flight);
+    /// Hands a readable reply to its callback.
+    void take(const Request& request, const Dict& reply);
     void onTimeOut();
     void retryAPI(Request request);
     void abandonFlights(bool alsoAwaited);

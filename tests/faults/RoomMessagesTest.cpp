@@ -5,7 +5,6 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/frame/Traffic.h"
-#include "smartfox/Variables.h"
 #include "tests/faults/Mutations.h"
 #include "tests/faults/Recovery.h"
 #include "tests/support/Fixtures.h"
@@ -14,8 +13,6 @@
 #include "tools/harness/SignIn.h"
 
 namespace {
-
-using smartfox::Action;
 
 /// As deep as the keys go that the rooms' readers look at.
 constexpr int k_Depth = 2;
@@ -58,38 +55,6 @@ const Room k_Club{"Club",
                       return k_Taps[next++ % k_Taps.size()];
                   },
                   8};
-
-/// The message's keys, under the name of the command, or "variables" for the room's and the player's variables.
-std::optional<std::pair<QString, smartfox::Object>> contentOf(const smartfox::Message& message)
-{
-    if (message.action == Action::Extension)
-        return std::pair(message.params.getString("c"), message.params.getObject("p"));
-    if (message.action == Action::RoomVariables || message.action == Action::UserVariables)
-        return std::pair(QString("variables"), smartfox::variableChanges(message.params.getArray("vl")));
-    return std::nullopt;
-}
-
-void rewrite(smartfox::Message& message, const KeyPath& path, Mutation mutation)
-{
-    if (message.action == Action::Extension) {
-        message.params.put("p", mutated(message.params.getObject("p"), path, mutation));
-        return;
-    }
-    const auto owner =
-        message.action == Action::RoomVariables ? smartfox::VariableOwner::Room : smartfox::VariableOwner::User;
-    const smartfox::Object changes = mutated(smartfox::variableChanges(message.params.getArray("vl")), path, mutation);
-    smartfox::Array records;
-    for (const smartfox::Data& record : message.params.getArray("vl")) {
-        const smartfox::Array& fields = record.asArray();
-        const QString& name = fields[0].asString();
-        if (!changes.contains(name))
-            continue;
-        const bool isPersistent = fields.size() > 4 && fields[4].asBool();
-        records.push_back(
-            smartfox::variableRecords({{name, changes.get(name)}}, owner, fields[3].asBool(), isPersistent)[0]);
-    }
-    message.params.put("vl", records);
-}
 
 class BrokenRoomMessage : public JourneyTest, public testing::WithParamInterface<std::tuple<Room, Mutation, int>> {
 protected:

@@ -198,8 +198,12 @@ void FacebookImpl::onAPIInviteCallback(const Dict& reply)
     const std::optional<double> time = reply.get("time").tryDouble();
     const std::optional<Array> approved = reply.get("apprved_list").tryArray();
     const std::optional<int> reward = reply.get("coins_all_invite").tryInt();
-    if (!Replies::isOk(reply) || !balance || !time || !approved || !reward)
+    if (!Replies::isOk(reply))
         return answerInvite(eStatus::Cancelled);
+    if (!balance || !time || !approved || !reward) {
+        QA::LogError("The invite's answer lacks its balance, time, invitees or reward");
+        return answerInvite(eStatus::Cancelled);
+    }
     Storage& storage = Storage::GetInstance();
     const Dict table{{"balance_before", storage.Coins()}};
     storage.setCoins(*balance);

@@ -109,14 +109,15 @@ void SFSServer::OnGetTournamentArena(const Object& reply)
 void SFSServer::OnJoinTournament(const Object& reply)
 {
     const bool hasJoined = reply.getBool("result");
-    const Dict table{{"result", hasJoined},
-                     hasJoined ? tournamentOf(reply) : Dict::Entry{"message", reply.getString("message", {})}};
+    // The entry is paid whatever else the reply holds, so its balances come first.
     if (hasJoined) {
         Storage& storage = Storage::GetInstance();
         storage.setCoins(reply.getDouble("balance", storage.Coins()));
         storage.setChips(reply.getDouble("hard_currency", storage.Chips()));
         Events::instance().Raise(ServerUserUpdateEvent{{"isVideoBingo", true}});
     }
+    const Dict table{{"result", hasJoined},
+                     hasJoined ? tournamentOf(reply) : Dict::Entry{"message", reply.getString("message", {})}};
     table.set("bet", storedBet());
     Events::instance().Raise(ServerJoinTournament(table));
 }

@@ -1,5 +1,6 @@
 #include "economy/daily/DailyBonusModel.h"
 
+#include "backend/Replies.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/events/EconomyEvents.h"
@@ -43,8 +44,8 @@ void DailyBonusModel::OnCollect(const Dict& reply)
     Storage& storage = Storage::GetInstance();
     SocialEngine::backend().user().setWasDailyMultipleCollected(true);
     const Dict result{{"balance_before", storage.Coins()}};
-    storage.setCoins(reply.get("coins").tryDouble().value_or(storage.Coins()));
-    storage.setChips(reply.get("chips").tryDouble().value_or(storage.Chips()));
+    storage.setCoins(Replies::numberOf(reply, "coins").value_or(storage.Coins()));
+    storage.setChips(Replies::numberOf(reply, "chips").value_or(storage.Chips()));
     result.set("balance", storage.Coins());
     result.set("value", 0);
     SpinResult = result;

@@ -50,7 +50,12 @@ std::shared_ptr<RewardItem> RewardItem::FactoryCreate(const Dict& entry)
 
 std::optional<RewardItem::Items> RewardItem::ParseItems(const Dict& reply)
 {
-    const auto entries = reply.get("reward_items").tryArray();
+    const std::optional<::Value> found = reply.find("reward_items");
+    if (!found)
+        return std::nullopt;
+    const auto entries = found->tryArray();
+    if (!entries)
+        Log::warning("Skipped reward items that are not a list: " + found->text());
     return entries ? std::optional(ParseItems(*entries)) : std::nullopt;
 }
 
@@ -58,7 +63,11 @@ RewardItem::Items RewardItem::ParseItems(const Array& entries)
 {
     Items items;
     for (const auto& entry : entries) {
-        const auto item = entry.isDict() ? FactoryCreate(entry.asDict()) : nullptr;
+        if (!entry.isDict() || !entry.get("type").isText()) {
+            Log::warning("Skipped a reward item of no kind: " + entry.text());
+            continue;
+        }
+        const auto item = FactoryCreate(entry.asDict());
         if (item && item->Value != 0)
             items.push_back(item);
     }

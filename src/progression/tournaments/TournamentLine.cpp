@@ -61,8 +61,12 @@ void TournamentLine::onExtnResponse(const Event& event)
     SFSServer::onExtnResponse(event);
     if (event.command == "pre_join_tournament")
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { remind(event.params); });
-    if (event.command == "trm.end" && event.params.getInt("pending_round_id", 0) > 0)
-        SocialEngine::backend().HasRoundPending = true;
+    if (event.command == "trm.end") {
+        ServerMessages::skipIfMalformed("reply " + event.command, [&] {
+            if (event.params.getInt("pending_round_id", 0) > 0)
+                SocialEngine::backend().HasRoundPending = true;
+        });
+    }
 }
 
 /// An accepted pre-join of a tournament not yet started is remembered, so that the player is called in time.
