@@ -86,9 +86,18 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
         measure();
 }
 
+void Label::shown()
+{
+    if (m_unmeasured)
+        measure();
+}
+
 void Label::measure()
 {
     if (!isComponentComplete())
+        return;
+    m_unmeasured = !isVisible();
+    if (m_unmeasured)
         return;
     update();
     if (m_text.isEmpty()) {
