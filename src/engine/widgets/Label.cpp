@@ -88,7 +88,8 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
 
 void Label::shown()
 {
-    if (m_unmeasured)
+    // A hidden label also "shows" when its parent lets go of it, as it does while it is being destroyed.
+    if (m_unmeasured && parentItem())
         measure();
 }
 
