@@ -12,7 +12,7 @@ Item {
     NumberAnimation on phase { from: 0; to: 1; duration: 3200; loops: Animation.Infinite; running: field.visible }
 
     Repeater {
-        // Made when they are first seen.
+        // Made only while they can be seen.
         model: field.visible ? field.count : 0
 
         Image {
