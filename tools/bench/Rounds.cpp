@@ -219,43 +219,50 @@ void backToLobby(BenchJourney& journey)
 /// Each popup is opened twice, and timed the second time, when its templates are compiled and cached as they are for
 /// a player who has seen it before. The script engine's garbage is collected before each timed opening, as the game
 /// does once a room has gone, so that a popup is not charged with the collection of what the dozens before it left.
-void timePopups(BenchJourney& journey, RoundFigures& figures)
+/// With more runs, each popup is timed that many times after its first opening, and counts its medians.
+void timePopups(BenchJourney& journey, const RoundSetup& setup, RoundFigures& figures)
 {
     PopupManager& popups = *PopupManager::GetInstance();
     popups.CloseAll();
     journey.step(1);
-    QStringList names;
-    for (const QString& name : Template::builtInNames()) {
-        if (name.startsWith("Popups/"))
-            names << name << name;
-    }
-    for (int i = 0; i < names.size(); ++i) {
-        const QString& name = names[i];
-        const bool isTimed = i % 2 == 1;
-        if (isTimed)
-            Application::instance().qml().collectGarbage();
-        QElapsedTimer clock;
-        clock.start();
-        const BasicPopup* popup = nullptr;
-        try {
-            popup = popups.AddPopup(name.mid(7), true, {}, true);
-        } catch (const std::exception&) {
-        }
-        const double adding = double(clock.nsecsElapsed()) / 1e6;
-        if (!isTimed) {
-            journey.frames();
-        } else if (popup) {
-            journey.frames();
-            const double ms = adding + journey.lastFrameWork() * 1000;
-            double opening = 0;
-            for (int frame = 0; frame < k_OpeningFrames; ++frame) {
-                journey.frames();
-                opening = std::max(opening, journey.lastFrameWork() * 1000);
+    const int runs = std::max(1, setup.popupRuns);
+    for (const QString& builtIn : Template::builtInNames()) {
+        if (!builtIn.startsWith("Popups/"))
+            continue;
+        const QString name = builtIn.mid(7);
+        if (!setup.popups.pattern().isEmpty() && !setup.popups.match(name).hasMatch())
+            continue;
+        List<double> firstMs;
+        List<double> addingMs;
+        double opening = 0;
+        for (int run = 0; run <= runs; ++run) {
+            const bool isTimed = run > 0;
+            if (isTimed)
+                Application::instance().qml().collectGarbage();
+            QElapsedTimer clock;
+            clock.start();
+            const BasicPopup* popup = nullptr;
+            try {
+                popup = popups.AddPopup(name, true, {}, true);
+            } catch (const std::exception&) {
             }
-            figures.popups.push_back({name.mid(7), ms, adding, opening});
+            const double adding = double(clock.nsecsElapsed()) / 1e6;
+            if (!isTimed) {
+                journey.frames();
+            } else if (popup) {
+                journey.frames();
+                firstMs.push_back(adding + journey.lastFrameWork() * 1000);
+                addingMs.push_back(adding);
+                for (int frame = 0; frame < k_OpeningFrames; ++frame) {
+                    journey.frames();
+                    opening = std::max(opening, journey.lastFrameWork() * 1000);
+                }
+            }
+            popups.CloseAll();
+            journey.step(0.5);
         }
-        popups.CloseAll();
-        journey.step(0.5);
+        if (!firstMs.empty())
+            figures.popups.push_back({name, *median(firstMs), *median(addingMs), opening});
     }
     journey.step(2);
 }
@@ -301,7 +308,7 @@ RoundFigures measureRounds(const RoundSetup& setup)
         }
         backToLobby(journey);
         if (round == 2) {
-            timePopups(journey, figures);
+            timePopups(journey, setup, figures);
             timePaidWheel(journey, figures);
         }
         if (round == figures.baselineRound)

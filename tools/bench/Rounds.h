@@ -3,6 +3,7 @@
 
 #include "engine/base/List.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <functional>
@@ -18,6 +19,10 @@ struct RoundSetup {
     int rounds = 200;
     /// Called after every round with its number.
     std::function<void(int)> onRound;
+    /// The built-in popups to time, by name ("popup_bank"); all of them when empty.
+    QRegularExpression popups;
+    /// How often each popup is timed, after the opening that compiles its templates; each then counts its median.
+    int popupRuns = 1;
 };
 
 struct RoundFigures {
@@ -28,7 +33,8 @@ struct RoundFigures {
     /// For each daub of the second round.
     List<double> daubFrames;
     /// Each built-in popup that opens, from the lobby: its first frame, and the slowest frame of the rest of its
-    /// opening.
+    /// opening. Timed more than once, the median of its first frames and of their `AddPopup`, and the slowest of the
+    /// rest.
     struct PopupTime {
         QString name;
         double firstMs = 0;

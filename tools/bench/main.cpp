@@ -1,5 +1,6 @@
 // bingo-bench: measures the game against a bare Qt Quick window, and prints how it compares with its goals.
 #include "engine/app/Application.h"
+#include "engine/base/Error.h"
 #include "tools/bench/Clubs.h"
 #include "tools/bench/FriendSearch.h"
 #include "tools/bench/Report.h"
@@ -35,6 +36,8 @@ void describeOptions(QCommandLineParser& parser)
         {"starts", "Timed starts of the floor and of the game, after one that fills the caches.", "count", "5"},
         {"as", "How the returning player of the timed starts signs in: guest or facebook.", "network", "guest"},
         {"clubs", "Measures only the club room and the season page."},
+        {"popups", "Times only the popups whose names match this pattern (popup_bank, ^popup_level).", "pattern"},
+        {"popup-runs", "Times each popup this many times, and takes the median of its first frames.", "count", "1"},
     });
 }
 
@@ -134,10 +137,13 @@ void fillClubs(List<Reading>& report, const ClubFigures& clubs)
 }
 
 /// Each popup's first frame, as popup_ms takes it, and the slowest frame of the rest of its opening, slowest first.
-void printPopups(List<RoundFigures::PopupTime> popups)
+void printPopups(List<RoundFigures::PopupTime> popups, int runs)
 {
     std::sort(popups.begin(), popups.end(), [](const auto& a, const auto& b) { return a.firstMs > b.firstMs; });
-    std::cout << "\npopup: first frame (of which AddPopup), slowest frame of the rest of its opening\n";
+    std::cout << "\npopup: first frame (of which AddPopup), slowest frame of the rest of its opening";
+    if (runs > 1)
+        std::cout << "; medians of " << runs << " openings";
+    std::cout << "\n";
     for (const auto& popup : popups) {
         std::cout << QString("  %1 %2 (%3), %4\n")
                          .arg(popup.name, -32)
@@ -167,7 +173,11 @@ int measure(const QCommandLineParser& parser)
         if (!json && (round % 10 == 0 || round <= 2))
             std::cerr << "bingo-bench: round " << round << " played" << std::endl;
     };
-    const RoundSetup setup{programs, folder.path(), std::max(2, parser.value("rounds").toInt()), progress};
+    RoundSetup setup{programs, folder.path(), std::max(2, parser.value("rounds").toInt()), progress};
+    setup.popups.setPattern(parser.value("popups"));
+    if (!setup.popups.isValid())
+        throw Error("--popups: " + setup.popups.errorString());
+    setup.popupRuns = std::max(1, parser.value("popup-runs").toInt());
     const RoundFigures rounds = measureRounds(setup);
     fillRounds(report, rounds, median(starts.floorPeakMib));
     reading(report, "friend_search_ms").value = slowestFriendSearchMs();
@@ -177,7 +187,7 @@ int measure(const QCommandLineParser& parser)
         std::cout << toJson(report).toStdString() << std::endl;
     } else {
         std::cout << toTable(report).toStdString();
-        printPopups(rounds.popups);
+        printPopups(rounds.popups, setup.popupRuns);
         std::cout << "\n"
                   << QThread::idealThreadCount() << " cores; " << Application::version().toStdString() << std::endl;
     }

@@ -93,7 +93,6 @@ void UserContactInfoPopup::onStart()
     applyPreferenceBadges();
 
     m_SubmitPhoneBtn->setInteractable(storage.InfoSMSFlag());
-    m_SMSSlider->setValue(static_cast<float>(storage.IsAlowSMS()));
 
     Events& events = Events::instance();
     events.AddListener<SocialUserInfoUpdateEvent>(
@@ -175,7 +174,8 @@ void UserContactInfoPopup::onSubmitPhone()
         return;
     if (m_InternationalCode->text().isEmpty())
         return showTextPopup("enter_country_code");
-    m_VerifyCode->setText({});
+    if (m_VerifyCode)
+        m_VerifyCode->setText({});
     phone = "+" + m_InternationalCode->text() + m_PhoneInput->text();
     if (!Matches(k_PhonePattern, phone))
         return showTextPopup("Telephone Incorrect Format");
@@ -187,11 +187,11 @@ void UserContactInfoPopup::onSubmitVerifyCode()
 {
     if ((currentlyVerifying == Email || currentlyVerifying == Phone) && isBlocked(currentlyVerifying))
         return;
-    if (!Matches(k_CodePattern, m_VerifyCode->text()))
+    const QString code = m_VerifyCode ? m_VerifyCode->text() : QString();
+    if (!Matches(k_CodePattern, code))
         return showTextPopup("enter_correct_info");
     addSpinner();
-    SocialEngine::backend().CallVerifyPersonalInfo(m_VerifyCode->text(),
-                                                   currentlyVerifying == Email ? "email" : "telephone");
+    SocialEngine::backend().CallVerifyPersonalInfo(code, currentlyVerifying == Email ? "email" : "telephone");
 }
 
 void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
@@ -202,9 +202,11 @@ void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
     if (type == "email" || type == "phone") {
         if (status == "ok") {
             showVerifyPage(true);
-            m_InfoToVerify->setPlainText(type == "email" ? email : phone);
+            if (m_InfoToVerify)
+                m_InfoToVerify->setPlainText(type == "email" ? email : phone);
             currentlyVerifying = type == "email" ? Email : Phone;
-            m_ErrorMsg->setText({});
+            if (m_ErrorMsg)
+                m_ErrorMsg->setText({});
         } else if (status == "error") {
             showTextPopup(reply.get("msg").text());
         }
@@ -226,7 +228,7 @@ void UserContactInfoPopup::onVerified()
     Storage& storage = Storage::GetInstance();
     if (currentlyVerifying == Phone) {
         isPhoneVerified = true;
-        Scene::setActive(m_SMSPage, true);
+        showSMSPage();
         showVerifyPage(false);
         applyTabs();
         m_PhoneText->setPlainText(phone);
@@ -248,9 +250,10 @@ void UserContactInfoPopup::onVerifyRefused(const Dict& reply)
     if (!reply.contains("error_code_num"))
         return;
     const int number = reply.get("error_code_num").toInt();
-    m_ErrorMsg->setText(Localization::Localize(number == 3   ? k_Wait
-                                               : number == 2 ? QString("two_attempts")
-                                                             : QString("verify code is error")));
+    if (m_ErrorMsg)
+        m_ErrorMsg->setText(Localization::Localize(number == 3   ? k_Wait
+                                                   : number == 2 ? QString("two_attempts")
+                                                                 : QString("verify code is error")));
     if (number != 3 || !reply.contains("block_timers"))
         return;
     const QDateTime until = Time::localNow().addMSecs(qint64(reply.get("block_timers").toDouble() * 60'000));
@@ -297,12 +300,23 @@ void UserContactInfoPopup::CallChangeSMSSetting()
 void UserContactInfoPopup::OnSlideOrClick()
 {
     m_ActiveTween.complete();
+    if (!m_SMSSlider)
+        return;
     const float to = static_cast<float>(Storage::GetInstance().IsAlowSMS());
     m_ActiveTween = Tween::value(this, m_SMSSlider->value(), to, k_SlideSeconds,
                                  [slider = Ref<Slider>(m_SMSSlider.get())](double value) {
                                      if (slider)
                                          slider->setValue(static_cast<float>(value));
                                  });
+}
+
+void UserContactInfoPopup::showSMSPage()
+{
+    const bool isMade = m_SMSSlider.get() != nullptr;
+    Scene::setActive(m_SMSPage, true);
+    // Made just now, its switch starts where the player's choice stands.
+    if (!isMade && m_SMSSlider)
+        m_SMSSlider->setValue(static_cast<float>(Storage::GetInstance().IsAlowSMS()));
 }
 
 void UserContactInfoPopup::OnNoButton()

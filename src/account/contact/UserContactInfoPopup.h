@@ -33,15 +33,16 @@ public:
     WIRED(InputField*, m_PhoneInput);
     WIRED(Label*, m_PhoneText);
     WIRED(InputField*, m_InternationalCode);
-    WIRED(InputField*, m_VerifyCode);
+    // The code page and the SMS page are made when they are first shown: until then these are null.
+    WIRED_OPTIONAL(InputField*, m_VerifyCode);
     WIRED(Label*, m_LoyaltyBuffDuration);
-    WIRED(Label*, m_InfoToVerify);
-    WIRED(Label*, m_ErrorMsg);
+    WIRED_OPTIONAL(Label*, m_InfoToVerify);
+    WIRED_OPTIONAL(Label*, m_ErrorMsg);
     WIRED(Button*, m_SubmitEmailBtn);
     WIRED(Button*, m_SubmitPhoneBtn);
     WIRED(Button*, m_CollectEmailBtn);
     WIRED(Button*, m_CollectPhoneBtn);
-    WIRED(Button*, m_VerifyBtn);
+    WIRED_OPTIONAL(Button*, m_VerifyBtn);
     WIRED(QQuickItem*, m_EmailNoReward);
     WIRED(QQuickItem*, m_PhoneNoReward);
     WIRED(QQuickItem*, m_VerifyPage);
@@ -50,8 +51,8 @@ public:
     WIRED(Label*, m_EmailRewardSentence);
     WIRED(Label*, m_PhoneRewardSentence);
     WIRED(QQuickItem*, m_SMSPage);
-    WIRED(Slider*, m_SMSSlider);
-    WIRED(Button*, m_SMSCheckBox);
+    WIRED_OPTIONAL(Slider*, m_SMSSlider);
+    WIRED_OPTIONAL(Button*, m_SMSCheckBox);
     WIRED(QQuickItem*, m_PreferenceTab);
     WIRED(QQuickItem*, m_EmailTab);
     WIRED(List<QQuickItem*>, m_EmailReminders);
@@ -94,6 +95,7 @@ private:
     void applyTabs();
     void applyPreferenceBadges();
     void showTab(QQuickItem* tab);
+    void showSMSPage();
     /// Tells of a refused submission, unless this kind is blocked, when it says so and closes the popup.
     bool isBlocked(int kind);
     void showTextPopup(const QString& message);

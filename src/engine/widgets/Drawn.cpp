@@ -107,8 +107,11 @@ QSGNode* Drawn::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 void Drawn::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && m_stale)
+    if (change != ItemVisibleHasChanged || !data.boolValue)
+        return;
+    if (m_stale)
         update();
+    shown();
 }
 
 #include "moc_Drawn.cpp"

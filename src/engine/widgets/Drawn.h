@@ -35,6 +35,8 @@ protected:
         QRectF part{0, 0, 1, 1};
     };
     virtual Drawing draw() = 0;
+    /// The widget has become visible.
+    virtual void shown() {}
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
 

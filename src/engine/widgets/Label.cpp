@@ -86,9 +86,19 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
         measure();
 }
 
+void Label::shown()
+{
+    // A hidden label also "shows" when its parent lets go of it, as it does while it is being destroyed.
+    if (m_unmeasured && parentItem())
+        measure();
+}
+
 void Label::measure()
 {
     if (!isComponentComplete())
+        return;
+    m_unmeasured = !isVisible();
+    if (m_unmeasured)
         return;
     update();
     if (m_text.isEmpty()) {

@@ -10,7 +10,7 @@
 ///
 /// `<sprite=…>`, `<size=…>`, `<color=…>`, `<b>` and `<br>` are understood; everything else shows as it is written, and
 /// nothing is ever fetched. assets/data/inline-sprites.json gives the picture of `<sprite="name" index=0>`.
-/// Without a width or height of its own, the label takes that of its text.
+/// Without a width or height of its own, the label takes that of its text, once it is shown.
 class Label : public Drawn {
     Q_OBJECT
 
@@ -75,6 +75,7 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     Drawing draw() override;
+    void shown() override;
     void bindText(const QString& text);
     void show(const QString& text);
     void measure();
@@ -82,6 +83,8 @@ private:
     QString m_text;
     QString m_key;
     std::function<float(float)> m_bend;
+    /// Hidden labels are measured when they are shown: a page that is not open lays out none of its text.
+    bool m_unmeasured = false;
     bool m_plain = false;
     QString m_family = "Quicksand";
     int m_weight = 700;

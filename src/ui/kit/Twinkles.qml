@@ -12,7 +12,8 @@ Item {
     NumberAnimation on phase { from: 0; to: 1; duration: 3200; loops: Animation.Infinite; running: field.visible }
 
     Repeater {
-        model: field.count
+        // Made only while they can be seen.
+        model: field.visible ? field.count : 0
 
         Image {
             required property int index

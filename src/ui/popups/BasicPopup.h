@@ -39,4 +39,6 @@ private:
     Tween m_opening;
     bool m_wasSeen = false;
     bool m_closed = false;
+    /// Its turn has come: `load` has been called.
+    bool m_loaded = false;
 };

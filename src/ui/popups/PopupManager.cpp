@@ -67,7 +67,7 @@ BasicPopup* PopupManager::AddPopup(const Template& popup, bool allowClose, const
 
 BasicPopup* PopupManager::ShowPopup(const Template& popup, bool allowClose, const QString& instanceName)
 {
-    BasicPopup* made = create(popup, allowClose, instanceName);
+    BasicPopup* made = create(popup, allowClose, instanceName, !head());
     m_PopupQueue.push_back(made);
     if (head() == made)
         show();
@@ -76,18 +76,21 @@ BasicPopup* PopupManager::ShowPopup(const Template& popup, bool allowClose, cons
 
 BasicPopup* PopupManager::ForceShowPopup(const Template& popup, bool allowClose, const QString& instanceName)
 {
-    BasicPopup* made = create(popup, allowClose, instanceName);
+    BasicPopup* made = create(popup, allowClose, instanceName, true);
     m_PopupQueue.insertAt(0, made);
     show();
     return made;
 }
 
-BasicPopup* PopupManager::create(const Template& popup, bool allowClose, const QString& instanceName)
+BasicPopup* PopupManager::create(const Template& popup, bool allowClose, const QString& instanceName, bool isNext)
 {
     auto* made = popup.instantiate<BasicPopup>(item());
     if (!instanceName.isEmpty())
         made->setName(instanceName);
-    made->setActive(false);
+    // One that waits is hidden until its turn. One shown at once stays as it is made: hiding and showing it again
+    // would stop and start everything in it that runs while it is visible.
+    if (!isNext)
+        made->setActive(false);
     if (!allowClose)
         made->m_AllowBackgroundClose = false;
     return made;
@@ -139,8 +142,9 @@ BasicPopup* PopupManager::head()
 void PopupManager::show()
 {
     BasicPopup* popup = head();
-    if (popup && !popup->isActiveSelf()) {
+    if (popup && (!popup->isActiveSelf() || !popup->m_loaded)) {
         popup->setActive(true);
+        popup->m_loaded = true;
         // A popup that fails to load must still get its blocker, or nothing could close it.
         if (!popup->hasClosed())
             shielded([popup] { popup->load(); });

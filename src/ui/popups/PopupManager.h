@@ -63,7 +63,8 @@ public:
 private:
     void onCreate() override;
     void onDestroy() override;
-    BasicPopup* create(const Template& popup, bool allowClose, const QString& instanceName);
+    /// Makes the popup, hidden unless it is to be shown next.
+    BasicPopup* create(const Template& popup, bool allowClose, const QString& instanceName, bool isNext);
     BasicPopup* head();
     void show();
     void drop(BasicPopup* popup);

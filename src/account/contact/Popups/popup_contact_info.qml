@@ -10,15 +10,15 @@ PopupWindow {
         m_PhoneInput: phoneInput
         m_PhoneText: phoneVerified.label
         m_InternationalCode: countryCode
-        m_VerifyCode: code
+        m_VerifyCode: codeForm.item ? codeForm.item.code : null
         m_LoyaltyBuffDuration: buffDays.label
-        m_InfoToVerify: infoToVerify
-        m_ErrorMsg: errorMsg
+        m_InfoToVerify: codeForm.item ? codeForm.item.shownInfo : null
+        m_ErrorMsg: codeForm.item ? codeForm.item.error : null
         m_SubmitEmailBtn: submitEmail
         m_SubmitPhoneBtn: submitPhone
         m_CollectEmailBtn: collectEmail
         m_CollectPhoneBtn: collectPhone
-        m_VerifyBtn: verify
+        m_VerifyBtn: codeForm.item ? codeForm.item.verify : null
         m_EmailNoReward: emailCollected
         m_PhoneNoReward: phoneCollected
         m_VerifyPage: verifyPage
@@ -27,8 +27,8 @@ PopupWindow {
         m_EmailRewardSentence: emailReward
         m_PhoneRewardSentence: phoneReward
         m_SMSPage: smsPage
-        m_SMSSlider: smsSlider
-        m_SMSCheckBox: smsSwitch
+        m_SMSSlider: smsForm.item ? smsForm.item.slider : null
+        m_SMSCheckBox: smsForm.item ? smsForm.item.consent : null
         m_PreferenceTab: preferenceTab
         m_EmailTab: emailTab
         m_EmailReminders: [emailBadge]
@@ -60,6 +60,8 @@ PopupWindow {
         }
     }
 
+    // Only the e-mail page shows at first; the others are hidden from the start rather than made visible and then
+    // hidden, and their text is laid out when they are shown.
     Item {
         id: pages
         width: parent.width
@@ -106,6 +108,7 @@ PopupWindow {
         }
         Column {
             id: phoneTab
+            visible: false
             objectName: "phone_page"
             width: parent.width
             spacing: Theme.space
@@ -137,6 +140,7 @@ PopupWindow {
         }
         Column {
             id: preferenceTab
+            visible: false
             objectName: "preference_page"
             width: parent.width
             spacing: Theme.space
@@ -178,71 +182,95 @@ PopupWindow {
 
         Panel {
             id: verifyPage
+            visible: false
             objectName: "code_page"
             anchors.fill: parent
+            onVisibleChanged: if (visible) codeForm.active = true
 
             PointerArea { anchors.fill: parent }
-            Column {
+            // Made when the page is first shown, after a code has been sent.
+            Loader {
+                id: codeForm
                 x: Theme.space
                 y: Theme.spaceLarge
                 width: parent.width - 2 * Theme.space
-                spacing: Theme.space
+                active: false
 
-                Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 220; source: "icons/lock" }
-                Caption { width: parent.width; key: "contact_code_sent" }
-                Title { id: infoToVerify; objectName: "info_to_verify"; width: parent.width; height: 70; size: Theme.textBody }
-                TextBox { id: code; objectName: "code"; anchors.horizontalCenter: parent.horizontalCenter; width: 460; characterLimit: 6; placeholderKey: "contact_code_hint" }
-                Caption { id: errorMsg; objectName: "code_error"; width: parent.width; size: Theme.textSmall; color: Theme.bad }
-                GameButton { id: verify; objectName: "verify"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; icon: "icons/check"; key: "contact_verify"; onClicked: window.popup.onSubmitVerifyCode() }
-                GameButton { objectName: "code_back"; anchors.horizontalCenter: parent.horizontalCenter; width: 400; tone: "violet"; icon: "icons/back"; key: "contact_back"; onClicked: window.popup.onBackButton() }
+                sourceComponent: Column {
+                    readonly property alias shownInfo: infoToVerify
+                    readonly property alias code: code
+                    readonly property alias error: errorMsg
+                    readonly property alias verify: verify
+
+                    spacing: Theme.space
+
+                    Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 220; source: "icons/lock" }
+                    Caption { width: parent.width; key: "contact_code_sent" }
+                    Title { id: infoToVerify; objectName: "info_to_verify"; width: parent.width; height: 70; size: Theme.textBody }
+                    TextBox { id: code; objectName: "code"; anchors.horizontalCenter: parent.horizontalCenter; width: 460; characterLimit: 6; placeholderKey: "contact_code_hint" }
+                    Caption { id: errorMsg; objectName: "code_error"; width: parent.width; size: Theme.textSmall; color: Theme.bad }
+                    GameButton { id: verify; objectName: "verify"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; icon: "icons/check"; key: "contact_verify"; onClicked: window.popup.onSubmitVerifyCode() }
+                    GameButton { objectName: "code_back"; anchors.horizontalCenter: parent.horizontalCenter; width: 400; tone: "violet"; icon: "icons/back"; key: "contact_back"; onClicked: window.popup.onBackButton() }
+                }
             }
         }
         Panel {
             id: smsPage
+            visible: false
             objectName: "sms_page"
             anchors.fill: parent
+            onVisibleChanged: if (visible) smsForm.active = true
 
             PointerArea { anchors.fill: parent }
-            Column {
+            // Made when the page is first shown, once a phone has been verified.
+            Loader {
+                id: smsForm
                 x: Theme.space
                 y: Theme.spaceLarge
                 width: parent.width - 2 * Theme.space
-                spacing: Theme.spaceLarge
+                active: false
 
-                Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 260; source: "icons/chat"; radiant: true }
-                Caption { width: parent.width; key: "contact_sms_question" }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: Theme.space
+                sourceComponent: Column {
+                    readonly property alias slider: smsSlider
+                    readonly property alias consent: smsSwitch
 
-                    Caption { width: 420; height: Theme.tapSize; strong: true; horizontalAlignment: Qt.AlignRight; key: "contact_sms_consent" }
-                    Button {
-                        id: smsSwitch
-                        objectName: "sms_consent"
-                        width: 170
-                        height: Theme.tapSize
-                        onClicked: window.popup.CallChangeSMSSetting()
+                    spacing: Theme.spaceLarge
 
-                        Slider {
-                            id: smsSlider
-                            anchors.fill: parent
-                            enabled: false
-                            minimum: 0
-                            maximum: 1
+                    Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 260; source: "icons/chat"; radiant: true }
+                    Caption { width: parent.width; key: "contact_sms_question" }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.space
 
-                            Groove { anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter } height: 76; fraction: smsSlider.fraction }
-                            Slab {
-                                anchors.verticalCenter: parent.verticalCenter
-                                x: smsSlider.fraction * (smsSlider.width - width)
-                                width: 92
-                                height: width
-                                radius: width / 2
-                                tone: smsSlider.fraction > 0.5 ? "go" : "plain"
+                        Caption { width: 420; height: Theme.tapSize; strong: true; horizontalAlignment: Qt.AlignRight; key: "contact_sms_consent" }
+                        Button {
+                            id: smsSwitch
+                            objectName: "sms_consent"
+                            width: 170
+                            height: Theme.tapSize
+                            onClicked: window.popup.CallChangeSMSSetting()
+
+                            Slider {
+                                id: smsSlider
+                                anchors.fill: parent
+                                enabled: false
+                                minimum: 0
+                                maximum: 1
+
+                                Groove { anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter } height: 76; fraction: smsSlider.fraction }
+                                Slab {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    x: smsSlider.fraction * (smsSlider.width - width)
+                                    width: 92
+                                    height: width
+                                    radius: width / 2
+                                    tone: smsSlider.fraction > 0.5 ? "go" : "plain"
+                                }
                             }
                         }
                     }
+                    GameButton { objectName: "sms_done"; anchors.horizontalCenter: parent.horizontalCenter; width: 400; tone: "violet"; key: "contact_sms_no"; onClicked: window.popup.OnNoButton() }
                 }
-                GameButton { objectName: "sms_done"; anchors.horizontalCenter: parent.horizontalCenter; width: 400; tone: "violet"; key: "contact_sms_no"; onClicked: window.popup.OnNoButton() }
             }
         }
     }
