@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubs/model/ClubVO.h"
 #include "engine/Engine.h"
 
 #include <deque>
@@ -17,6 +18,7 @@ class Label;
 class ScrollView;
 class SocialUserPictureQueue;
 class SpriteData;
+class UIClubEventPage;
 class UIClubMember;
 class UIClubProfilePage;
 
@@ -90,8 +92,10 @@ public:
     /// The leader's; it shows and hides the settings form.
     WIRED(Button*, m_SettingBtn) = nullptr;
     WIRED(QQuickItem*, m_SettingPopup) = nullptr;
+    /// Not usable while the club has no events; the events page is found under the view.
+    WIRED(Button*, m_OpenEventButton) = nullptr;
 
-    void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage,
+    void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage, const List<ClubEventVO>& events,
               const std::shared_ptr<ClubChatMessageData>& history);
     void SetLevelsInfo();
     void UpdateInfo();
@@ -106,6 +110,7 @@ public:
     Q_INVOKABLE void SendPresetMessage(int type);
     Q_INVOKABLE void OnClickFold();
     Q_INVOKABLE void OnClickChat();
+    Q_INVOKABLE void OpenEventPage();
     bool isFolded() const { return viewIsFold; }
     bool isChatOpen() const { return chatIsOpen; }
 
@@ -117,6 +122,7 @@ public:
     int messageCount() const { return m_ChatMessages.count(); }
     /// Whether views are still waiting to be made.
     bool isBuilding() const { return !m_Queue.empty(); }
+    const List<ClubEventVO>& events() const { return m_EventVOs; }
 
 private:
     struct Job {
@@ -141,6 +147,9 @@ private:
     void showDonationTips();
     void showLeagueTips();
     void openTips(UIClubChatInfoTips& tips, Button& button);
+    void showEvents(const List<ClubEventVO>& events);
+    /// The page that the scene was opened for, once the room's own guides have been read.
+    void openRequestedPage();
 
     List<Ref<UIClubMember>> m_ClubMembers;
     List<std::shared_ptr<ClubChatMessageVO>> m_ChatMessages;
@@ -153,7 +162,11 @@ private:
     bool viewIsFold = false;
     bool chatIsOpen = false;
     double m_coinsToPointsRate = 0;
+    List<ClubEventVO> m_EventVOs;
+    UIClubEventPage* m_ClubEventPage = nullptr;
+    double m_LevelCoinsMulti = 1;
 
 public:
     void setCoinsToPointsRate(double rate) { m_coinsToPointsRate = rate; }
+    void setLevelCoinsMulti(double multiplier) { m_LevelCoinsMulti = multiplier; }
 };

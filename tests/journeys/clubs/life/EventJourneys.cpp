@@ -1,0 +1,135 @@
+#include "clubs/events/UIClubEventPage.h"
+#include "core/root/SocialEngine.h"
+#include "engine/widgets/Image.h"
+#include "progression/tutorial/TutorialManager.h"
+#include "sandbox/clubs/ClubPoints.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+
+namespace {
+
+/// A member of Night Owls, whose week's event in the classic room has goals of 1,000, 5,000 and 10,000 points; its
+/// robots score 3,500 points a minute, and do nothing else.
+class EventJourney : public ClubJourney {
+protected:
+    void SetUp() override
+    {
+        ClubJourney::SetUp();
+        sandbox().fixtures().patch("clubs", R"({"robots": {"chatSeconds": 100000, "comeAndGoSeconds": 100000,
+                                                           "applySeconds": 100000, "packageSeconds": 100000,
+                                                           "eventSeconds": 60, "eventPoints": [3500, 3500]}})");
+    }
+    void joinNightOwls()
+    {
+        arriveWith(10, 0);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    }
+    /// Opens the page, past its guide.
+    void openPage()
+    {
+        tap("openEvent");
+        wait("eventPage");
+        step(1.2);
+        if (find("eventPage/guideOk"))
+            tap("eventPage/guideOk");
+        waitGone("eventPage/guideOk");
+    }
+    UIClubEventPage& page() const { return *Scene::findInChildren<UIClubEventPage>(find("eventPage")); }
+    UIClubEvent& row() const { return *page().rows().front(); }
+    float overview() const { return row().m_OverviewProcessBar->fillAmount(); }
+    std::vector<bool> marked() const
+    {
+        std::vector<bool> marks;
+        for (const Ref<UIClubEventNode>& node : row().nodes())
+            marks.push_back(node->IsFinish);
+        return marks;
+    }
+};
+
+TEST_F(EventJourney, TheEventFillsTowardItsGoalsRobotsCompleteItAndItsButtonLoadsTheClassicRoom)
+{
+    joinNightOwls();
+    // 300,000 coins won in the classic room, at 100 coins a point.
+    sandbox::scoreClubWin(sandbox(), player().id, 1, 300'000);
+    waitUntil("the event's points", [&] { return chatView()->events().front().current_league_points == 3'000; });
+
+    openPage();
+    EXPECT_TRUE(text("eventTitle").contains("10000")) << text("eventTitle").toStdString();
+    EXPECT_TRUE(text("eventTitle").contains("Classic"));
+    EXPECT_TRUE(text("eventEnds").startsWith("Ends in ")) << text("eventEnds").toStdString();
+    EXPECT_FLOAT_EQ(overview(), 0.3f);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));
+
+    // Opened, halfway from the first goal to the second; its own guide comes once.
+    tap("eventOpen");
+    wait("eventDetail");
+    EXPECT_NEAR(row().m_ProcessBar->fillAmount(), 0.5, 0.01);
+    EXPECT_EQ(text("eventGoal#0/goalCoins").remove(QRegularExpression("\\D")), "2000");
+    step(1.2);
+    tap("eventPage/guideOk");
+    waitGone("eventPage/guideOk");
+
+    // Two rounds of the robots: 3,000 + 7,000.
+    step(125);
+    waitUntil("the last goal", [&] { return text("eventEnds") == "Completed!"; });
+    EXPECT_EQ(marked(), (std::vector<bool>{true, true, true}));
+    EXPECT_FLOAT_EQ(row().m_ProcessBar->fillAmount(), 1);
+    step(61);
+    EXPECT_EQ(text("eventEnds"), "Completed!");
+
+    // Shown again, it is still over.
+    tap("eventPage/close");
+    waitGone("eventPage");
+    openPage();
+    EXPECT_EQ(text("eventEnds"), "Completed!");
+    tap("clubHome");
+    waitForLobby();
+    tap("clubButton");
+    wait("clubRoom");
+    openPage();
+    EXPECT_EQ(text("eventEnds"), "Completed!");
+    EXPECT_EQ(marked(), (std::vector<bool>{true, true, true}));
+
+    tap("eventOpen");
+    wait("eventDetail");
+    tap("eventPlay");
+    wait("popup_game_loader");
+    waitUntil("the classic room", [] { return SocialEngine::instance->getCurrentViewName() == "Multiplayer1"; });
+}
+
+TEST_F(EventJourney, TheBannersEventRequestOpensThePageOnceTheRoomsGuidesAreRead)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    tap("clubHome");
+    waitForLobby();
+
+    // Not before both of the room's guides are read: the request is then forgotten.
+    SocialEngine::instance->LoadClubView("EventPage");
+    wait("clubRoom");
+    step(1);
+    EXPECT_FALSE(find("eventPage"));
+    tap("clubHome");
+    waitForLobby();
+
+    auto& tutorials = TutorialManager::GetInstance();
+    tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
+    tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_season);
+    tap("clubButton");
+    wait("clubRoom");
+    step(1);
+    EXPECT_FALSE(find("eventPage"));
+    tap("clubHome");
+    waitForLobby();
+
+    SocialEngine::instance->LoadClubView("EventPage");
+    wait("eventPage");
+}
+
+} // namespace
