@@ -166,15 +166,27 @@ void ClubZone::scoreLeaguePoints(qint64 clubId, const QString& memberId, int gam
     pushMessages(*room, posted);
 }
 
-void ClubZone::letRobotScore(qint64 clubId)
+void ClubZone::scheduleRobotScore(Room& room, qint64 clubId, qint64 delayMs)
 {
+    room.timers().after(delayMs, [this, &room, clubId] { scheduleRobotScore(room, clubId, letRobotScore(clubId)); });
+}
+
+qint64 ClubZone::letRobotScore(qint64 clubId)
+{
+    const qint64 turn = rules().at("robots").at("eventSeconds").get<qint64>() * k_MsPerSecond;
     QString robotId;
     int gameId = 0;
+    qint64 eventEnd = 0;
     sandbox().players().transaction([&] {
         Json* club = m_book.find(clubId);
         if (!club)
             return;
         m_book.renewEvent(*club);
+        const Json& event = club->at("event");
+        if (event.at("reached").get<std::size_t>() >= event.at("goals").size()) {
+            eventEnd = event.at("end");
+            return;
+        }
         std::vector<const Json*> robots;
         for (const Json& member : club->at("members")) {
             if (member.at("robot").get<bool>())
@@ -183,12 +195,15 @@ void ClubZone::letRobotScore(qint64 clubId)
         if (robots.empty())
             return;
         robotId = random().pick(robots)->at("user_id").get<QString>();
-        gameId = club->at("event").at("game_id");
+        gameId = event.at("game_id");
     });
-    if (robotId.isEmpty())
-        return;
-    const auto range = rules().at("robots").at("eventPoints").get<std::vector<int>>();
-    scoreLeaguePoints(clubId, robotId, gameId, random().between(range.at(0), range.at(1)));
+    if (eventEnd)
+        return std::max(turn, eventEnd * k_MsPerSecond - sandbox().nowMs() + k_MsPerSecond);
+    if (!robotId.isEmpty()) {
+        const auto range = rules().at("robots").at("eventPoints").get<std::vector<int>>();
+        scoreLeaguePoints(clubId, robotId, gameId, random().between(range.at(0), range.at(1)));
+    }
+    return turn;
 }
 
 } // namespace clubs

@@ -31,7 +31,7 @@ void ClubZone::startRobots(Room& room, qint64 clubId)
     every("chatSeconds", [this, &room, clubId] { letRobotChat(room, clubId); });
     every("comeAndGoSeconds", [this, &room, clubId] { letRobotComeOrGo(room, clubId); });
     every("applySeconds", [this, clubId] { letRobotApply(clubId); });
-    every("eventSeconds", [this, clubId] { letRobotScore(clubId); });
+    scheduleRobotScore(room, clubId, robots.at("eventSeconds").get<qint64>() * k_MsPerSecond);
     every("packageSeconds", [this, clubId] {
         QString buyer;
         sandbox().players().transaction([&] {

@@ -77,7 +77,10 @@ private:
     void letRobotChat(Room& room, qint64 clubId);
     void letRobotComeOrGo(Room& room, qint64 clubId);
     void letRobotApply(qint64 clubId);
-    void letRobotScore(qint64 clubId);
+    /// A robot's points, in turn, while the club's event has goals left; the next turn waits for the next event.
+    void scheduleRobotScore(Room& room, qint64 clubId, qint64 delayMs);
+    /// Gives the milliseconds until the next turn.
+    qint64 letRobotScore(qint64 clubId);
 
     const Json& rules() const;
     Person newRobot();
