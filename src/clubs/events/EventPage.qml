@@ -17,8 +17,11 @@ Item {
         onCloseClicked: overlay.visible = false
 
         Item {
-            width: 960
-            height: 1300
+            // As tall as the rows, up to a screen's worth.
+            implicitWidth: 852
+            implicitHeight: Math.min(1240, Math.max(300, rows.height))
+            width: implicitWidth
+            height: implicitHeight
 
             ScrollView {
                 id: scroll

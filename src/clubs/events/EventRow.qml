@@ -8,8 +8,8 @@ Item {
 
     readonly property alias event: behaviour
 
-    width: parent ? parent.width : 900
-    height: 300
+    width: parent ? parent.width : 852
+    height: 280
     clip: true
     visible: false
 
@@ -32,24 +32,24 @@ Item {
         id: open
         objectName: "eventOpen"
         width: parent.width
-        height: 300
+        height: 280
 
-        Image { x: Theme.space; y: 34; width: 150; height: 150; source: "icons/calendar" }
-        Caption { id: title; objectName: "eventTitle"; x: 200; y: 22; width: parent.width - x - 150; height: 120; strong: true; size: Theme.textBody; horizontalAlignment: Qt.AlignLeft }
+        Image { x: Theme.space; y: 30; width: 130; height: 130; source: "icons/calendar" }
+        Caption { id: title; objectName: "eventTitle"; x: 175; y: 18; width: parent.width - x - 110; height: 112; strong: true; size: Theme.textBody; horizontalAlignment: Qt.AlignLeft }
         Row {
-            x: 200
-            y: 146
+            x: 175
+            y: 134
             height: 56
             spacing: Theme.spaceSmall
 
             Image { width: 50; height: 50; anchors.verticalCenter: parent.verticalCenter; source: "icons/clock"; color: Theme.inkSoft }
-            Caption { id: ends; objectName: "eventEnds"; width: 560; height: 56; soft: true; strong: true; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
+            Caption { id: ends; objectName: "eventEnds"; width: 520; height: 56; soft: true; strong: true; size: Theme.textSmall; wrap: false; horizontalAlignment: Qt.AlignLeft }
         }
         Item {
             id: overview
             objectName: "eventOverview"
-            x: 200
-            y: 214
+            x: 175
+            y: 200
             width: parent.width - x - 150
             height: 50
 
@@ -63,14 +63,14 @@ Item {
         }
         Item {
             id: reward
-            anchors { right: parent.right; rightMargin: Theme.space } y: 150
-            width: 110
-            height: 110
+            anchors { right: parent.right; rightMargin: Theme.space } y: 160
+            width: 100
+            height: 100
 
             Image { anchors.fill: parent; source: "icons/chest" }
         }
         Image {
-            anchors { right: parent.right; rightMargin: Theme.space + 20 } y: 40
+            anchors { right: parent.right; rightMargin: Theme.space + 15 } y: 36
             width: 70
             height: 70
             source: detail.visible ? "icons/arrow_up" : "icons/arrow_down"
@@ -81,15 +81,15 @@ Item {
     Item {
         id: detail
         objectName: "eventDetail"
-        y: 290
+        y: 270
         width: parent.width
-        height: 520
+        height: 500
 
         Item {
             id: track
-            x: 60
-            y: 30
-            width: parent.width - 120
+            x: 100
+            y: 10
+            width: parent.width - 200
             height: 330
 
             ProgressBar {
@@ -102,12 +102,14 @@ Item {
             }
             Repeater {
                 model: 3
-                EventGoal { x: goalsBar.width * (index + 1) / 3 - width / 2 }
+                EventGoal { width: 190; x: goalsBar.width * (index + 1) / 3 - width / 2 }
             }
         }
-        Row {
+        // Placed by hand, not by a row: the guide lifts the button out while it points at it.
+        Item {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.space }
-            spacing: Theme.space
+            width: 130 + Theme.space + 420
+            height: 130
 
             Slab {
                 width: 130
@@ -117,7 +119,7 @@ Item {
 
                 Image { id: game; objectName: "eventGame"; anchors { fill: parent; margins: 10 } source: "icons/ball_machine" }
             }
-            GameButton { id: play; objectName: "eventPlay"; anchors.verticalCenter: parent.verticalCenter; width: 420; height: 130; tone: "go"; icon: "icons/play"; key: "club_event_play" }
+            GameButton { id: play; objectName: "eventPlay"; x: 130 + Theme.space; width: 420; height: 130; tone: "go"; icon: "icons/play"; key: "club_event_play" }
         }
     }
 }

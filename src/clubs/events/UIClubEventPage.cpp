@@ -30,6 +30,7 @@ constexpr float k_SlideSeconds = 0.3f;
 constexpr float k_PulseScale = 1.2f;
 constexpr float k_PulseHalf = 0.7f;
 constexpr double k_PulseEvery = 1.5;
+constexpr float k_PulseSettles = 0.15f;
 const QStringList k_ComingSoon = {"OVERLAY_COMING_SOON_RIBBON", "OVERLAY_COMING_SOON_TEXT"};
 
 QString ordinalOf(int index)
@@ -259,16 +260,19 @@ void UIClubEventPage::ClickOpenItem(UIClubEvent* row)
 Task UIClubEventPage::pulse(Button* button)
 {
     const Ref<QQuickItem> target(button);
-    while (!m_TutorialDetail->IsFinished() && target) {
+    const auto isOver = [&] { return !target || m_TutorialDetail->IsFinished(); };
+    while (!isOver()) {
         Tween::scale(target.get(), k_PulseScale, k_PulseHalf);
         co_await Wait::seconds(k_PulseHalf);
-        if (!target)
+        if (isOver())
             break;
         Tween::scale(target.get(), 1, k_PulseHalf);
         co_await Wait::seconds(k_PulseEvery - k_PulseHalf);
     }
-    if (target)
-        target->setScale(1);
+    if (!target)
+        co_return;
+    Tween::killAll(target.get());
+    Tween::scale(target.get(), 1, k_PulseSettles);
 }
 
 void UIClubEventPage::onEnable()

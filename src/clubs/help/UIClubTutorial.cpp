@@ -87,6 +87,9 @@ void UIClubTutorial::RevertLayer(QQuickItem* target)
         if (lifted.parent) {
             Scene::setParent(target, lifted.parent.get(), Scene::Keep::LocalPlace);
             Scene::setSiblingIndex(target, lifted.index);
+            // Back where it stood: a row or column places only along its own axis, and a free item not at all.
+            if (lifted.placeholder)
+                target->setPosition(lifted.placeholder->position());
         }
         if (lifted.placeholder)
             lifted.placeholder->deleteLater();

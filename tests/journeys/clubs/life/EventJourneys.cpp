@@ -1,6 +1,8 @@
 #include "clubs/events/UIClubEventPage.h"
 #include "core/root/SocialEngine.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "sandbox/clubs/ClubPoints.h"
 #include "tests/journeys/clubs/ClubJourney.h"
@@ -98,6 +100,68 @@ TEST_F(EventJourney, TheEventFillsTowardItsGoalsRobotsCompleteItAndItsButtonLoad
     tap("eventPlay");
     wait("popup_game_loader");
     waitUntil("the classic room", [] { return SocialEngine::instance->getCurrentViewName() == "Multiplayer1"; });
+}
+
+/// Events as the page is given them, for its own rules.
+ClubEventVO eventOf(qint64 target, qint64 points, List<int> goals, int endsInSeconds = 3'600)
+{
+    ClubEventVO event;
+    event.id = int(target + points);
+    event.game_id = 1;
+    event.target_league_points = target;
+    event.current_league_points = points;
+    event.end_time = Time::utcNow().addSecs(endsInSeconds).toString("yyyy-MM-dd HH:mm:ss");
+    for (const int value : goals)
+        event.goals.push_back({.value = value, .club_reward_league_points = 10, .user_reward_coins = 1'001});
+    return event;
+}
+
+TEST_F(EventJourney, ARowsGoalsBarsAndCountdownFollowItsFigures)
+{
+    joinNightOwls();
+    openPage();
+    // Both rows are shown; the multiplier of the club's level grows each goal's coins, cut to a whole number.
+    List<ClubEventVO> events{eventOf(0, 0, {1'000, 5'000, 10'000}), eventOf(2'000, 2'000, {1'000, 2'000})};
+    page().m_LevelCoinsMulti = 1.5;
+    page().Init(events);
+    UIClubEvent& empty = *page().rows()[0];
+    UIClubEvent& twoGoals = *page().rows()[1];
+    EXPECT_TRUE(twoGoals.isActive());
+    EXPECT_EQ(empty.nodes()[0]->m_RewardCoins->shownText().trimmed(), "1501");
+
+    // A target of nothing leaves the bar empty; no points fill nothing toward the first goal.
+    EXPECT_EQ(empty.m_OverviewProcessBar->fillAmount(), 0);
+    EXPECT_EQ(empty.m_ProcessBar->fillAmount(), 0);
+    EXPECT_TRUE(empty.m_EndTime->text().startsWith("Ends in"));
+    // Two goals on three nodes: the node without one is not counted, and the event is complete.
+    EXPECT_EQ(twoGoals.nodes().count(), 2);
+    EXPECT_TRUE(twoGoals.isCompleted());
+    EXPECT_EQ(twoGoals.m_EndTime->text(), "Completed!");
+    EXPECT_EQ(twoGoals.m_OverviewProcessBar->fillAmount(), 1);
+
+    // A goal once reached stays marked when the points fall.
+    events[0].current_league_points = 1'200;
+    page().UpdateEvent(events[0].id);
+    EXPECT_TRUE(empty.nodes()[0]->IsFinish);
+    events[0].current_league_points = 0;
+    page().UpdateEvent(events[0].id);
+    EXPECT_TRUE(empty.nodes()[0]->IsFinish);
+
+    // One row open at a time; the open one closes on a second tap.
+    page().ClickOpenItem(&empty);
+    step(1.2);
+    if (find("eventPage/guideOk"))
+        tap("eventPage/guideOk");
+    page().ClickOpenItem(&twoGoals);
+    EXPECT_FALSE(empty.Expand);
+    EXPECT_TRUE(twoGoals.Expand);
+    page().ClickOpenItem(&twoGoals);
+    EXPECT_FALSE(twoGoals.Expand);
+
+    // An event whose end has passed says so at once.
+    List<ClubEventVO> over{eventOf(10'000, 0, {1'000}, -60)};
+    page().Init(over);
+    EXPECT_EQ(empty.m_EndTime->text(), "Ended");
 }
 
 TEST_F(EventJourney, TheBannersEventRequestOpensThePageOnceTheRoomsGuidesAreRead)
