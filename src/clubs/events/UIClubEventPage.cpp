@@ -249,7 +249,11 @@ void UIClubEventPage::ClickOpenItem(UIClubEvent* row)
         m_Pulse.stop();
         m_Pulse = startTask(pulse(row->m_GameBtn));
     }
-    const double to = double(row->Hight) * Scene::siblingIndex(row->item());
+    // The opened row comes to the top of the list.
+    const auto index =
+        std::ranges::find_if(m_ClubEvents, [&](const Ref<UIClubEvent>& each) { return each.get() == row; }) -
+        m_ClubEvents.begin();
+    const double to = double(row->Hight) * double(index);
     const double from = m_RowsScroll->offset().y();
     m_Slide.kill();
     m_Slide = Tween::value(this, from, to, k_SlideSeconds,

@@ -68,11 +68,18 @@ TEST_F(EventJourney, TheEventFillsTowardItsGoalsRobotsCompleteItAndItsButtonLoad
     // Opened, halfway from the first goal to the second; its own guide comes once.
     tap("eventOpen");
     wait("eventDetail");
+    const QPointF detailAt = find("eventDetail")->position();
+    const QPointF playAt = find("eventPlay")->position();
     EXPECT_NEAR(row().m_ProcessBar->fillAmount(), 0.5, 0.01);
     EXPECT_EQ(text("eventGoal#0/goalCoins").remove(QRegularExpression("\\D")), "2000");
     step(1.2);
     tap("eventPage/guideOk");
     waitGone("eventPage/guideOk");
+    // What the guide lifted is back in its place, and the game button at its own size.
+    step(2);
+    EXPECT_EQ(find("eventDetail")->position(), detailAt);
+    EXPECT_EQ(find("eventPlay")->position(), playAt);
+    EXPECT_EQ(find("eventPlay")->scale(), 1);
 
     // Two rounds of the robots: 3,000 + 7,000.
     step(125);
