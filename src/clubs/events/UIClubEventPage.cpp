@@ -125,6 +125,12 @@ void UIClubEvent::BindGameButton()
     });
 }
 
+void UIClubEvent::Forget()
+{
+    EventVO = nullptr;
+    m_Countdown.cancel();
+}
+
 void UIClubEvent::onEnable()
 {
     if (EventVO)
@@ -223,6 +229,9 @@ void UIClubEventPage::Init(const List<ClubEventVO>& events)
         row->m_InfoBtn->onClick.clear();
         row->m_InfoBtn->onClick.add(this, [this, row] { ClickOpenItem(row); });
     }
+    // A row left over from an earlier list keeps its look, not a record that is gone.
+    for (int index = int(events.count()); index < m_ClubEvents.count(); ++index)
+        m_ClubEvents[index]->Forget();
 }
 
 void UIClubEventPage::UpdateEvent(int eventId)

@@ -57,6 +57,8 @@ public:
     void UpdateProgress();
     void ToShrink();
     void ToExpand();
+    /// Lets go of the event, which belongs to an earlier list.
+    void Forget();
 
     const ClubEventVO* EventVO = nullptr;
     bool Expand = false;

@@ -169,6 +169,8 @@ TEST_F(EventJourney, ARowsGoalsBarsAndCountdownFollowItsFigures)
     List<ClubEventVO> over{eventOf(10'000, 0, {1'000}, -60)};
     page().Init(over);
     EXPECT_EQ(empty.m_EndTime->text(), "Ended");
+    // The row beyond the new list no longer follows an event of the old one.
+    EXPECT_EQ(twoGoals.EventVO, nullptr);
 }
 
 TEST_F(EventJourney, TheBannersEventRequestOpensThePageOnceTheRoomsGuidesAreRead)
