@@ -170,7 +170,8 @@ qint64 ClubBook::create(const Person& founder, const QString& name, int symbolId
                               {"max_donation_times_24_hours", donation.at("timesPerDay")},
                               {"members", Json::array()},
                               {"requests", Json::array()},
-                              {"messages", Json::array()}};
+                              {"messages", Json::array()},
+                              {"event", nullptr}};
     addMember(clubAt(id), founder);
     return id;
 }
@@ -455,8 +456,8 @@ smartfox::Object ClubBook::roomVariables(const Json& club)
             {"guard_days", club.at("guard_days").get<int>()},
             {"symbol_id", club.at("symbol_id").get<int>()},
             {"category_id", club.at("category_id").get<int>()},
-            {"event_list", smartfox::Array{}},
-            {"event_league_points", smartfox::Array{}},
+            {"event_list", eventList(club)},
+            {"event_league_points", eventLeaguePoints(club)},
             {"coins_to_points_rate", donation.at("coinsToPointsRate").get<double>()}};
 }
 

@@ -17,11 +17,13 @@ enum class JoinType { Join = 1, Request = 2 };
 enum class Notice {
     RequestJoinClub = 1,
     Purchase = 2,
+    EventReachGoal = 4,
     SeasonEnded = 5,
     Normal = 6,
     FirstJoinClub = 8,
     Donate = 9,
     ClubLevelUp = 10,
+    EventCompleted = 11,
     ClubCategoryChanged = 12,
     KickedByAdmin = 14,
     ExitClub = 15,
@@ -82,6 +84,18 @@ public:
     /// Whether a list holds the value.
     static bool holds(const Json& list, const Json& value) { return std::ranges::find(list, value) != list.end(); }
     std::vector<QString> pendingRequests(qint64 clubId);
+
+    // The club's event, in ClubEvents.cpp: one race at a time, for the week.
+    /// Starts the week's event when the club has none or its last has ended. Call it before taking references into
+    /// the club, whose record it may grow.
+    void renewEvent(Json& club);
+    /// Adds to the club's current event (when `gameId` is its game), the club and the member; gives the indexes of
+    /// the goals that this reached, in order. A reached goal also adds its club reward to the club.
+    std::vector<int> addLeaguePoints(Json& club, const QString& memberId, int gameId, qint64 points);
+    /// What each member gets for reaching a goal.
+    qint64 goalCoins(const Json& goal);
+    smartfox::Array eventList(const Json& club);
+    smartfox::Array eventLeaguePoints(const Json& club);
 
     /// The forms the client reads.
     Json listing(const Json& club);

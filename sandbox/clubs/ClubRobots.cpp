@@ -31,6 +31,7 @@ void ClubZone::startRobots(Room& room, qint64 clubId)
     every("chatSeconds", [this, &room, clubId] { letRobotChat(room, clubId); });
     every("comeAndGoSeconds", [this, &room, clubId] { letRobotComeOrGo(room, clubId); });
     every("applySeconds", [this, clubId] { letRobotApply(clubId); });
+    scheduleRobotScore(room, clubId, robots.at("eventSeconds").get<qint64>() * k_MsPerSecond);
     every("packageSeconds", [this, clubId] {
         QString buyer;
         sandbox().players().transaction([&] {

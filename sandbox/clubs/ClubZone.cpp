@@ -134,9 +134,10 @@ Room& ClubZone::roomOf(qint64 clubId)
     Object variables;
     std::vector<std::pair<QString, QString>> robots;
     sandbox().players().transaction([&] {
-        const Json* club = m_book.find(clubId);
+        Json* club = m_book.find(clubId);
         if (!club)
             throw Refusal("clubNotExist");
+        m_book.renewEvent(*club);
         variables = m_book.roomVariables(*club);
         for (const Json& member : club->at("members")) {
             if (member.at("robot").get<bool>())

@@ -14,6 +14,9 @@ public:
     ClubBook& book() { return m_book; }
     /// A robot member buys a package, which holds a reward for every player of the club.
     void buyPackage(qint64 clubId, const QString& robotId);
+    /// League points that a member earns, for the club's event, the club and the member; a goal reached tells the
+    /// room and holds its coins for every player of the club.
+    void scoreLeaguePoints(qint64 clubId, const QString& memberId, int gameId, qint64 points);
 
 private:
     void onLogin(User& user, const Object& params) override;
@@ -77,6 +80,10 @@ private:
     void letRobotChat(Room& room, qint64 clubId);
     void letRobotComeOrGo(Room& room, qint64 clubId);
     void letRobotApply(qint64 clubId);
+    /// A robot's points, in turn, while the club's event has goals left; the next turn waits for the next event.
+    void scheduleRobotScore(Room& room, qint64 clubId, qint64 delayMs);
+    /// Gives the milliseconds until the next turn.
+    qint64 letRobotScore(qint64 clubId);
 
     const Json& rules() const;
     Person newRobot();

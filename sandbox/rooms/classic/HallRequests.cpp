@@ -1,4 +1,5 @@
 // What the players of a classic room ask for.
+#include "sandbox/clubs/ClubPoints.h"
 #include "sandbox/economy/Purchases.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/progression/TournamentPoints.h"
@@ -125,6 +126,7 @@ void Hall::pay(User& user, qint64 coins, int experience) const
         player.xp += experience;
         scoreTournaments(m_zone.sandbox(), player, m_gameId, coins);
     });
+    scoreClubWin(m_zone.sandbox(), user.name(), m_gameId, coins);
 }
 
 void Hall::daub(const Request& request)

@@ -40,6 +40,7 @@ Item {
         m_DonationInfoTips: donationTips.tips
         m_LeagueInfoTips: leagueTips.tips
         m_OpenDonationButton: openDonation
+        m_OpenEventButton: openEvent
         m_SettingBtn: openSettings
         m_SettingPopup: settings
         m_EmotionData: ClubEmotions {}
@@ -180,6 +181,7 @@ Item {
         spacing: Theme.spaceSmall
 
         GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; textSize: Theme.textSmall; onClicked: donationPage.visible = true }
+        GameButton { id: openEvent; objectName: "openEvent"; width: 250; height: parent.height; tone: "blue"; icon: "icons/calendar"; key: "club_open_event"; textSize: Theme.textSmall; onClicked: behaviour.OpenEventPage() }
         GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; tone: "violet"; icon: "icons/settings"; key: "club_open_settings"; textSize: Theme.textSmall }
         SeasonCorner { overlay: room }
     }
@@ -250,6 +252,7 @@ Item {
 
     EmotionList { id: emotionList; anchors { bottom: inputRow.top; bottomMargin: Theme.spaceSmall; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space } chatView: behaviour }
     DonationPage { id: donationPage; anchors.fill: parent }
+    EventPage { anchors.fill: parent }
     ClubSettings { id: settings; anchors.fill: parent; onChooseIcon: (anchor) => room.chooseIcon(anchor) }
     ClubTipsPanel { id: clubTips; anchors.fill: parent }
     ClubTipsPanel { id: donationTips; anchors.fill: parent }

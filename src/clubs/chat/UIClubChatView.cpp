@@ -1,7 +1,9 @@
 #include "clubs/chat/UIClubChatView.h"
 
+#include "backend/SocialImpl.h"
 #include "clubs/chat/UIChatMessage.h"
 #include "clubs/emotions/UIChatEmotion.h"
+#include "clubs/events/UIClubEventPage.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/members/UIClubMember.h"
 #include "clubs/model/ClubChatMessageVO.h"
@@ -12,6 +14,7 @@
 #include "core/events/ClubEvents.h"
 #include "core/events/RoomEvents.h"
 #include "core/localization/Localization.h"
+#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
 #include "engine/time/Time.h"
@@ -21,6 +24,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "ui/pictures/SocialUserPictureQueue.h"
 
 #include <QMap>
@@ -73,7 +77,7 @@ void UIClubChatView::onDestroy()
 }
 
 void UIClubChatView::Show(const std::shared_ptr<::ClubVO>& club, UIClubProfilePage* profilePage,
-                          const std::shared_ptr<ClubChatMessageData>& history)
+                          const List<ClubEventVO>& events, const std::shared_ptr<ClubChatMessageData>& history)
 {
     if (SoundManager::Instance)
         SoundManager::Instance->StopMusic();
@@ -85,7 +89,9 @@ void UIClubChatView::Show(const std::shared_ptr<::ClubVO>& club, UIClubProfilePa
             m_ClubMembers.push_back(m_MemberTemplate.instantiate<UIClubMember>(m_MembersParent));
         showMember(*m_ClubMembers[index], club->Members[index], profilePage);
     }
+    showEvents(events);
     highlightOwnRow();
+    m_OpenEventButton->setInteractable(!m_EventVOs.empty());
     callLater(k_OpenNoticeDelay, [] { Events::instance().Raise(UIOnOpenClubChatView()); });
 
     if (history) {
@@ -95,6 +101,39 @@ void UIClubChatView::Show(const std::shared_ptr<::ClubVO>& club, UIClubProfilePa
     }
     m_ChatMessagePos = m_ChatMessages.count();
     LoadOlderPage();
+    openRequestedPage();
+}
+
+// Events
+
+void UIClubChatView::showEvents(const List<ClubEventVO>& events)
+{
+    m_EventVOs = events;
+    m_ClubEventPage = findInChildren<UIClubEventPage>(Scene::Search::WithInactive);
+    if (!m_ClubEventPage)
+        return;
+    m_ClubEventPage->m_LevelCoinsMulti = m_LevelCoinsMulti;
+    m_ClubEventPage->Init(m_EventVOs);
+}
+
+void UIClubChatView::OpenEventPage()
+{
+    if (m_ClubEventPage)
+        Scene::setActive(m_ClubEventPage->item(), true);
+}
+
+void UIClubChatView::openRequestedPage()
+{
+    const std::shared_ptr<ClubModel>& model = SocialEngine::instance->server->ClubModel;
+    if (!model)
+        return;
+    const TutorialManager& tutorials = TutorialManager::GetInstance();
+    const QString page = std::exchange(model->m_DirectOpenPage, QString());
+    if (!tutorials.IsLocalTutorialFinished(TutorialManager::ClubTutorial::club_league_point) ||
+        !tutorials.IsLocalTutorialFinished(TutorialManager::ClubTutorial::club_season))
+        return;
+    if (page == "EventPage" && !m_EventVOs.empty())
+        OpenEventPage();
 }
 
 void UIClubChatView::showMember(UIClubMember& row, const std::shared_ptr<ClubMemberVO>& member, UIClubProfilePage* page)
@@ -172,6 +211,16 @@ void UIClubChatView::OnRoomUpdate(const GameEvent& event)
         ClubVO->level = changes["level"].toInt();
     if (changes.contains("max_members"))
         ClubVO->max_members = changes["max_members"].toInt();
+    if (changes.contains("events")) {
+        const auto points = changes.get("events").as<QMap<int, qint64>>();
+        for (ClubEventVO& clubEvent : m_EventVOs) {
+            if (!points.contains(clubEvent.id))
+                continue;
+            clubEvent.current_league_points = points.value(clubEvent.id);
+            if (m_ClubEventPage)
+                m_ClubEventPage->UpdateEvent(clubEvent.id);
+        }
+    }
     UpdateInfo();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clubs/model/ClubVO.h"
 #include "engine/Engine.h"
 
 #include <deque>
@@ -19,6 +20,7 @@ class ScrollView;
 class SocialUserPictureQueue;
 class SpriteData;
 class UIChatEmotionsListView;
+class UIClubEventPage;
 class UIClubMember;
 class UIClubProfilePage;
 
@@ -98,8 +100,10 @@ public:
     WIRED(ClubChatEmotions*, m_EmotionData) = nullptr;
     WIRED(UIChatEmotionsListView*, m_EmtionsListView) = nullptr;
     WIRED(Button*, m_EmotionBtn) = nullptr;
+    /// Not usable while the club has no events; the events page is found under the view.
+    WIRED(Button*, m_OpenEventButton) = nullptr;
 
-    void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage,
+    void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage, const List<ClubEventVO>& events,
               const std::shared_ptr<ClubChatMessageData>& history);
     void SetLevelsInfo();
     void UpdateInfo();
@@ -114,6 +118,7 @@ public:
     Q_INVOKABLE void SendPresetMessage(int type);
     Q_INVOKABLE void OnClickFold();
     Q_INVOKABLE void OnClickChat();
+    Q_INVOKABLE void OpenEventPage();
     bool isFolded() const { return viewIsFold; }
     bool isChatOpen() const { return chatIsOpen; }
 
@@ -125,6 +130,7 @@ public:
     int messageCount() const { return m_ChatMessages.count(); }
     /// Whether views are still waiting to be made.
     bool isBuilding() const { return !m_Queue.empty(); }
+    const List<ClubEventVO>& events() const { return m_EventVOs; }
 
 private:
     struct Job {
@@ -149,6 +155,9 @@ private:
     void showDonationTips();
     void showLeagueTips();
     void openTips(UIClubChatInfoTips& tips, Button& button);
+    void showEvents(const List<ClubEventVO>& events);
+    /// The page that the scene was opened for, once the room's own guides have been read.
+    void openRequestedPage();
 
     List<Ref<UIClubMember>> m_ClubMembers;
     List<std::shared_ptr<ClubChatMessageVO>> m_ChatMessages;
@@ -161,7 +170,11 @@ private:
     bool viewIsFold = false;
     bool chatIsOpen = false;
     double m_coinsToPointsRate = 0;
+    List<ClubEventVO> m_EventVOs;
+    UIClubEventPage* m_ClubEventPage = nullptr;
+    double m_LevelCoinsMulti = 1;
 
 public:
     void setCoinsToPointsRate(double rate) { m_coinsToPointsRate = rate; }
+    void setLevelCoinsMulti(double multiplier) { m_LevelCoinsMulti = multiplier; }
 };

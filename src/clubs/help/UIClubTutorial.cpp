@@ -93,7 +93,7 @@ void UIClubTutorial::RevertLayer(QQuickItem* target)
         if (lifted.parent) {
             Scene::setParent(target, lifted.parent.get(), Scene::Keep::LocalPlace);
             Scene::setSiblingIndex(target, lifted.index);
-            // Back where it stood: a row or column places only one of its coordinates.
+            // Back where it stood: a row or column places only along its own axis, and a free item not at all.
             if (lifted.placeholder)
                 target->setPosition(lifted.placeholder->position());
         }

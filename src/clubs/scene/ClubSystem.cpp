@@ -421,7 +421,9 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_ClubChatView->m_CategoryIconData = m_CategoryIconData;
     m_ClubChatView->m_ClubIconData = m_ClubIconData;
     m_ClubChatView->setCoinsToPointsRate(event.param["coinsToPointsRate"].toDouble());
-    m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, m_Model->GetChatMessage());
+    m_ClubChatView->setLevelCoinsMulti(event.param["level_coins_multi"].toDouble());
+    m_ClubChatView->Show(m_CurrentClub, m_ClubProfilePage, recordOf<List<ClubEventVO>>(event, "clubEvents"),
+                         m_Model->GetChatMessage());
     m_ClubChatView->SetLevelsInfo();
     m_SeasonEntry = Scene::findInChildren<UIClubSeasonEntry>(item(), Scene::Search::WithInactive);
     if (m_SeasonEntry)

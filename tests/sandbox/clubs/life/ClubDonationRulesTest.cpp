@@ -76,7 +76,7 @@ TEST_F(DonationRules, TheLastDonationNamesTheTimeTheyComeBackAndThenTheyDo)
 {
     // A day of a room whose robots keep still.
     server->fixtures().patch("clubs", R"({"robots": {"chatSeconds": 100000, "comeAndGoSeconds": 100000,
-                                                     "applySeconds": 100000, "packageSeconds": 100000}})");
+                                                     "applySeconds": 100000, "packageSeconds": 100000, "eventSeconds": 100000}})");
     auto client = member(10'000);
     const qint64 first = server->now();
     ASSERT_TRUE(donate(*client, 2).getBool("result"));
