@@ -33,6 +33,9 @@ void describeOptions(QCommandLineParser& parser)
          "count", "200"},
         {"starts", "Timed starts of the floor and of the game, after one that fills the caches.", "count", "5"},
         {"as", "How the returning player of the timed starts signs in: guest or facebook.", "network", "guest"},
+        {"level", "The level of the returning player of the timed starts; a higher one has more of the lobby.", "level",
+         "20"},
+        {"starts-only", "Times the starts and plays no round; the other figures stay empty."},
     });
 }
 
@@ -134,11 +137,15 @@ int measure(const QCommandLineParser& parser)
     QTemporaryDir folder;
     List<Reading> report = emptyReport();
 
-    const StartTimes starts =
-        measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()), parser.value("as")});
+    const StartTimes starts = measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()),
+                                             parser.value("as"), std::max(1, parser.value("level").toInt())});
     fillStarts(report, starts);
 
     const bool json = parser.isSet("json");
+    if (parser.isSet("starts-only")) {
+        std::cout << (json ? toJson(report) : toTable(report)).toStdString() << std::endl;
+        return 0;
+    }
     const auto progress = [json](int round) {
         if (!json && (round % 10 == 0 || round <= 2))
             std::cerr << "bingo-bench: round " << round << " played" << std::endl;
