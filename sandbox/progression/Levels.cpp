@@ -118,9 +118,14 @@ const Action machineSettings("get_machine_settings", describeBets);
 
 qint64 experienceOfLevel(Sandbox& sandbox, int level)
 {
+    return experienceOfLevel(rulesOf(sandbox), level);
+}
+
+qint64 experienceOfLevel(const Json& rules, int level)
+{
     const qint64 steps = level - 1;
-    return steps * rulesOf(sandbox).at("first_step_xp").get<qint64>() +
-           steps * (steps - 1) / 2 * rulesOf(sandbox).at("step_growth_xp").get<qint64>();
+    return steps * rules.at("first_step_xp").get<qint64>() +
+           steps * (steps - 1) / 2 * rules.at("step_growth_xp").get<qint64>();
 }
 
 qint64 scaledByLevel(Sandbox& sandbox, qint64 coins, int level)

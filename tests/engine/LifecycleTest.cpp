@@ -120,6 +120,34 @@ TEST_F(LifecycleTest, EveryKindOfFieldCanBeWired)
     EXPECT_EQ(probe->part.variant("other", {{"text", "given"}}).prototype<Label>()->text(), "given");
 }
 
+TEST_F(LifecycleTest, ATakenPrototypeComesToLifeAsACopyAndTheNextIsNew)
+{
+    const Template bar = Template::fromSource(R"(import QtQuick
+        import Vantry
+        Item { x: 10; Probe { tag: "bar" } })",
+                                              "bar");
+    QQuickItem* holder = show("Item { x: 100 }");
+    Probe::news();
+    QQuickItem* prototype = bar.prototype();
+    frames();
+    EXPECT_EQ(Probe::news(), "");
+
+    QQuickItem* copy = bar.takePrototype(holder);
+    EXPECT_EQ(copy, prototype);
+    EXPECT_EQ(copy->parentItem(), holder);
+    EXPECT_EQ(copy->x(), 10);
+    EXPECT_TRUE(Scene::isActive(copy));
+    EXPECT_EQ(Probe::news(), "bar.create bar.enable");
+    frames();
+    EXPECT_EQ(Probe::news(), "bar.start");
+
+    EXPECT_NE(bar.prototype(), copy);
+    QQuickItem* second = bar.takePrototype(holder);
+    EXPECT_NE(second, copy);
+    EXPECT_NE(bar.takePrototype(holder), second);
+    EXPECT_EQ(Probe::news(), "bar.create bar.enable bar.create bar.enable");
+}
+
 TEST_F(LifecycleTest, CoordinatesPointUpAndSurviveReparenting)
 {
     QQuickItem* holder = show("Item { x: 100; y: 100; width: 200; height: 200; scale: 2 }");

@@ -2,6 +2,9 @@
 
 #include "engine/app/Application.h"
 #include "engine/base/Value.h"
+#include "sandbox/frame/Fixtures.h"
+#include "sandbox/frame/Players.h"
+#include "sandbox/progression/Levels.h"
 #include "tools/bench/Report.h"
 #include "tools/harness/Stage.h"
 
@@ -88,6 +91,21 @@ QString writeIsolatedSettings(const QString& folder)
     return path;
 }
 
+/// Makes the one player in the sandbox's records a player of `level`, at the start of it, for their next sign-in.
+void raisePlayer(const StartSetup& setup, const QString& sandboxFolder)
+{
+    sandbox::Players players(sandboxFolder);
+    const QStringList ids = players.ids();
+    if (ids.size() != 1)
+        throw Error(QString("The sandbox has %1 players rather than the one signed in").arg(ids.size()));
+    sandbox::Fixtures fixtures(setup.programs + "/fixtures");
+    const qint64 experience = sandbox::experienceOfLevel(fixtures.get("levels"), setup.level);
+    players.update(ids.first(), [&](sandbox::Player& player) {
+        player.level = setup.level;
+        player.xp = std::max(player.xp, experience);
+    });
+}
+
 } // namespace
 
 StartTimes measureStarts(const StartSetup& setup)
@@ -117,6 +135,7 @@ StartTimes measureStarts(const StartSetup& setup)
         runThrough(setup.programs + "/bingo-drive", {"--api-url", apiUrl, "--data-dir", phone}, environment,
                    "signin\nstep 2\n");
     }
+    raisePlayer(setup, setup.folder + "/sandbox");
 
     QProcessEnvironment reporting = environment;
     reporting.insert("VANTRY_REPORT_START", "1");

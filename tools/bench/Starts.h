@@ -26,10 +26,13 @@ struct StartSetup {
     int runs = 5;
     /// "guest" or "facebook": how the player signs in on the phone before the starts are timed.
     QString network = "guest";
+    /// The returning player's level, which decides how much of the lobby there is.
+    int level = 20;
 };
 
-/// Starts a sandbox on the system's clock, signs a player in on that phone, and then starts the floor and the game in
-/// turn, `runs` times, as a returning player. Throws when a program fails or does not report in time.
+/// Starts a sandbox on the system's clock, signs a player in on that phone, raises them to `level`, and then starts the
+/// floor and the game in turn, `runs` times, as a returning player. Throws when a program fails or does not report in
+/// time.
 StartTimes measureStarts(const StartSetup& setup);
 
 } // namespace bench

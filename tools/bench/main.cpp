@@ -38,6 +38,9 @@ void describeOptions(QCommandLineParser& parser)
         {"clubs", "Measures only the club room and the season page."},
         {"popups", "Times only the popups whose names match this pattern (popup_bank, ^popup_level).", "pattern"},
         {"popup-runs", "Times each popup this many times, and takes the median of its first frames.", "count", "1"},
+        {"level", "The level of the returning player of the timed starts; a higher one has more of the lobby.", "level",
+         "20"},
+        {"starts-only", "Times the starts and plays no round; the other figures stay empty."},
     });
 }
 
@@ -165,10 +168,14 @@ int measure(const QCommandLineParser& parser)
         return 0;
     }
 
-    const StartTimes starts =
-        measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()), parser.value("as")});
+    const StartTimes starts = measureStarts({programs, folder.path(), std::max(1, parser.value("starts").toInt()),
+                                             parser.value("as"), std::max(1, parser.value("level").toInt())});
     fillStarts(report, starts);
 
+    if (parser.isSet("starts-only")) {
+        std::cout << (json ? toJson(report) : toTable(report)).toStdString() << std::endl;
+        return 0;
+    }
     const auto progress = [json](int round) {
         if (!json && (round % 10 == 0 || round <= 2))
             std::cerr << "bingo-bench: round " << round << " played" << std::endl;

@@ -209,6 +209,22 @@ QQuickItem* Template::prototype() const
     return m_data->prototype = copy;
 }
 
+QQuickItem* Template::takePrototype(QQuickItem* parent) const
+{
+    if (!m_data || !m_data->prototype)
+        return instantiate(parent);
+    QQuickItem* copy = m_data->prototype;
+    m_data->prototype = nullptr;
+    // Where the template puts it, as on a copy made there; its behaviours are created as it becomes active.
+    parent = parent ? parent : Scene::root();
+    Lifecycle::rearrange([&] {
+        copy->setParent(parent);
+        copy->setParentItem(parent);
+        return copy;
+    });
+    return copy;
+}
+
 void Template::warmUp() const
 {
     if (m_data)

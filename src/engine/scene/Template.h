@@ -42,6 +42,9 @@ public:
 
     /// One copy that never becomes active, for reading the values that the template sets.
     QQuickItem* prototype() const;
+    /// The copy that `instantiate` would make, which is the prototype, if one was made: it becomes active under
+    /// `parent`, and the template makes another when next asked for one.
+    QQuickItem* takePrototype(QQuickItem* parent) const;
     template <class T> T* prototype() const { return Scene::find<T>(prototype()); }
 
     /// Compiles the template ahead of its first use.

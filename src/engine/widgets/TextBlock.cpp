@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <unordered_map>
+
 namespace {
 
 constexpr qreal k_Unbounded = 1e6;
@@ -40,6 +42,29 @@ template <class Predicate> int largestThat(int low, int high, Predicate holds)
     return low;
 }
 
+/// A letter's outline at the font's size. Loading one runs the font's hinting program every time, and a screen draws
+/// the same few dozen letters over and over, so the outlines drawn are kept, up to a bound.
+QPainterPath outlineOf(const QRawFont& font, quint32 glyph)
+{
+    struct Letter {
+        QRawFont font;
+        quint32 glyph;
+        bool operator==(const Letter&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Letter& letter) const { return qHashMulti(0, letter.font, letter.glyph); }
+    };
+    constexpr size_t k_MostKept = 4096;
+    thread_local std::unordered_map<Letter, QPainterPath, Hash> kept;
+
+    Letter letter{font, glyph};
+    if (const auto found = kept.find(letter); found != kept.end())
+        return found->second;
+    if (kept.size() >= k_MostKept)
+        kept.clear();
+    return kept.emplace(std::move(letter), font.pathForGlyph(glyph)).first->second;
+}
+
 } // namespace
 
 /// Letters of one style on one line. Emoji have no outline, and are drawn by their font.
@@ -58,7 +83,7 @@ struct TextBlock::Glyphs {
         const QList<quint32> indexes = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < indexes.size(); ++i)
-            outline.addPath(block.bent(font.pathForGlyph(indexes[i]).translated(positions[i]), positions[i].y()));
+            outline.addPath(block.bent(outlineOf(font, indexes[i]).translated(positions[i]), positions[i].y()));
     }
 };
 

@@ -23,11 +23,25 @@ void UIManager::onCreate()
 Template UIManager::StateBar(eUIState state) const
 {
     for (const Template& bar : m_UserBars | std::views::reverse) {
-        const UserBarVO* mark = bar ? bar.prototype<UserBarVO>() : nullptr;
-        if (mark && mark->m_State == state)
+        if (stateOf(bar) == state)
             return bar;
     }
     return {};
+}
+
+std::optional<eUIState> UIManager::stateOf(const Template& bar) const
+{
+    if (!bar)
+        return std::nullopt;
+    for (const auto& [known, state] : m_States) {
+        if (known == bar)
+            return state;
+    }
+    const UserBarVO* mark = bar.prototype<UserBarVO>();
+    if (!mark)
+        return std::nullopt;
+    m_States.push_back({bar, mark->m_State});
+    return mark->m_State;
 }
 
 void UIManager::LoadState(eUIState state)
@@ -38,8 +52,9 @@ void UIManager::LoadState(eUIState state)
         Scene::destroy(m_CurrentBar);
     }
     CurrentMode = state;
+    // The copy whose mark was read is the first bar of its kind, rather than a second copy made beside it.
     if (const Template bar = StateBar(state))
-        m_CurrentBar = bar.instantiate(item());
+        m_CurrentBar = bar.takePrototype(item());
     else
         Log::error("UI State not found");
     m_Scaler->referenceResolution = state == eUIState::Lobby ? longResolution : normalResolution;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <optional>
+
 /// The kinds of screen that have a header.
 enum class eUIState { Lobby, Game, SlotsGame, MultiplayerGame, VazUda };
 
@@ -47,8 +49,12 @@ public:
 private:
     void onCreate() override;
     Template StateBar(eUIState state) const;
+    /// From the bar's mark, read once; none when it has no mark.
+    std::optional<eUIState> stateOf(const Template& bar) const;
 
     static inline Ref<UIManager> m_Instance;
     Ref<CanvasScaler> m_Scaler;
     int index = 0;
+    /// The bars whose mark has been read, so that the copy read can serve as a bar.
+    mutable List<std::pair<Template, eUIState>> m_States;
 };
