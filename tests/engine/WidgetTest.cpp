@@ -154,6 +154,36 @@ TEST_F(WidgetTest, AnImageShowsItsFilledPart)
     EXPECT_EQ(pixelAt({300, 100}), QColor(87, 87, 87));
 }
 
+TEST_F(WidgetTest, ImagesOfOnePictureShareItsTextureOnlyWhileTheyLookAlike)
+{
+    show(R"(Item {
+        Image { objectName: "left"; width: 200; height: 200; scaling: Image.Stretch }
+        Image { objectName: "right"; x: 200; width: 200; height: 200; scaling: Image.Stretch }
+    })");
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const Sprite picture = Sprite::fromImage(white);
+    auto* left = widget<Image>("left");
+    auto* right = widget<Image>("right");
+    left->setSprite(picture);
+    right->setSprite(picture);
+    left->setColor(Qt::red);
+    right->setColor(Qt::blue);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::red);
+    EXPECT_EQ(pixelAt({300, 100}), Qt::blue);
+
+    right->setColor(Qt::red);
+    left->setColor(Qt::green);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::green);
+    EXPECT_EQ(pixelAt({300, 100}), Qt::red);
+
+    // Hidden and shown again, with no other widget holding its texture, it is drawn anew.
+    right->setVisible(false);
+    EXPECT_EQ(pixelAt({300, 100}), Qt::black);
+    right->setVisible(true);
+    EXPECT_EQ(pixelAt({300, 100}), Qt::red);
+}
+
 TEST_F(WidgetTest, AnAnimatorRunsOnTheGameClock)
 {
     QQuickItem* item = show(R"(Item {

@@ -293,6 +293,8 @@ RoundFigures measureRounds(const RoundSetup& setup)
 
     for (int round = 1; round <= setup.rounds; ++round) {
         closePopups(journey);
+        if (round == 1)
+            figures.lobbyPeakMib = statusMib(QCoreApplication::applicationPid(), "VmHWM");
         enterBlackout(journey);
         if (round == 1) {
             journey.setDrawing(true);

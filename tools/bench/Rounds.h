@@ -30,6 +30,8 @@ struct RoundFigures {
     List<double> frameWorkMs;
     /// The peak of this process, read at the end of the first round.
     std::optional<double> peakMib;
+    /// The peak of this process in the lobby, before the first round: what the round adds is the difference.
+    std::optional<double> lobbyPeakMib;
     /// For each daub of the second round.
     List<double> daubFrames;
     /// Each built-in popup that opens, from the lobby: its first frame, and the slowest frame of the rest of its

@@ -110,6 +110,8 @@ void fillRounds(List<Reading>& report, const RoundFigures& rounds, std::optional
     if (rounds.peakMib && floorPeak) {
         extra.value = *rounds.peakMib - *floorPeak;
         extra.note = "peak " + mib(*rounds.peakMib) + ", floor's " + mib(*floorPeak);
+        if (rounds.lobbyPeakMib)
+            extra.note += "; in the lobby before it " + mib(*rounds.lobbyPeakMib);
     }
 
     Reading& growth = reading(report, "growth_percent");

@@ -200,6 +200,16 @@ QSize Sprite::size() const
 
 QImage Sprite::render(QSize pixels) const
 {
+    return rendering(pixels, true);
+}
+
+QImage Sprite::renderOnce(QSize pixels) const
+{
+    return rendering(pixels, false);
+}
+
+QImage Sprite::rendering(QSize pixels, bool keep) const
+{
     if (!m_data || pixels.isEmpty())
         return {};
     // Pictures made in memory, such as a camera's, come and go too fast to be worth keeping.
@@ -217,7 +227,8 @@ QImage Sprite::render(QSize pixels) const
         if (store)
             store->write(storeKey, image);
     }
-    library().renderings.insert(key, new QImage(image), image.sizeInBytes());
+    if (keep)
+        library().renderings.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -31,6 +31,9 @@ public:
     bool isDrawing() const;
     /// The picture at `pixels`; drawings are rendered sharp at any size, and kept for a while.
     QImage render(QSize pixels) const;
+    /// The same, for a caller that keeps the picture itself, as a texture: a kept rendering serves, but a new one is
+    /// not kept.
+    QImage renderOnce(QSize pixels) const;
 
     /// Drops the kept renderings.
     static void releaseUnused();
@@ -41,5 +44,7 @@ public:
     struct Data;
 
 private:
+    QImage rendering(QSize pixels, bool keep) const;
+
     std::shared_ptr<Data> m_data;
 };

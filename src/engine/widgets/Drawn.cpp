@@ -1,6 +1,7 @@
 #include "engine/widgets/Drawn.h"
 
 #include "engine/base/Error.h"
+#include "engine/widgets/Baked.h"
 
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
@@ -15,19 +16,22 @@ QSet<Drawn*>& allDrawn()
     return all;
 }
 
-/// One texture serves every widget that shows the same image. The render loop runs on the main thread.
-std::shared_ptr<QSGTexture> textureOf(const QImage& image, QQuickWindow* window)
+/// One texture serves every widget that shows the same picture, found by the drawing's key or else by the image.
+/// It lives as long as some node shows it. The render loop runs on the main thread.
+QHash<QString, std::weak_ptr<QSGTexture>>& textures()
 {
-    static QHash<qint64, std::weak_ptr<QSGTexture>> textures;
-    const qint64 key = image.cacheKey();
-    std::shared_ptr<QSGTexture> texture = textures.value(key).lock();
-    if (!texture) {
-        texture.reset(window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas), [key](QSGTexture* gone) {
-            textures.remove(key);
-            delete gone;
-        });
-        textures.insert(key, texture);
-    }
+    static QHash<QString, std::weak_ptr<QSGTexture>> all;
+    return all;
+}
+
+std::shared_ptr<QSGTexture> textureOf(const QString& key, const QImage& image, QQuickWindow* window)
+{
+    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
+                                        [key](QSGTexture* gone) {
+                                            textures().remove(key);
+                                            delete gone;
+                                        });
+    textures().insert(key, texture);
     return texture;
 }
 
@@ -62,6 +66,7 @@ void Drawn::setPixelScale(qreal scale)
         return;
     for (Drawn* widget : std::as_const(allDrawn()))
         widget->update();
+    Baked::refitAll();
 }
 
 qreal Drawn::pixelScale()
@@ -89,18 +94,34 @@ QSGNode* Drawn::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (m_stale)
         return nullptr;
     Drawing drawing;
-    shielded([&] { drawing = draw(); });
-    if (drawing.image.isNull() || drawing.part.isEmpty())
+    std::shared_ptr<QSGTexture> texture;
+    shielded([&] {
+        drawing = draw();
+        if (drawing.part.isEmpty())
+            return;
+        if (!drawing.key.isEmpty())
+            texture = textures().value(drawing.key).lock();
+        if (texture)
+            return;
+        if (drawing.image.isNull() && drawing.make)
+            drawing.image = drawing.make();
+        if (drawing.image.isNull())
+            return;
+        const QString key = drawing.key.isEmpty() ? "image:" + QString::number(drawing.image.cacheKey()) : drawing.key;
+        texture = textures().value(key).lock();
+        if (!texture)
+            texture = textureOf(key, drawing.image, window());
+    });
+    if (!texture)
         return nullptr;
 
     if (!node)
         node = std::make_unique<PictureNode>();
-    const std::shared_ptr<QSGTexture> texture = textureOf(drawing.image, window());
     node->setTexture(texture.get());
     node->shown = texture;
     node->setFiltering(QSGTexture::Linear);
     node->setRect(partOf(drawing.place, drawing.part));
-    node->setSourceRect(partOf(drawing.image.rect(), drawing.part));
+    node->setSourceRect(partOf(QRectF({}, texture->textureSize()), drawing.part));
     return node.release();
 }
 

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <functional>
+
 /// A property of a drawn widget, held in `m_name`. A change calls `effect` and has a signal of its own, since bindings
 /// between properties that share one would loop.
 // clang-format off
@@ -33,6 +35,11 @@ protected:
         QRectF place;
         /// The part of both that shows, in fractions.
         QRectF part{0, 0, 1, 1};
+        /// Names what the picture shows, for a widget that can tell it before drawing: every widget that shows the
+        /// same shares one texture, and `make` draws the image only when none of them holds it. The image is not kept
+        /// once the texture has it.
+        QString key;
+        std::function<QImage()> make;
     };
     virtual Drawing draw() = 0;
     /// The widget has become visible.

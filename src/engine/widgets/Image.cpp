@@ -106,18 +106,34 @@ Drawn::Drawing Image::draw()
         wholePixels = wholePixels.boundedTo(m_sprite.size());
     const QSize pixels(qCeil(wholePixels.width() * place.width() / whole.width() - 0.01),
                        qCeil(wholePixels.height() * place.height() / whole.height() - 0.01));
-    if (m_styled.size() != pixels)
-        m_styled = styled(pixels, wholePixels, m_radius * pixels.width() / place.width());
+    const qreal radius = m_radius * pixels.width() / place.width();
 
+    // A radial fill masks the picture anew at every amount, so only that keeps its styled picture.
     const bool isRadial = m_fill == Clockwise || m_fill == CounterClockwise;
-    const qreal degrees = (m_fill == Clockwise ? -360 : 360) * m_fillAmount;
-    return {isRadial && m_fillAmount < 1 ? masked(m_styled, sector(m_styled.rect(), degrees)) : m_styled, place,
-            uncovered(m_fill, m_fillAmount)};
+    if (isRadial && m_fillAmount < 1) {
+        if (m_styled.size() != pixels)
+            m_styled = styled(pixels, wholePixels, radius);
+        const qreal degrees = (m_fill == Clockwise ? -360 : 360) * m_fillAmount;
+        return {masked(m_styled, sector(m_styled.rect(), degrees)), place, uncovered(m_fill, m_fillAmount)};
+    }
+    m_styled = {};
+    const QString key = QString("%1 %2x%3 %4x%5 %6 %7 %8")
+                            .arg(m_sprite.id())
+                            .arg(wholePixels.width())
+                            .arg(wholePixels.height())
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(m_color.rgba(), 0, 16)
+                            .arg(m_grey)
+                            .arg(radius);
+    return {{}, place, uncovered(m_fill, m_fillAmount), key, [this, pixels, wholePixels, radius] {
+                return styled(pixels, wholePixels, radius);
+            }};
 }
 
 QImage Image::styled(QSize pixels, QSize whole, qreal radius) const
 {
-    QImage image = m_sprite.render(whole);
+    QImage image = m_sprite.renderOnce(whole);
     if (pixels != whole && !image.isNull())
         image = image.copy({QPoint(whole.width() - pixels.width(), whole.height() - pixels.height()) / 2, pixels});
     if (m_grey || m_color != Qt::white) {

@@ -22,22 +22,27 @@ Item {
         m_AnimationTime: 0.45
         m_Points: [0, 1, 2, 3, 4, 5, 6].map(slot => Qt.vector2d(strip.head - strip.implicitWidth / 2 + (slot ? 60 + slot * 160 : 0), 0))
     }
-    Well {
-        anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: strip.head }
-        height: 176
-        radius: height / 2
-        dark: true
-    }
-    Well {
-        x: strip.head - width / 2
-        anchors.verticalCenter: parent.verticalCenter
-        width: 256
-        height: width
-        radius: width / 2
-        dark: true
+    // The tube and the stand stay still while the balls roll in front of them.
+    Baked {
+        // The stand reaches a little above and below the strip.
+        anchors { fill: parent; topMargin: -10; bottomMargin: -10 }
 
-        Glow { anchors.centerIn: parent; width: 380; opacity: 0.7 }
+        Well {
+            anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: strip.head }
+            height: 176
+            radius: height / 2
+            dark: true
+        }
+        Well {
+            x: strip.head - width / 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 256
+            height: width
+            radius: width / 2
+            dark: true
+        }
     }
+    Glow { x: strip.head - width / 2; anchors.verticalCenter: parent.verticalCenter; width: 380; opacity: 0.7 }
     Item {
         id: panel
         objectName: "balls"

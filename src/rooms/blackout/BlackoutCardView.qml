@@ -15,18 +15,23 @@ Item {
 
     BlackoutCard { id: behaviour; m_FreeIcon: "marks/free"; m_BingoIcon: "marks/daub_gold" }
     VOSource {}
-    Panel { anchors.fill: parent }
-    ColumnHeader {
-        id: header
-        x: view.padding
-        y: view.padding
-        width: view.width - 2 * view.padding
-        height: view.cellSize * 0.62
+    // The board and its letters stay still while the cells in front of them change.
+    Baked {
+        // With room for the board's shadow below it.
+        anchors { fill: parent; bottomMargin: -24 }
+
+        Panel { width: view.width; height: view.height }
+        ColumnHeader {
+            x: view.padding
+            y: view.padding
+            width: view.width - 2 * view.padding
+            height: view.cellSize * 0.62
+        }
     }
     Grid {
         id: grid
         x: view.padding
-        y: header.y + header.height + view.gap + 4
+        y: view.padding + view.cellSize * 0.62 + view.gap + 4
         columns: 5
         spacing: view.gap
 

@@ -16,7 +16,7 @@ Tappable {
     sound: ""
 
     Animator { id: hints }
-    Plate { anchors.fill: parent }
+    Baked { anchors.fill: parent; Plate { anchors.fill: parent } }
     Image {
         id: backingImage
         anchors.fill: parent

@@ -1,0 +1,55 @@
+#include "engine/widgets/Baked.h"
+
+#include "engine/scene/Wiring.h"
+#include "engine/widgets/Drawn.h"
+
+#include <QtQuick/private/qquickitem_p.h>
+
+REGISTER_QML_TYPE(Baked)
+
+namespace {
+
+QSet<Baked*>& allBaked()
+{
+    static QSet<Baked*> all;
+    return all;
+}
+
+} // namespace
+
+Baked::Baked()
+{
+    allBaked().insert(this);
+    QQuickItemLayer* layer = QQuickItemPrivate::get(this)->layer();
+    layer->setSmooth(true);
+    layer->setEnabled(true);
+    fit();
+}
+
+Baked::~Baked()
+{
+    allBaked().remove(this);
+}
+
+void Baked::refitAll()
+{
+    for (Baked* baked : std::as_const(allBaked()))
+        baked->fit();
+}
+
+void Baked::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        fit();
+}
+
+void Baked::fit()
+{
+    // At least a pixel, since an empty size would draw the layer at the item's size in units.
+    const qreal scale = Drawn::pixelScale();
+    QQuickItemPrivate::get(this)->layer()->setSize(
+        QSize(std::max(1, qCeil(width() * scale)), std::max(1, qCeil(height() * scale))));
+}
+
+#include "moc_Baked.cpp"
