@@ -63,12 +63,14 @@ TEST_F(EventRules, TheWeeksEventIsInTheRoomWithItsGoals)
 TEST_F(EventRules, AWinInTheEventsGameCountsAtTheRateAndAGoalPaysEveryPlayerOnce)
 {
     enter();
+    // The seed club comes with points of its own from earlier weeks.
+    const double before = room().getDouble("league_points");
     // 300,000 coins at 100 coins a point.
     scoreClubWin(*server, id, 1, 300'000);
     client->catchUp();
     EXPECT_EQ(eventPoints(), 3'000);
     // The first goal's reward of 100 points goes to the club only.
-    EXPECT_EQ(room().getDouble("league_points"), 3'100);
+    EXPECT_EQ(room().getDouble("league_points") - before, 3'100);
     EXPECT_EQ(client->mySelf()->variables.getDouble("league_points"), 3'000);
 
     const std::vector<Object> messages = pushed();
@@ -84,7 +86,7 @@ TEST_F(EventRules, AWinInTheEventsGameCountsAtTheRateAndAGoalPaysEveryPlayerOnce
     scoreClubWin(*server, id, 2, 500'000);
     client->catchUp();
     EXPECT_EQ(eventPoints(), 4'000);
-    EXPECT_EQ(room().getDouble("league_points"), 9'100);
+    EXPECT_EQ(room().getDouble("league_points") - before, 9'100);
     EXPECT_TRUE(pushed().empty());
 }
 
