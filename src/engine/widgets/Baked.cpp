@@ -20,6 +20,13 @@ QSet<Baked*>& allBaked()
 Baked::Baked()
 {
     allBaked().insert(this);
+}
+
+// The layer is switched on once the item is complete: switched on earlier, it would be made at once and again
+// at completion, and the first would be lost.
+void Baked::componentComplete()
+{
+    QQuickItem::componentComplete();
     QQuickItemLayer* layer = QQuickItemPrivate::get(this)->layer();
     layer->setSmooth(true);
     layer->setEnabled(true);
@@ -46,6 +53,8 @@ void Baked::geometryChange(const QRectF& now, const QRectF& before)
 
 void Baked::fit()
 {
+    if (!isComponentComplete())
+        return;
     // At least a pixel, since an empty size would draw the layer at the item's size in units.
     const qreal scale = Drawn::pixelScale();
     QQuickItemPrivate::get(this)->layer()->setSize(

@@ -16,6 +16,7 @@ public:
     static void refitAll();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
