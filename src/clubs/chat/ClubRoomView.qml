@@ -41,6 +41,7 @@ Item {
         m_LeagueInfoTips: leagueTips.tips
         m_OpenDonationButton: openDonation
         m_OpenEventButton: openEvent
+        m_TutorialLeaguePoint: leaguePointGuide.tutorial
         m_SettingBtn: openSettings
         m_SettingPopup: settings
         m_EmotionData: ClubEmotions {}
@@ -257,4 +258,5 @@ Item {
     ClubTipsPanel { id: clubTips; anchors.fill: parent }
     ClubTipsPanel { id: donationTips; anchors.fill: parent }
     ClubTipsPanel { id: leagueTips; anchors.fill: parent }
+    LeaguePointGuide { id: leaguePointGuide; anchors.fill: parent }
 }

@@ -4,6 +4,7 @@
 #include "clubs/chat/UIChatMessage.h"
 #include "clubs/emotions/UIChatEmotion.h"
 #include "clubs/events/UIClubEventPage.h"
+#include "clubs/help/UIClubTutorial.h"
 #include "clubs/icons/SpriteData.h"
 #include "clubs/members/UIClubMember.h"
 #include "clubs/model/ClubChatMessageVO.h"
@@ -163,6 +164,9 @@ void UIClubChatView::highlightOwnRow()
             const float position = 1 - float(index + 1 - 4) / float(rows - ONE_PAGE_MEMBER_AMOUNT);
             m_MembersScroll->setVerticalPosition(std::max(0.0f, position));
         }
+        // The first times, the league points' guide points at the row instead.
+        if (m_TutorialLeaguePoint->ActiveTutorial())
+            return m_TutorialLeaguePoint->FocusMember(m_ClubMembers[index].get());
         m_ClubMembers[index]->HightLight(guarded(this, [this] {
             if (!viewIsFold)
                 OnClickFold();
@@ -519,6 +523,12 @@ void UIClubChatInfoTips::SetText03(const QString& text)
 {
     if (m_Text03)
         m_Text03->setPlainText(text);
+}
+
+void UIClubChatInfoTips::SetImage01(const Sprite& sprite)
+{
+    if (m_Image01 && sprite)
+        m_Image01->setSprite(sprite);
 }
 
 #include "moc_UIClubChatView.cpp"

@@ -23,6 +23,7 @@ class UIChatEmotionsListView;
 class UIClubEventPage;
 class UIClubMember;
 class UIClubProfilePage;
+class UIClubTutorialLeaguePoint;
 
 /// A small panel of tips, put beside the button that asked for it.
 class UIClubChatInfoTips : public Behaviour {
@@ -34,10 +35,13 @@ public:
     WIRED_OPTIONAL(Label*, m_Text02) = nullptr;
     WIRED_OPTIONAL(Label*, m_Text03) = nullptr;
 
+    WIRED_OPTIONAL(Image*, m_Image01) = nullptr;
+
     void SetPosition(QQuickItem* target, double x, double y, double z);
     void SetText01(const QString& text);
     void SetText02(const QString& text);
     void SetText03(const QString& text);
+    void SetImage01(const Sprite& sprite);
     Q_INVOKABLE void Close() { setActive(false); }
 };
 
@@ -102,6 +106,8 @@ public:
     WIRED(Button*, m_EmotionBtn) = nullptr;
     /// Not usable while the club has no events; the events page is found under the view.
     WIRED(Button*, m_OpenEventButton) = nullptr;
+    /// Points at the player's own row the first times the room is seen.
+    WIRED(UIClubTutorialLeaguePoint*, m_TutorialLeaguePoint) = nullptr;
 
     void Show(const std::shared_ptr<ClubVO>& club, UIClubProfilePage* profilePage, const List<ClubEventVO>& events,
               const std::shared_ptr<ClubChatMessageData>& history);

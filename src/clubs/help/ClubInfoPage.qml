@@ -32,9 +32,10 @@ Item {
                 width: 400
                 height: 120
 
+                UIClubVideo { m_VideoName: name }
                 Plate { anchors.fill: parent; dark: true }
                 Image { x: Theme.space; anchors.verticalCenter: parent.verticalCenter; width: 70; height: 70; source: "icons/play" }
-                Caption { x: 110; width: parent.width - 130; height: parent.height; light: true; strong: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
+                Caption { id: name; objectName: "videoName"; x: 110; width: parent.width - 130; height: parent.height; light: true; strong: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
             }
         }
     }

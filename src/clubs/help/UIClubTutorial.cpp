@@ -1,12 +1,17 @@
 #include "clubs/help/UIClubTutorial.h"
 
+#include "clubs/members/UIClubMember.h"
+#include "core/diagnostics/QA.h"
 #include "core/localization/Localization.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 
 REGISTER_QML_TYPE(UIClubTutorial)
+REGISTER_QML_TYPE(UIClubTutorialLeaguePoint)
 REGISTER_QML_TYPE(UIClubTutorialSeasonPage)
 REGISTER_QML_TYPE(UIClubQuestion)
+REGISTER_QML_TYPE(UIClubVideo)
 REGISTER_QML_TYPE(UIClubInfoPage)
 
 namespace {
@@ -14,7 +19,8 @@ namespace {
 constexpr double k_ShowDelay = 0.5;
 constexpr float k_GuideGrows = 0.5f;
 constexpr float k_Unfold = 0.3f;
-constexpr int k_Videos = 4;
+/// Below an opened answer.
+constexpr float k_AnswerGap = 10;
 /// Between the season tour's bubble and the part it shows.
 constexpr double k_BubbleGap = 24;
 
@@ -111,6 +117,49 @@ void UIClubTutorial::FinisheTutorial()
     setActive(false);
 }
 
+// The room's tour of the league points
+
+void UIClubTutorialLeaguePoint::FocusMember(UIClubMember* member)
+{
+    m_ClubMember = member;
+}
+
+void UIClubTutorialLeaguePoint::onEnable()
+{
+    if (!m_BubblePos)
+        m_BubblePos = m_Bubble->mapToScene(QPointF(0, 0));
+    UIClubTutorial::onEnable();
+    QQuickItem* row = m_ClubMember ? m_ClubMember->item() : nullptr;
+    if (!row)
+        return;
+    // A list shorter than its members may hold the row out of sight; the guide points at it where it can be seen.
+    if (auto* list = Scene::findInParents<ScrollView>(row)) {
+        const QRectF seen = list->mapRectToScene(list->boundingRect());
+        if (!seen.contains(row->mapRectToScene(row->boundingRect())))
+            list->centreOn(row);
+    }
+    // Measured as the screen's height from its middle, upwards.
+    QQuickItem* screen = Scene::root();
+    const double y = screen->height() / 2 - screen->mapFromItem(row, QPointF(0, row->height() / 2)).y();
+    QA::Log("FocusMember pos y: " + QString::number(y));
+    if (!m_FrameHome)
+        m_FrameHome = m_Frame->parentItem();
+    const QPointF at = m_Frame->parentItem()->mapFromItem(row, QPointF(0, 0));
+    m_Frame->setY(at.y() - (m_Frame->height() - row->height()) / 2);
+    Scene::setParent(m_Frame, row);
+    m_Bubble->setPosition(m_Bubble->parentItem()->mapFromScene(*m_BubblePos) + QPointF(0, y > 0 ? k_BubbleDrop : 0));
+    UpLayer(row);
+}
+
+void UIClubTutorialLeaguePoint::FinisheTutorial()
+{
+    if (m_FrameHome)
+        Scene::setParent(m_Frame, m_FrameHome.get());
+    if (m_ClubMember)
+        RevertLayer(m_ClubMember->item());
+    UIClubTutorial::FinisheTutorial();
+}
+
 // The season page's tour
 
 void UIClubTutorialSeasonPage::HighLightObjs(const List<QQuickItem*>& objects)
@@ -205,10 +254,10 @@ void UIClubQuestion::Open()
 {
     Expand = true;
     Scene::setActive(m_Answer, true);
-    const float answer = float(m_Answer->implicitHeight());
+    m_TextHight = float(m_Answer->implicitHeight());
     QQuickItem* row = item();
     Tween::rotate(m_Arrow, -179, k_Unfold);
-    Tween::value(this, row->height(), m_Hight + answer + 10, k_Unfold, [row](double height) {
+    Tween::value(this, row->height(), m_Hight + m_TextHight + k_AnswerGap, k_Unfold, [row](double height) {
         row->setHeight(height);
     }).ease(QEasingCurve::Linear);
 }
@@ -226,19 +275,22 @@ void UIClubQuestion::Close()
 
 void UIClubInfoPage::onCreate()
 {
-    const List<QString> questions = Localization::GetContainsKeys("club_info_question");
-    const List<QString> answers = Localization::GetContainsKeys("club_info_answer");
-    for (int index = 0; index < questions.count() && index < answers.count(); ++index) {
+    for (const QString& key : Localization::GetContainsKeys("club_info_question"))
+        m_QuestionDataList.push_back(Localization::Localize(key));
+    for (const QString& key : Localization::GetContainsKeys("club_info_answer"))
+        m_AnswerDataList.push_back(Localization::Localize(key));
+    // A question without its answer, or an answer without its question, is left out.
+    for (int index = 0; index < m_QuestionDataList.count() && index < m_AnswerDataList.count(); ++index) {
         auto* row = m_QuestionTemplate.instantiate<UIClubQuestion>(m_QuestionParent);
-        row->Show(Localization::Localize(questions[index]), Localization::Localize(answers[index]));
+        row->Show(m_QuestionDataList[index], m_AnswerDataList[index]);
         row->m_Button->onClick.add(this, [this, row = Ref<UIClubQuestion>(row)] { OnClickQuestion(row.get()); });
         m_Questions.push_back(row);
     }
-    // What a video entry would play is not known here, so they are shown and do nothing.
+    // What a video entry would play is not known here, so they are shown by name and do nothing.
     for (int index = 0; index < k_Videos; ++index) {
-        QQuickItem* video = m_VideoTemplate.instantiate(m_VideoParent);
-        if (auto* name = Scene::findInChildren<Label>(video))
-            name->setPlainText(Localization::Localize("club_info_video") + " " + QString::number(index + 1));
+        auto* video = m_VideoTemplate.instantiate<UIClubVideo>(m_VideoParent);
+        video->m_VideoName->setPlainText(Localization::Localize("club_info_video") + " " + QString::number(index + 1));
+        m_Videos.push_back(video);
     }
 }
 

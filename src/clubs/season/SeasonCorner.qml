@@ -27,6 +27,6 @@ Item {
     InfoDot { id: info; objectName: "seasonInfo"; anchors { left: season.right; leftMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter } }
 
     SeasonPage { id: page; parent: corner.overlay; anchors.fill: parent; z: 10 }
-    ClubTipsPanel { id: tips; parent: corner.overlay; anchors.fill: parent; z: 11 }
+    ClubTipsPanel { id: tips; parent: corner.overlay; anchors.fill: parent; z: 11; pictured: true }
     ClubGuide { id: guide; objectName: "seasonRoomGuide"; parent: corner.overlay; anchors.fill: parent; z: 12; kind: 5; textKey: "club_tutorial_season" }
 }

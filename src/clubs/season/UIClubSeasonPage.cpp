@@ -363,6 +363,8 @@ void UIClubSeasonEntry::showSeasonTips()
     m_SeasonInfoTips->setActive(true);
     m_SeasonInfoTips->SetPosition(m_SeasonIBtn, 0, 0, 0);
     m_SeasonInfoTips->SetText01(Localization::Localize("Club_ChatView_SeasonInfoTips_01"));
+    if (m_CategoryIconData)
+        m_SeasonInfoTips->SetImage01(m_CategoryIconData->GetSpriteVoById(m_Club->category_id).m_Sprite);
     m_SeasonInfoTips->SetText02(Localization::Localize("Club_ChatView_SeasonInfoTips_02"));
 }
 

@@ -3,11 +3,18 @@
 
 #include "clubs/chat/UIClubChatView.h"
 #include "core/root/SocialEngine.h"
+#include "engine/base/Error.h"
+#include "progression/tutorial/TutorialManager.h"
 #include "sandbox/game/GameServer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/OtherProcess.h"
+#include "tools/harness/SignIn.h"
 
 class ClubJourney : public LobbyTest {
 protected:
+    /// Most journeys are of a member who has read the room's guides; one of a newcomer sets this before arriving.
+    bool newToRooms = false;
+
     void arriveWith(int level, qint64 coins, qint64 chips = 0)
     {
         arriveAs([&](sandbox::Player& player) {
@@ -15,6 +22,40 @@ protected:
             player.coins = coins;
             player.chips = chips;
         });
+        if (!newToRooms)
+            readRoomGuides();
+    }
+    /// The room's two guides, of the league points and of the season, as this phone remembers them once read.
+    static void readRoomGuides()
+    {
+        TutorialManager& tutorials = TutorialManager::GetInstance();
+        tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
+        tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_season);
+    }
+    /// A second player of level 10, in a process of its own, at the join view of the club.
+    OtherProcess& secondPlayerAt(const QString& club)
+    {
+        OtherProcess& other = launchAnother();
+        const QString otherId = signInAsGuest(*this, other);
+        sandbox().players().update(otherId, [](sandbox::Player& player) { player.level = 10; });
+        other.run("away 301");
+        other.tap("clubButton", 60);
+        other.wait("clubList");
+        other.run("step 1.5");
+        other.tap("welcomeOk");
+        for (int row = 0; row < 4; ++row) {
+            if (other.text("clubRow#" + QString::number(row) + "/clubName") == club) {
+                other.tap("clubRow#" + QString::number(row));
+                return other;
+            }
+        }
+        throw Error("The second player's list has no " + club);
+    }
+    /// The second player in the room, past the league points' guide that a newcomer meets there.
+    static void enterAsNewcomer(OtherProcess& other)
+    {
+        other.wait("clubRoom", 20);
+        other.tap("leaguePointGuideOk", 20);
     }
     /// From the lobby to the club list, past the welcome.
     void openClubs()

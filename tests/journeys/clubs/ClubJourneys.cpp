@@ -1,4 +1,5 @@
 #include "clubs/chat/UIClubChatView.h"
+#include "clubs/help/UIClubTutorial.h"
 #include "core/events/ClubEvents.h"
 #include "core/root/SocialEngine.h"
 #include "engine/widgets/Controls.h"
@@ -7,13 +8,9 @@
 #include "sandbox/game/User.h"
 #include "sandbox/game/Zone.h"
 #include "tests/journeys/clubs/ClubJourney.h"
-#include "tools/harness/OtherProcess.h"
-#include "tools/harness/SignIn.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
-
-using sandbox::Player;
 
 TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSearchWork)
 {
@@ -229,6 +226,37 @@ TEST_F(ClubJourney, TheHelpOpensOneAnswerAtATime)
     EXPECT_FALSE(find("question#1/answerText"));
 }
 
+TEST_F(ClubJourney, TheHelpsAnswerUnfoldsItsRowToFitAndItsVideosAreListedByName)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tap("clubHelp");
+    wait("infoPage");
+    // Every question of the language table has its answer.
+    EXPECT_EQ(count("question"), 5);
+    QQuickItem* row = find("question#2");
+    const double closed = row->height();
+    tap(row);
+    step(0.5);
+    auto* question = Scene::require<UIClubQuestion>(row);
+    EXPECT_GT(question->answerHeight(), 0);
+    EXPECT_DOUBLE_EQ(row->height(), closed + question->answerHeight() + 10);
+    tap(row);
+    step(0.5);
+    EXPECT_DOUBLE_EQ(row->height(), closed);
+
+    ASSERT_EQ(count("video"), 4);
+    EXPECT_EQ(text("video#0/videoName"), "Video 1");
+    EXPECT_EQ(text("video#3/videoName"), "Video 4");
+    // A video does nothing when tapped: the page stays, and nothing opens over it.
+    const QPointF video = middleOf(find("video#1"));
+    press(video);
+    release(video);
+    step(1);
+    EXPECT_TRUE(find("infoPage"));
+    EXPECT_FALSE(find("popup_text_dialogue"));
+}
+
 TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
 {
     arriveWith(10, 60'000);
@@ -240,24 +268,11 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     wait("clubRoom");
     waitUntil("the close button", [&] { return Scene::require<Button>(find("closeClub"))->isInteractable(); });
 
-    OtherProcess& other = launchAnother();
-    const QString otherId = signInAsGuest(*this, other);
-    sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
-    other.run("away 301");
-    other.tap("clubButton", 60);
-    other.wait("clubList");
-    other.run("step 1.5");
-    other.tap("welcomeOk");
-    for (int row = 0; row < 4; ++row) {
-        if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Quiet Corner") {
-            other.tap("clubRow#" + QString::number(row));
-            break;
-        }
-    }
+    OtherProcess& other = secondPlayerAt("Quiet Corner");
     other.tap("request");
 
     tap("requestMessage/accept", 20);
-    other.wait("clubRoom", 20);
+    enterAsNewcomer(other);
     waitUntil("two members", [&] { return count("clubRoom/memberRow") == 2; });
     EXPECT_FALSE(Scene::require<Button>(find("closeClub"))->isInteractable());
 

@@ -3,12 +3,8 @@
 #include "core/localization/Localization.h"
 #include "engine/widgets/Controls.h"
 #include "tests/journeys/clubs/ClubJourney.h"
-#include "tools/harness/OtherProcess.h"
-#include "tools/harness/SignIn.h"
 
 namespace {
-
-using sandbox::Player;
 
 /// Two players in Night Owls; the first has 20 chips, and the cool one is the first of the emotions for sale, at 5.
 class EmotionJourney : public ClubJourney {
@@ -30,22 +26,9 @@ protected:
     }
     OtherProcess& secondMember()
     {
-        OtherProcess& other = launchAnother();
-        const QString otherId = signInAsGuest(*this, other);
-        sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
-        other.run("away 301");
-        other.tap("clubButton", 60);
-        other.wait("clubList");
-        other.run("step 1.5");
-        other.tap("welcomeOk");
-        for (int row = 0; row < 3; ++row) {
-            if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Night Owls") {
-                other.tap("clubRow#" + QString::number(row));
-                break;
-            }
-        }
+        OtherProcess& other = secondPlayerAt("Night Owls");
         other.tap("join");
-        other.wait("clubRoom", 20);
+        enterAsNewcomer(other);
         return other;
     }
 };

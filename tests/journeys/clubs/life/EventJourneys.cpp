@@ -1,5 +1,8 @@
 #include "clubs/events/UIClubEventPage.h"
+#include "clubs/help/UIClubTutorial.h"
+#include "clubs/members/UIClubMember.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -173,31 +176,51 @@ TEST_F(EventJourney, ARowsGoalsBarsAndCountdownFollowItsFigures)
     EXPECT_EQ(twoGoals.EventVO, nullptr);
 }
 
-TEST_F(EventJourney, TheBannersEventRequestOpensThePageOnceTheRoomsGuidesAreRead)
+TEST_F(EventJourney, ANewcomerReadsTheLeaguePointsThenTheSeasonAndOnlyThenTheBannersRequestOpensTheEvents)
 {
+    newToRooms = true;
     arriveWith(10, 0);
     openClubs();
     tapClub("Night Owls");
     tap("join");
     wait("clubRoom");
+
+    // The league points' guide frames the player's own row, lifted above its dark layer; the season's waits for it.
+    wait("leaguePointGuideOk");
+    UIClubTutorialLeaguePoint* guide = chatView()->m_TutorialLeaguePoint;
+    UIClubMember* own = guide->focusedMember();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->MemberVO->user_id, Storage::GetInstance().UserID());
+    EXPECT_EQ(find("leaguePointFrame")->parentItem(), own->item());
+    EXPECT_TRUE(isReachable(own->item()));
+    // The row is in the upper half of the screen, so the guide speaks below it.
+    EXPECT_EQ(logged("FocusMember pos y: "), 1);
+    EXPECT_NEAR(guide->m_Bubble->y(), 580 + UIClubTutorialLeaguePoint::k_BubbleDrop, 0.5);
+    EXPECT_GT(guide->m_Bubble->mapToScene({}).y(), own->item()->mapToScene({0, own->item()->height()}).y());
+    EXPECT_FALSE(find("seasonRoomGuide"));
+    tap("leaguePointGuideOk");
+    waitGone("leaguePointGuide");
+    EXPECT_EQ(own->item()->parentItem(), find("members"));
     tap("clubHome");
     waitForLobby();
 
-    // Not before both of the room's guides are read: the request is then forgotten.
+    // Not before the season's guide is read too: the request is then forgotten.
     SocialEngine::instance->LoadClubView("EventPage");
     wait("clubRoom");
-    step(1);
+    wait("seasonRoomGuide/guideOk");
     EXPECT_FALSE(find("eventPage"));
+    EXPECT_FALSE(find("leaguePointGuide"));
+    tap("seasonRoomGuide/guideOk");
+    waitGone("seasonRoomGuide");
     tap("clubHome");
     waitForLobby();
 
-    auto& tutorials = TutorialManager::GetInstance();
-    tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
-    tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_season);
+    // Without a request the room opens as it is.
     tap("clubButton");
     wait("clubRoom");
     step(1);
     EXPECT_FALSE(find("eventPage"));
+    EXPECT_FALSE(find("seasonRoomGuide"));
     tap("clubHome");
     waitForLobby();
 

@@ -1,6 +1,7 @@
 #include "clubs/model/ClubModel.h"
 #include "core/localization/Localization.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "sandbox/clubs/ClubSeason.h"
@@ -67,6 +68,16 @@ TEST_F(SeasonJourney, TheCountdownTheOwnRowItsMarkAndTipAndOneRequestInThreeMinu
     enterNightOwls(1'000);
     waitForText("seasonButton", "2d 3h");
     const size_t asked = seasonRequests();
+
+    // The season's tip shows the club's league between its lines.
+    tap("seasonInfo");
+    const auto* league = Scene::require<Image>(wait("tipsImage01"));
+    EXPECT_TRUE(league->sprite());
+    EXPECT_EQ(league->sprite(), chatView()->m_ClubCategoryIcon->sprite());
+    const QPointF beside(20, Scene::root()->height() / 2);
+    press(beside);
+    release(beside);
+    waitGone("tipsImage01");
 
     // The room asked on entering, so the button opens the page with what is at hand.
     openSeason();
@@ -141,6 +152,7 @@ TEST_F(SeasonJourney, TheWeeksEndChangesTheCategoryAndItsRewardIsCollectedOnce)
 
 TEST_F(SeasonJourney, AfterTheLeaguePointsTourTheRoomPointsAtTheSeasonUntilItIsTapped)
 {
+    newToRooms = true;
     arriveWith(10, 1'000);
     TutorialManager::GetInstance().FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
     openClubs();
