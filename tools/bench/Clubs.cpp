@@ -1,5 +1,7 @@
 #include "tools/bench/Clubs.h"
 
+#include "tools/bench/FrameRecorder.h"
+
 #include "core/storage/Storage.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/clubs/ClubSeason.h"
@@ -21,33 +23,18 @@ constexpr int k_Pulls = 4;
 /// A journey that keeps the work of each frame while it records.
 class RecordingJourney : public Journey {
 public:
-    void record() { m_recording = true, m_recordedFrame = Time::frameCount(); }
-    List<double> stopRecording()
-    {
-        keep();
-        m_recording = false;
-        return std::exchange(m_frameWorkMs, {});
-    }
+    void record() { m_recorder.record(); }
+    List<double> stopRecording() { return m_recorder.stop(); }
 
 protected:
     void settle() override
     {
-        keep();
+        m_recorder.keep();
         Journey::settle();
     }
 
 private:
-    void keep()
-    {
-        if (hasStarted() && m_recording && Time::frameCount() != m_recordedFrame) {
-            m_recordedFrame = Time::frameCount();
-            m_frameWorkMs.push_back(lastFrameWork() * 1000);
-        }
-    }
-
-    bool m_recording = false;
-    qint64 m_recordedFrame = 0;
-    List<double> m_frameWorkMs;
+    FrameRecorder m_recorder{*this};
 };
 
 /// From a guest of level 10 in the lobby to the club list, past its welcome.
@@ -78,16 +65,26 @@ QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
     throw Error("The club list has no " + name + ". On the screen:\n" + journey.tree());
 }
 
-/// Joins the club, and is back in the lobby once its history has shown.
+void backToLobby(RecordingJourney& journey)
+{
+    journey.tap("clubHome");
+    journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
+    journey.step(2);
+}
+
+/// Joins the club, reads the room's guides, of the league points and then of the season, on two visits, and is back
+/// in the lobby.
 void joinClub(RecordingJourney& journey)
 {
     journey.tap(rowOf(journey, k_Club));
     journey.tap("join");
     journey.wait("clubRoom");
+    journey.tap("leaguePointGuideOk");
     journey.step(4);
-    journey.tap("clubHome");
-    journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
-    journey.step(2);
+    backToLobby(journey);
+    journey.tap("clubButton");
+    journey.tap("seasonRoomGuide/guideOk");
+    backToLobby(journey);
 }
 
 /// Enters the club again, as a member who has been in it before, and scrolls its chat as a reader does, while

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/base/Value.h"
 #include "rooms/blackout/Blackout.h"
+#include "tools/bench/FrameRecorder.h"
 #include "tools/bench/Report.h"
 #include "tools/harness/BlackoutPlay.h"
 #include "tools/harness/Commands.h"
@@ -87,35 +88,20 @@ public:
 
     quint16 gamePort() const { return m_sandbox.gamePort; }
     /// Keeps the work of every frame from now on, until `stopRecording`.
-    void record() { m_recording = true, m_recordedFrame = Time::frameCount(); }
-    List<double> stopRecording()
-    {
-        keep();
-        m_recording = false;
-        return std::exchange(m_frameWorkMs, {});
-    }
+    void record() { m_recorder.record(); }
+    List<double> stopRecording() { return m_recorder.stop(); }
 
 protected:
     void settle() override
     {
-        keep();
+        m_recorder.keep();
         m_sandbox.keepUpWith(clock.utcMs());
         Journey::settle();
     }
 
 private:
-    void keep()
-    {
-        if (hasStarted() && m_recording && Time::frameCount() != m_recordedFrame) {
-            m_recordedFrame = Time::frameCount();
-            m_frameWorkMs.push_back(lastFrameWork() * 1000);
-        }
-    }
-
     FollowingSandbox m_sandbox;
-    bool m_recording = false;
-    qint64 m_recordedFrame = 0;
-    List<double> m_frameWorkMs;
+    FrameRecorder m_recorder{*this};
 };
 
 /// Watches the game's connection: the frame in which a request is first written to it, and that in which data

@@ -29,7 +29,7 @@ Item {
         m_VideoTemplate: Component {
             Item {
                 objectName: "video"
-                width: 400
+                width: (questions.width - Theme.space) / 2
                 height: 120
 
                 UIClubVideo { m_VideoName: name }
@@ -44,11 +44,11 @@ Item {
         titleKey: "club_info_title"
         closable: true
         onCloseClicked: page.visible = false
-        height: 1700
+        height: 1400
 
         Item {
-            width: 920
-            height: 1500
+            width: parent.width
+            height: 1200
 
             ScrollView {
                 anchors.fill: parent
@@ -58,7 +58,7 @@ Item {
                     spacing: Theme.space
 
                     Column { id: questions; width: parent.width; spacing: Theme.spaceSmall }
-                    Grid { id: videos; columns: 2; spacing: Theme.space }
+                    Grid { id: videos; anchors.horizontalCenter: parent.horizontalCenter; columns: 2; spacing: Theme.space }
                 }
             }
         }

@@ -8,6 +8,9 @@ Item {
     objectName: "leaguePointGuide"
 
     readonly property alias tutorial: behaviour
+    // Where the guide speaks, above a row in the lower half of the screen; it speaks lower, below the row, for one in
+    // the upper half.
+    readonly property real speakerHome: 590
 
     visible: false
 
@@ -29,7 +32,7 @@ Item {
     Item {
         id: speaker
         x: 40
-        y: 580
+        y: guide.speakerHome
         width: guide.width - 80
         height: 360
 
@@ -39,6 +42,7 @@ Item {
             x: 290
             width: speaker.width - 290
             height: 360
+            pointsUp: speaker.y > guide.speakerHome
 
             Caption { anchors { fill: parent; margins: Theme.spaceLarge; bottomMargin: 140 } size: Theme.textSmall; key: "club_tutorial_league_point" }
             GameButton { id: ok; objectName: "leaguePointGuideOk"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceLarge } width: 300; height: 110; key: "OK" }

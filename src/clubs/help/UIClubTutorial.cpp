@@ -138,9 +138,9 @@ void UIClubTutorialLeaguePoint::onEnable()
         if (!seen.contains(row->mapRectToScene(row->boundingRect())))
             list->centreOn(row);
     }
-    // Measured as the screen's height from its middle, upwards.
+    // The row's place, its top edge, as the height above the middle of the screen.
     QQuickItem* screen = Scene::root();
-    const double y = screen->height() / 2 - screen->mapFromItem(row, QPointF(0, row->height() / 2)).y();
+    const double y = screen->height() / 2 - screen->mapFromItem(row, QPointF(0, 0)).y();
     QA::Log("FocusMember pos y: " + QString::number(y));
     if (!m_FrameHome)
         m_FrameHome = m_Frame->parentItem();

@@ -195,7 +195,7 @@ TEST_F(EventJourney, ANewcomerReadsTheLeaguePointsThenTheSeasonAndOnlyThenTheBan
     EXPECT_TRUE(isReachable(own->item()));
     // The row is in the upper half of the screen, so the guide speaks below it.
     EXPECT_EQ(logged("FocusMember pos y: "), 1);
-    EXPECT_NEAR(guide->m_Bubble->y(), 580 + UIClubTutorialLeaguePoint::k_BubbleDrop, 0.5);
+    EXPECT_NEAR(guide->m_Bubble->y(), 590 + UIClubTutorialLeaguePoint::k_BubbleDrop, 0.5);
     EXPECT_GT(guide->m_Bubble->mapToScene({}).y(), own->item()->mapToScene({0, own->item()->height()}).y());
     EXPECT_FALSE(find("seasonRoomGuide"));
     tap("leaguePointGuideOk");
