@@ -1,5 +1,6 @@
 #include "tests/support/Fixtures.h"
 
+#include <QElapsedTimer>
 #include <QMetaProperty>
 
 namespace {
@@ -39,4 +40,30 @@ TEST_F(TemplatesTest, EveryTemplateLoadsCleanlyAndIsFullyWired)
     for (const QString& name : Template::builtInNames())
         check(Template::find(name), name);
     frames(2);
+}
+
+TEST_F(TemplatesTest, ATemplateCompiledAheadIsMadeLikeAnyOther)
+{
+    // Inactive, so that what the copies hold does not start without the managers of a scene.
+    QQuickItem* shelf = show("Item { visible: false }");
+    const auto make = [&](const Template& source) {
+        QQuickItem* made = nullptr;
+        EXPECT_NO_THROW(made = source.instantiate(shelf)) << source.name().toStdString();
+        EXPECT_TRUE(made && made->objectName() == source.name());
+    };
+    // At once, while the loader thread may still be compiling them.
+    for (const QString name : {"tournament_center", "Popups/popup_daily_bonus"}) {
+        const Template source = Template::find(name);
+        source.compileAhead();
+        source.compileAhead();
+        make(source);
+    }
+    // And once it has had the time to finish.
+    const Template later = Template::find("lobby_banner");
+    later.compileAhead();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 300)
+        idle();
+    make(later);
 }

@@ -212,6 +212,8 @@ void LoginView::onLogin()
             m_PreAssetsProcess.insert(name, 0);
     }
 
+    // The lobby comes next: it compiles while its contents are fetched.
+    SocialEngine::instance->prepareView(SocialEngine::VIEW_LOBBY);
     showPhase("loading_content");
     m_UILoading->setActive(true);
     m_UILoading->MoveFloat(0, 0);

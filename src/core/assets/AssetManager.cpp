@@ -73,8 +73,10 @@ Task AssetManager::LoadPreAsset(List<QString> names, Action onComplete)
     List<TaskHandle> loads;
     for (const QString& name : names)
         loads.push_back(preload(name));
-    for (const TaskHandle& load : loads)
-        co_await load.finished();
+    // Looked at again at the end of each frame, so that the frame in which the last load ends also goes on from here,
+    // rather than the next: the loads are tasks that come after this one.
+    while (std::ranges::any_of(loads, &TaskHandle::isRunning))
+        co_await Wait::endOfFrame();
     if (onComplete)
         onComplete();
 }

@@ -128,7 +128,13 @@ void Localization::LoadLanguage()
     }
     if (file.isEmpty())
         return;
+    // Signing in may bring a package, so the lobby reads again on arrival; mostly it is the table read already.
+    const QString language = mLanguage;
+    if (mDictionary && file == mReadFile && language == mReadLanguage)
+        return;
     read(file);
+    mReadFile = file;
+    mReadLanguage = language;
     translateLabels();
 }
 

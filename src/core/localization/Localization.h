@@ -40,6 +40,9 @@ private:
     void read(const QByteArray& file);
 
     std::shared_ptr<const LanguageTable> mDictionary;
+    /// What `LoadLanguage` last read, and in which language, so that reading the same again keeps the table.
+    QByteArray mReadFile;
+    QString mReadLanguage;
     QString mLanguage;
     eLocalizationLanguages m_DefaultLanguage = eLocalizationLanguages::English;
 };

@@ -231,11 +231,22 @@ void SocialEngine::loadView(const QString& name)
         onViewNotFound(name);
 }
 
+void SocialEngine::prepareView(const QString& name) const
+{
+    const ViewVO* entry = findView(name);
+    if (!entry)
+        return;
+    Template::find(builtInPath(entry->TemplateName())).compileAhead();
+    for (const Template& companion : entry->companions)
+        companion.compileAhead();
+}
+
 Task SocialEngine::loadInBackground(QString name, QString templateName)
 {
     if (std::exchange(m_LoadRequest, true))
         co_return;
     Log::message("Loading view: " + builtInPath(templateName));
+    prepareView(name);
     co_await Wait::nextFrame();
 
     if (const Template builtIn = Template::find(builtInPath(templateName))) {

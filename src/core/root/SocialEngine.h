@@ -31,6 +31,9 @@ public:
     float activeTime = 0;
 
     void loadView(const QString& name);
+    /// Starts compiling a built-in view that will soon be loaded, and what it makes as it arrives, away from the frame
+    /// loop, so that loading it then waits for less.
+    void prepareView(const QString& name) const;
     /// These show a room or the club scene behind a loading screen, and are ignored while another is on its way.
     void LoadGameView(const QString& name, int gameID);
     void LoadClubView(const QString& pageName);

@@ -12,6 +12,8 @@ public:
     WIRED_OPTIONAL(Template, view);
     /// Looked for under "Views/", and failing that in the bundle named after the view.
     WIRED(QString, templateName);
+    /// What the view makes as it arrives, compiled ahead with it (`SocialEngine::prepareView`).
+    WIRED_OPTIONAL(List<Template>, companions);
     /// Of a room; 0 for the other views.
     WIRED_AS(int, GameID, gameId) = 0;
 

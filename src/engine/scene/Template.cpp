@@ -28,6 +28,7 @@ struct Template::Data {
         if (prototype)
             prototype->deleteLater();
     }
+    void compileAhead();
     QQmlComponent& loaded();
     QQuickItem* make(QQuickItem* parent);
 };
@@ -84,6 +85,16 @@ QQuickItem* storeroom()
 
 } // namespace
 
+void Template::Data::compileAhead()
+{
+    if (base)
+        return base->compileAhead();
+    if (!component && url.isValid()) {
+        QQmlEngine* engine = &Application::instance().qml();
+        component = new QQmlComponent(engine, url, QQmlComponent::Asynchronous, engine);
+    }
+}
+
 QQmlComponent& Template::Data::loaded()
 {
     if (base)
@@ -91,6 +102,9 @@ QQmlComponent& Template::Data::loaded()
     if (!component && url.isValid()) {
         QQmlEngine* engine = &Application::instance().qml();
         component = new QQmlComponent(engine, url, engine);
+    } else if (component && component->isLoading()) {
+        // Compiled ahead but not yet done: the rest is finished here, as on a first use.
+        component->loadUrl(url);
     }
     if (!component)
         throw Error("The object that held the template is gone");
@@ -229,6 +243,12 @@ void Template::warmUp() const
 {
     if (m_data)
         m_data->loaded();
+}
+
+void Template::compileAhead() const
+{
+    if (m_data)
+        m_data->compileAhead();
 }
 
 QQmlComponent* Template::component() const

@@ -49,6 +49,9 @@ public:
 
     /// Compiles the template ahead of its first use.
     void warmUp() const;
+    /// Starts compiling the template, and the types it uses, on the QML engine's loader thread, and returns at once:
+    /// for a template that will soon be needed, whose first use then waits for no more than what is left.
+    void compileAhead() const;
     /// Throws when the template is none or does not load.
     QQmlComponent* component() const;
 

@@ -62,6 +62,21 @@ TEST_F(LocalizationTest, TheLastPackageThatIsLongEnoughReplacesTheBuiltInTable)
     EXPECT_TRUE(Localization::GetContainsKeys("").empty());
 }
 
+TEST_F(LocalizationTest, TheTableIsReadAgainOnlyWhenItsPackageOrLanguageHasChanged)
+{
+    download("1", "yes\tYes!\tfirst\t");
+    load(eLocalizationLanguages::French);
+    show(R"(Label { objectName: "answer"; key: "yes" })");
+    texts.LoadLanguage();
+    EXPECT_EQ(text("answer"), "first");
+
+    download("1", "yes\tYes!\tchanged\t");
+    texts.LoadLanguage();
+    EXPECT_EQ(text("answer"), "changed");
+    load(eLocalizationLanguages::English);
+    EXPECT_EQ(text("answer"), "Yes!");
+}
+
 TEST_F(LocalizationTest, KeyedLabelsFollowALanguageOnceItIsLoaded)
 {
     show(R"(Label { objectName: "answer"; key: "yes" })");

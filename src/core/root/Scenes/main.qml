@@ -41,7 +41,13 @@ Item {
             views: [loginView, lobbyView, blackoutView, classicView, clubView]
         }
         ViewVO { id: loginView; name: "Login"; templateName: "Login" }
-        ViewVO { id: lobbyView; name: "Lobby"; templateName: "Lobby" }
+        ViewVO {
+            id: lobbyView
+            name: "Lobby"
+            templateName: "Lobby"
+            companions: ["lobby_user_bar", "room_user_bar", "lobby_banner", "tournament_center", "ladder_art",
+                         "Popups/popup_daily_bonus"]
+        }
         ViewVO { id: blackoutView; name: "Blackout"; templateName: "Blackout"; gameId: 50 }
         ViewVO { id: classicView; name: "Multiplayer"; templateName: "Multiplayer"; gameId: 1 }
         ViewVO { id: clubView; name: "club_system_2"; templateName: "club_system_2" }
