@@ -61,15 +61,9 @@ void openClubList(RecordingJourney& journey)
     journey.away(400);
     journey.wait("clubButton");
     journey.step(2);
-    journey.tap("clubButton");
-    journey.wait("clubList");
-    journey.step(1.2);
-    if (journey.find("welcomeOk"))
-        journey.tap("welcomeOk");
-    journey.waitGone("welcome");
 }
 
-QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
+QQuickItem* rowOf(Journey& journey, const QString& name)
 {
     for (int index = 0; QQuickItem* row = journey.find("clubRow#" + QString::number(index)); ++index) {
         if (journey.text("clubRow#" + QString::number(index) + "/clubName") == name)
@@ -78,10 +72,17 @@ QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
     throw Error("The club list has no " + name + ". On the screen:\n" + journey.tree());
 }
 
-/// Joins the club, and is back in the lobby once its history has shown.
-void joinClub(RecordingJourney& journey)
+} // namespace
+
+void joinClub(Journey& journey, const QString& club)
 {
-    journey.tap(rowOf(journey, k_Club));
+    journey.tap("clubButton");
+    journey.wait("clubList");
+    journey.step(1.2);
+    if (journey.find("welcomeOk"))
+        journey.tap("welcomeOk");
+    journey.waitGone("welcome");
+    journey.tap(rowOf(journey, club));
     journey.tap("join");
     journey.wait("clubRoom");
     journey.step(4);
@@ -89,6 +90,8 @@ void joinClub(RecordingJourney& journey)
     journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
     journey.step(2);
 }
+
+namespace {
 
 /// Enters the club again, as a member who has been in it before, and scrolls its chat as a reader does, while
 /// robots post.
@@ -142,7 +145,7 @@ ClubFigures measureClubs()
         sandbox::clubs::ClubBook book(journey.sandbox());
         sandbox::clubs::addRivalClubs(book, 1, k_Rivals, 30'000);
     });
-    joinClub(journey);
+    joinClub(journey, k_Club);
     journey.setDrawing(true);
     playRoom(journey);
     figures.roomFrameWorkMs = journey.stopRecording();
