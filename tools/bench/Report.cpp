@@ -17,7 +17,7 @@ List<Reading> emptyReport()
         {"popup_ms", "the slowest popup, from AddPopup to the end of its first frame", 10},
         {"wheel_p99_ms", "main-thread work per frame on the paid wheel's stage, 99th percentile", 4},
         {"extra_mib", "peak memory in a round without video, above the floor's", 100},
-        {"growth_percent", "memory after the last round over that after the tenth, each through the club and two popups", 1},
+        {"growth_percent", "memory after the last round over the tenth, each through the club and two popups", 1},
         {"friend_search_ms", "the slowest one-letter search among 2,000 friends", 20},
         {"club_frame_p99_ms", "main-thread work per frame entering a club of 120 messages, scrolling it as robots post",
          4},

@@ -45,8 +45,8 @@ public:
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(programs + "/bingo-sandbox",
-                        {"--data-dir", dataFolder(folder), "--http-port", "0", "--game-port", "0",
-                         "--media-port", "0", "--seed", "1", "--follow", QString::number(startUtcMs)});
+                        {"--data-dir", dataFolder(folder), "--http-port", "0", "--game-port", "0", "--media-port", "0",
+                         "--seed", "1", "--follow", QString::number(startUtcMs)});
         const Value ports = Value::fromJson(readLine()).value_or(Value());
         httpUrl = QString("http://127.0.0.1:%1/").arg(ports.get("http").toInt());
         gamePort = static_cast<quint16>(ports.get("game").toInt());

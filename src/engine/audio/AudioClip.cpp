@@ -3,9 +3,9 @@
 #include "engine/base/Log.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
