@@ -20,7 +20,8 @@ foreach(index IN LISTS indexes)
     cmake_path(GET index PARENT_PATH folder)
     cmake_path(GET folder FILENAME name)
     add_custom_command(OUTPUT ${stage}/${name}.stamp
-        COMMAND ${run_packer} pack ${stage} ${PROJECT_SOURCE_DIR}/assets/pictures ${generated}/sounds ${folder}
+        COMMAND ${run_packer} pack ${stage} ${PROJECT_SOURCE_DIR}/assets/pictures
+            ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sounds ${folder}
         DEPENDS bingo-packer ${index}
         DEPFILE ${stage}/${name}.d
         COMMENT "Packing the bundle ${name}")

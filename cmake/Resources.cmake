@@ -1,15 +1,16 @@
-# Packs the templates, pictures, sounds and texts into bin/bingo.rcc, which the engine maps at start.
-# Editing any of them therefore compiles and links nothing.
+# Packs the templates, pictures and texts into bin/bingo.rcc, which the engine maps at start, and makes the sounds
+# in bin/sounds/, which it reads as it plays them. Editing any of them therefore compiles and links nothing.
 #
 #   :/qml/Vantry/...     every QML file of src/, and the qmldir of the module `Vantry`
 #   :/pictures/...       assets/pictures/
-#   :/sounds/...         what the recipes of assets/sounds/ make
 #   :/data/...           assets/data/
 #   :/strings.tsv        every strings.tsv of src/, joined
+#   bin/sounds/...       what the recipes of assets/sounds/ make
 
 set(generated ${PROJECT_BINARY_DIR}/resources)
 set(resource_entries "")
 set(resource_files "")
+set(sound_files "")
 
 macro(vantry_resource alias path)
     string(APPEND resource_entries "<file alias=\"${alias}\">${path}</file>\n")
@@ -55,7 +56,7 @@ add_custom_command(OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc
     DEPENDS ${generated}/bingo.qrc ${resource_files}
     COMMENT "Packing the resources")
 file(MAKE_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-add_custom_target(built_in DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc)
+add_custom_target(built_in DEPENDS ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/bingo.rcc ${sound_files})
 
 # Everything that the programs read at run time.
 add_custom_target(resources ALL)

@@ -1,7 +1,7 @@
 # Makes every sound from its recipe; README.md in this folder describes them.
 
 set(recipes ${CMAKE_CURRENT_LIST_DIR})
-set(clips ${generated}/sounds)
+set(clips ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/sounds)
 
 # Each "clip NAME" of GROUP.score becomes GROUP/NAME.
 file(GLOB scores CONFIGURE_DEPENDS ${recipes}/*.score)
@@ -15,7 +15,7 @@ foreach(score IN LISTS scores)
             COMMAND ${recipes}/play-score ${score} ${name} ${clip}
             DEPENDS ${score} ${recipes}/play-score ${recipes}/synth.awk ${recipes}/instruments.txt
             COMMENT "Playing ${group}/${name}")
-        vantry_resource(sounds/${group}/${name}.wav ${clip})
+        list(APPEND sound_files ${clip})
     endforeach()
 endforeach()
 
@@ -29,12 +29,12 @@ foreach(language en pt es)
     set(spoken "")
     foreach(name IN LISTS names)
         list(APPEND spoken ${clips}/voice/${language}/${name}.wav)
-        vantry_resource(sounds/voice/${language}/${name}.wav ${clips}/voice/${language}/${name}.wav)
     endforeach()
     add_custom_command(OUTPUT ${spoken}
         COMMAND ${recipes}/speak-lines ${recipes}/voice.tsv ${language} ${clips}/voice/${language}
         DEPENDS ${recipes}/voice.tsv ${recipes}/speak-lines
         COMMENT "Recording the caller (${language})")
+    list(APPEND sound_files ${spoken})
 endforeach()
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${scores} ${recipes}/voice.tsv)

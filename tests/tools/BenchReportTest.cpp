@@ -48,7 +48,7 @@ TEST(BenchReportTest, TheTableMarksAMissedGoalAndAMissingValue)
     List<Reading> report = emptyReport();
     reading(report, "popup_ms").value = 20;
     reading(report, "popup_ms").note = "popup_rank";
-    reading(report, "frame_p99_ms").value = 4;
+    reading(report, "frame_p99_ms").value = 2;
     const QStringList lines = toTable(report).split('\n');
     const auto line = [&](const QString& key) { return lines.filter(QRegularExpression('^' + key + ' ')).value(0); };
     EXPECT_TRUE(line("popup_ms").endsWith(" no")) << line("popup_ms").toStdString();

@@ -37,7 +37,7 @@ private:
     FrameRecorder m_recorder{*this};
 };
 
-/// From a guest of level 10 in the lobby to the club list, past its welcome.
+/// Signs a guest in and makes them a player of level 10, in the lobby.
 void openClubList(RecordingJourney& journey)
 {
     journey.sandbox().fixtures().edit("clubs")["robots"]["chatSeconds"] = k_RobotChatSeconds;
@@ -48,15 +48,9 @@ void openClubList(RecordingJourney& journey)
     journey.away(400);
     journey.wait("clubButton");
     journey.step(2);
-    journey.tap("clubButton");
-    journey.wait("clubList");
-    journey.step(1.2);
-    if (journey.find("welcomeOk"))
-        journey.tap("welcomeOk");
-    journey.waitGone("welcome");
 }
 
-QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
+QQuickItem* rowOf(Journey& journey, const QString& name)
 {
     for (int index = 0; QQuickItem* row = journey.find("clubRow#" + QString::number(index)); ++index) {
         if (journey.text("clubRow#" + QString::number(index) + "/clubName") == name)
@@ -65,20 +59,27 @@ QQuickItem* rowOf(RecordingJourney& journey, const QString& name)
     throw Error("The club list has no " + name + ". On the screen:\n" + journey.tree());
 }
 
-void backToLobby(RecordingJourney& journey)
+void backToLobby(Journey& journey)
 {
     journey.tap("clubHome");
     journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
     journey.step(2);
 }
 
-/// Joins the club, reads the room's guides, of the league points and then of the season, on two visits, and is back
-/// in the lobby.
-void joinClub(RecordingJourney& journey)
+} // namespace
+
+void joinClub(Journey& journey, const QString& club)
 {
-    journey.tap(rowOf(journey, k_Club));
+    journey.tap("clubButton");
+    journey.wait("clubList");
+    journey.step(1.2);
+    if (journey.find("welcomeOk"))
+        journey.tap("welcomeOk");
+    journey.waitGone("welcome");
+    journey.tap(rowOf(journey, club));
     journey.tap("join");
     journey.wait("clubRoom");
+    // A newcomer reads the room's guides, of the league points and then, on the next visit, of the season.
     journey.tap("leaguePointGuideOk");
     journey.step(4);
     backToLobby(journey);
@@ -86,6 +87,8 @@ void joinClub(RecordingJourney& journey)
     journey.tap("seasonRoomGuide/guideOk");
     backToLobby(journey);
 }
+
+namespace {
 
 /// Enters the club again, as a member who has been in it before, and scrolls its chat as a reader does, while
 /// robots post.
@@ -139,7 +142,7 @@ ClubFigures measureClubs()
         sandbox::clubs::ClubBook book(journey.sandbox());
         sandbox::clubs::addRivalClubs(book, 1, k_Rivals, 30'000);
     });
-    joinClub(journey);
+    joinClub(journey, k_Club);
     journey.setDrawing(true);
     playRoom(journey);
     figures.roomFrameWorkMs = journey.stopRecording();

@@ -3,6 +3,10 @@
 
 #include "engine/base/List.h"
 
+#include <QString>
+
+class Journey;
+
 namespace bench {
 
 struct ClubFigures {
@@ -15,5 +19,9 @@ struct ClubFigures {
 };
 
 ClubFigures measureClubs();
+
+/// From the lobby, for a player of the clubs' level who is in no club: joins the club from the list, past its
+/// welcome, reads the room's two guides for newcomers on two visits, and is back in the lobby.
+void joinClub(Journey& journey, const QString& club);
 
 } // namespace bench

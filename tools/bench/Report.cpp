@@ -10,14 +10,14 @@ namespace bench {
 List<Reading> emptyReport()
 {
     return {
-        {"first_frame_ratio", "process start to the first frame, over the floor's", 1.5},
-        {"lobby_ratio", "process start to a lobby that takes taps, over the floor's first frame", 3},
-        {"frame_p99_ms", "main-thread work per frame in a busy Blackout round, 99th percentile", 4},
-        {"daub_frames", "frames from the tap to the request, plus from the reply to the changed cell", 2},
-        {"popup_ms", "the slowest popup, from AddPopup to the end of its first frame", 16},
+        {"first_frame_ratio", "process start to the first frame, over the floor's", 1.2},
+        {"lobby_ratio", "process start to a lobby that takes taps, over the floor's first frame", 2.5},
+        {"frame_p99_ms", "main-thread work per frame in a busy Blackout round, 99th percentile", 2},
+        {"daub_frames", "frames from the tap to the request, plus from the reply to the changed cell", 1},
+        {"popup_ms", "the slowest popup, from AddPopup to the end of its first frame", 10},
         {"wheel_p99_ms", "main-thread work per frame on the paid wheel's stage, 99th percentile", 4},
         {"extra_mib", "peak memory in a round without video, above the floor's", 100},
-        {"growth_percent", "memory after the last round over that after the tenth of them", 2},
+        {"growth_percent", "memory after the last round over the tenth, each through the club and two popups", 1},
         {"friend_search_ms", "the slowest one-letter search among 2,000 friends", 20},
         {"club_frame_p99_ms", "main-thread work per frame entering a club of 120 messages, scrolling it as robots post",
          4},

@@ -3,6 +3,8 @@
 #include "engine/app/Application.h"
 #include "engine/base/Value.h"
 #include "rooms/blackout/Blackout.h"
+#include "sandbox/frame/Players.h"
+#include "tools/bench/Clubs.h"
 #include "tools/bench/FrameRecorder.h"
 #include "tools/bench/Report.h"
 #include "tools/harness/BlackoutPlay.h"
@@ -30,16 +32,22 @@ constexpr double k_Pace = 0.25;
 constexpr double k_LongestRound = 240;
 /// A popup scales in for half a second, and may fill itself in meanwhile.
 constexpr int k_OpeningFrames = 32;
+/// Between the rounds, the player visits this club and opens these popups, as a player does.
+constexpr auto k_Club = "Night Owls";
+constexpr int k_ClubLevel = 10;
+const QStringList k_PassingPopups{"popup_bank", "popup_rank"};
 
 /// bingo-sandbox on this process's clock: it runs what is due at each time that it is given, before it answers.
 class FollowingSandbox {
 public:
+    static QString dataFolder(const QString& folder) { return folder + "/followed-sandbox"; }
+
     FollowingSandbox(const QString& programs, const QString& folder, qint64 startUtcMs)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(programs + "/bingo-sandbox",
-                        {"--data-dir", folder + "/followed-sandbox", "--http-port", "0", "--game-port", "0",
-                         "--media-port", "0", "--seed", "1", "--follow", QString::number(startUtcMs)});
+                        {"--data-dir", dataFolder(folder), "--http-port", "0", "--game-port", "0", "--media-port", "0",
+                         "--seed", "1", "--follow", QString::number(startUtcMs)});
         const Value ports = Value::fromJson(readLine()).value_or(Value());
         httpUrl = QString("http://127.0.0.1:%1/").arg(ports.get("http").toInt());
         gamePort = static_cast<quint16>(ports.get("game").toInt());
@@ -81,12 +89,15 @@ private:
 /// A journey whose sandbox is the one above, and which can keep the work of each frame.
 class BenchJourney : public Journey {
 public:
-    BenchJourney(const QString& programs, const QString& folder) : m_sandbox(programs, folder, clock.utcMs())
+    BenchJourney(const QString& programs, const QString& folder)
+        : m_sandbox(programs, folder, clock.utcMs()), m_sandboxFolder(FollowingSandbox::dataFolder(folder))
     {
         useSandboxAt(m_sandbox.httpUrl, true);
     }
 
     quint16 gamePort() const { return m_sandbox.gamePort; }
+    /// The records of the sandbox, which it reads anew for every request.
+    QString sandboxFolder() const { return m_sandboxFolder; }
     /// Keeps the work of every frame from now on, until `stopRecording`.
     void record() { m_recorder.record(); }
     List<double> stopRecording() { return m_recorder.stop(); }
@@ -101,6 +112,7 @@ protected:
 
 private:
     FollowingSandbox m_sandbox;
+    QString m_sandboxFolder;
     FrameRecorder m_recorder{*this};
 };
 
@@ -267,6 +279,40 @@ void timePaidWheel(BenchJourney& journey, RoundFigures& figures)
     closePopups(journey);
 }
 
+/// Makes the player one of the clubs' level, signs in again and joins the club.
+void joinTheClub(BenchJourney& journey)
+{
+    sandbox::Players players(journey.sandboxFolder());
+    for (const QString& id : players.ids())
+        players.update(id, [](sandbox::Player& player) { player.level = std::max(player.level, k_ClubLevel); });
+    // A scene loaded anew signs in again, with the new level.
+    journey.away(400);
+    journey.wait("clubButton");
+    journey.step(2);
+    closePopups(journey);
+    joinClub(journey, k_Club);
+}
+
+/// From the lobby through the club room and back, then two popups opened and closed, as a player passes between
+/// rounds.
+void passThroughClubAndPopups(BenchJourney& journey)
+{
+    closePopups(journey);
+    journey.tap("clubButton");
+    journey.wait("clubRoom");
+    journey.step(2);
+    journey.tap("clubHome");
+    journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
+    journey.step(1);
+    PopupManager& popups = *PopupManager::GetInstance();
+    for (const QString& name : k_PassingPopups) {
+        popups.AddPopup(name, true, {}, true);
+        journey.step(1);
+        popups.CloseAll();
+        journey.step(0.5);
+    }
+}
+
 } // namespace
 
 RoundFigures measureRounds(const RoundSetup& setup)
@@ -298,7 +344,10 @@ RoundFigures measureRounds(const RoundSetup& setup)
         if (round == 2) {
             timePopups(journey, setup, figures);
             timePaidWheel(journey, figures);
+            joinTheClub(journey);
         }
+        if (round >= 2)
+            passThroughClubAndPopups(journey);
         if (round == figures.baselineRound)
             figures.baselineMib = statusMib(QCoreApplication::applicationPid(), "VmRSS");
         if (round == setup.rounds)

@@ -14,8 +14,8 @@ namespace bench {
 struct RoundSetup {
     QString programs;
     QString folder;
-    /// Rounds in all, at least two, each from the lobby and back to it. Memory grows from the tenth of them to the
-    /// last.
+    /// Rounds in all, at least two, each from the lobby and back to it, and from the second on through the club
+    /// room and two popups. Memory grows from the tenth of them to the last.
     int rounds = 200;
     /// Called after every round with its number.
     std::function<void(int)> onRound;

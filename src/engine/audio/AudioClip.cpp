@@ -2,15 +2,21 @@
 
 #include "engine/base/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QResource>
 
 namespace {
 
 QString builtInPath(const QString& id)
 {
-    return ":/sounds/" + id + ".wav";
+    return builtInSoundFolder() + '/' + id + ".wav";
+}
+
+bool isBuiltIn(const QString& id)
+{
+    return !id.contains("..") && QFileInfo(builtInPath(id)).isFile();
 }
 
 QHash<QString, std::weak_ptr<AudioClip::Data>>& livingClips()
@@ -33,12 +39,9 @@ std::shared_ptr<const Pcm> AudioClip::Data::pcm()
 {
     std::shared_ptr<const Pcm> pcm = loaded ? loaded : decoded.lock();
     if (!pcm) {
-        // Built-in sounds are stored uncompressed, so they are read where they lie.
-        const QResource resource(builtInPath(id));
-        const QByteArray wav =
-            resource.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
-                : resource.uncompressedData();
+        // Read when decoded, and let go: the samples are what is kept while the sound plays.
+        QFile file(builtInPath(id));
+        const QByteArray wav = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         std::optional<Pcm> read = Pcm::fromWav(wav);
         if (!read)
             Log::defect("The sound \"" + id + "\" is not 16-bit PCM");
@@ -54,15 +57,20 @@ AudioClip::AudioClip(const QString& id) : m_data(livingClips().value(id).lock())
 {
     if (m_data || id.isEmpty())
         return;
-    if (QFile::exists(builtInPath(id)))
+    if (isBuiltIn(id))
         m_data = enrol({id, id.section('/', -1)});
     else
         Log::defect("There is no sound \"" + id + '"');
 }
 
+QString builtInSoundFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/sounds";
+}
+
 bool AudioClip::exists(const QString& id)
 {
-    return !livingClips().value(id).expired() || QFile::exists(builtInPath(id));
+    return !livingClips().value(id).expired() || isBuiltIn(id);
 }
 
 AudioClip AudioClip::fromBytes(const QByteArray& wav, const QString& name)

@@ -18,3 +18,8 @@ struct AudioClip::Data {
     /// Never null.
     std::shared_ptr<const Pcm> pcm();
 };
+
+/// Where the built-in sounds lie, as files beside the program: one is read when it is decoded. Mapped with the other
+/// resources, the system would keep the pages around every sound played in memory, which some systems map in pieces
+/// of up to 2 MiB.
+QString builtInSoundFolder();

@@ -72,6 +72,10 @@ TEST_F(AudioSourceTest, ClipsAreFoundByIdWhileTheyLive)
     EXPECT_EQ(AudioClip(id), source->clip());
     source->setClip({});
     EXPECT_FALSE(AudioClip::exists(id));
+    // Built-in sounds lie in a folder of their own, and a name cannot reach outside it.
+    EXPECT_TRUE(AudioClip::exists("ui/click"));
+    EXPECT_FALSE(AudioClip::exists("../sounds/ui/click"));
+    EXPECT_FALSE(AudioClip::exists("ui"));
 }
 
 TEST_F(AudioSourceTest, ABuiltInSoundIsHeldDecodedOnlyWhilePlaying)

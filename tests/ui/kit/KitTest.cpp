@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipData.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -107,6 +107,6 @@ TEST_F(Kit, EveryPictureDrawsAndEverySoundLoads)
         blank.fill(Qt::transparent);
         EXPECT_FALSE(drawn == blank) << id.toStdString();
     }
-    for (const QString& id : idsIn(":/sounds"))
+    for (const QString& id : idsIn(builtInSoundFolder()))
         EXPECT_GT(AudioClip(id).length(), 0.05f) << id.toStdString();
 }
