@@ -9,6 +9,7 @@
 #include "sandbox/frame/Players.h"
 #include "tools/harness/Journey.h"
 #include "tools/harness/SignIn.h"
+#include "ui/popups/PopupManager.h"
 
 namespace bench {
 namespace {
@@ -59,11 +60,16 @@ QQuickItem* rowOf(Journey& journey, const QString& name)
     throw Error("The club list has no " + name + ". On the screen:\n" + journey.tree());
 }
 
+/// Leaves the room by its home button, and closes what the lobby shows on arrival.
 void backToLobby(Journey& journey)
 {
     journey.tap("clubHome");
     journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
     journey.step(2);
+    for (int tries = 0; tries < 10 && PopupManager::GetInstance()->HasPopup(); ++tries) {
+        journey.back();
+        journey.step(0.5);
+    }
 }
 
 } // namespace
