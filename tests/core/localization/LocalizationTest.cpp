@@ -206,8 +206,7 @@ TEST(BuiltInTexts, EveryKeyHasItsOwnTextInEveryLanguage)
         const auto same = sameAsEnglish().find(texts[0]);
         for (qsizetype column = 1; column < texts.size(); ++column) {
             const bool allowed = same != sameAsEnglish().end() && same->second.contains(languages[column]);
-            if (texts[column].trimmed().isEmpty() ||
-                (column != english && texts[column] == texts[english] && !allowed))
+            if (texts[column].trimmed().isEmpty() || (column != english && texts[column] == texts[english] && !allowed))
                 untranslated << texts[0] + " in " + languages[column];
         }
     }

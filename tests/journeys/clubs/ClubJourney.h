@@ -5,6 +5,8 @@
 #include "core/root/SocialEngine.h"
 #include "sandbox/game/GameServer.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/OtherProcess.h"
+#include "tools/harness/SignIn.h"
 
 class ClubJourney : public LobbyTest {
 protected:
@@ -50,6 +52,26 @@ protected:
                 return tap("clubRow#" + QString::number(index));
         }
         FAIL() << "no club " << name.toStdString();
+    }
+    /// A second player of level 10, in a process of their own, on the page of the club `name` from the club list.
+    OtherProcess& anotherPlayerAtClub(const QString& name)
+    {
+        OtherProcess& other = launchAnother();
+        const QString otherId = signInAsGuest(*this, other);
+        sandbox().players().update(otherId, [](sandbox::Player& player) { player.level = 10; });
+        other.run("away 301");
+        other.tap("clubButton", 60);
+        other.wait("clubList");
+        other.run("step 1.5");
+        other.tap("welcomeOk");
+        for (int row = 0; row < 4; ++row) {
+            if (other.text("clubRow#" + QString::number(row) + "/clubName") == name) {
+                other.tap("clubRow#" + QString::number(row));
+                return other;
+            }
+        }
+        ADD_FAILURE() << "the other player's list has no " << name.toStdString();
+        return other;
     }
     UIClubChatView* chatView() const { return Scene::findInChildren<UIClubChatView>(find("clubRoom")); }
     QString lastMessages(int howMany) const

@@ -240,20 +240,7 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     wait("clubRoom");
     waitUntil("the close button", [&] { return Scene::require<Button>(find("closeClub"))->isInteractable(); });
 
-    OtherProcess& other = launchAnother();
-    const QString otherId = signInAsGuest(*this, other);
-    sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
-    other.run("away 301");
-    other.tap("clubButton", 60);
-    other.wait("clubList");
-    other.run("step 1.5");
-    other.tap("welcomeOk");
-    for (int row = 0; row < 4; ++row) {
-        if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Quiet Corner") {
-            other.tap("clubRow#" + QString::number(row));
-            break;
-        }
-    }
+    OtherProcess& other = anotherPlayerAtClub("Quiet Corner");
     other.tap("request");
 
     tap("requestMessage/accept", 20);

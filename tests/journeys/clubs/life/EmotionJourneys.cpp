@@ -30,20 +30,7 @@ protected:
     }
     OtherProcess& secondMember()
     {
-        OtherProcess& other = launchAnother();
-        const QString otherId = signInAsGuest(*this, other);
-        sandbox().players().update(otherId, [](Player& player) { player.level = 10; });
-        other.run("away 301");
-        other.tap("clubButton", 60);
-        other.wait("clubList");
-        other.run("step 1.5");
-        other.tap("welcomeOk");
-        for (int row = 0; row < 3; ++row) {
-            if (other.text("clubRow#" + QString::number(row) + "/clubName") == "Night Owls") {
-                other.tap("clubRow#" + QString::number(row));
-                break;
-            }
-        }
+        OtherProcess& other = anotherPlayerAtClub("Night Owls");
         other.tap("join");
         other.wait("clubRoom", 20);
         return other;
