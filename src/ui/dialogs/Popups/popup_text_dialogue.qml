@@ -16,12 +16,16 @@ PopupWindow {
         "purchase_fail_title": ["icons/cart", "gold"],
         "purchase_canceled_title": ["icons/cart", "gold"],
         "logout_body": ["icons/person", "violet"],
+        "setting_logout_title": ["icons/person", "violet"],
+        "delete_user_title": ["icons/warning", ""],
         "update_game_title": ["icons/refresh", "blue"]
     })
     readonly property var picture: pictures[dialog.titleKey] || ["icons/info", "blue"]
     // A question that leaves does not offer its way out in green.
-    readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message"]
-                                   .indexOf(dialog.messageKey) >= 0
+    readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message",
+                                    "setting_logout_msg"].indexOf(dialog.messageKey) >= 0
+    // Nor does one whose other answer destroys: that one is red.
+    readonly property bool destroys: ["delete_user_message"].indexOf(dialog.messageKey) >= 0
 
     // The buttons are the ways out. A dialog without any closes by a tap beside it or the back key.
     closable: false
@@ -70,7 +74,7 @@ PopupWindow {
             objectName: "no"
             width: 400
             visible: false
-            tone: "violet"
+            tone: window.destroys ? "danger" : "violet"
         }
         GameButton {
             id: yes
