@@ -23,6 +23,6 @@ Tappable {
 
         Image { id: picture; anchors.centerIn: parent; anchors.verticalCenterOffset: -6; width: 100; height: 100 }
     }
-    Title { id: caption; anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: -14 } width: parent.width + 20; height: 56; size: 36 }
+    Title { id: caption; anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: -14 } width: parent.width + Theme.spaceSmall; height: 56; size: 36 }
     Badge { id: count; anchors { right: disc.right; top: disc.top; margins: -6 } height: 56; visible: text !== "" }
 }

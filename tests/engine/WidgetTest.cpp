@@ -46,6 +46,19 @@ TEST_F(WidgetTest, AButtonAnswersOnlyATapThatReachesIt)
     tap("button");
     tap("button");
     EXPECT_EQ(clicks, 2);
+
+    // A shut button takes the tap without acting on it, and says so, so that its look can answer; a finger that
+    // leaves it first is no tap.
+    int refusals = 0;
+    QObject::connect(button, &PointerArea::refused, [&] { ++refusals; });
+    button->setInteractable(false);
+    tap("button");
+    drag({100, 100}, {600, 100});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(refusals, 1);
+    button->setInteractable(true);
+    tap("button");
+    EXPECT_EQ(refusals, 1);
 }
 
 TEST_F(WidgetTest, TogglesAndSlidersFollowTheFinger)

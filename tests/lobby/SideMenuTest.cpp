@@ -118,6 +118,23 @@ TEST_F(SideMenuTest, ClosingWhileItOpensEndsWhereItBegan)
     EXPECT_FALSE(find("side_menu_block"));
 }
 
+TEST_F(SideMenuTest, TheBackKeyClosesTheMenuBeforeItAsksToLeave)
+{
+    arrive();
+    QQuickItem* panel = menu().m_SideBar;
+    const qreal closed = panel->x();
+    openMenu();
+    back();
+    step(0.6);
+    EXPECT_DOUBLE_EQ(panel->x(), closed);
+    EXPECT_FALSE(find("side_menu_block"));
+    EXPECT_FALSE(find("popup_text_dialogue"));
+
+    back();
+    wait("popup_text_dialogue");
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Do you really want to leave the game?");
+}
+
 TEST_F(SideMenuTest, DoubleExperienceShowsItsStarAndTimeUntilItEnds)
 {
     arrive();

@@ -2,6 +2,7 @@
 
 #include "core/localization/Localization.h"
 #include "core/scene/ObjectPool.h"
+#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -96,7 +97,7 @@ void FriendSelectAllButton::ChangeAllSelectState(bool allSelected, int shown)
 void FriendInviteRewardDisplayer::ShowReward(int friends, int coins)
 {
     if (m_CoinRewardAmount)
-        m_CoinRewardAmount->setText(QString::number(coins));
+        m_CoinRewardAmount->setText(Utils::FormatBalance(coins));
     if (m_FriendsInvitedAmount)
         m_FriendsInvitedAmount->setText(QString::number(friends));
     if (m_FriendsLocalization)

@@ -130,7 +130,7 @@ void PopupSocialInvite::onCreate()
 {
     m_ShareLink = MakeShareLink();
     QA::Log("share link: " + m_ShareLink);
-    m_TextRewardAmount->setText(m_CoinSprite + QString::number(ShareReward()));
+    m_TextRewardAmount->setText(m_CoinSprite + Utils::FormatBalance(ShareReward()));
     // Only Facebook answers for friends; under the other networks both screens would wait for ever.
     m_FriendActions->setVisible(SocialEngine::backend().envType() == eSocialEnvType::FacebookImpl);
 }

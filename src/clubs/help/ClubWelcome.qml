@@ -19,6 +19,8 @@ Item {
         y: parent.height * 0.3
         width: 680
         height: 440
+        // Towards the guide, who stands below and to the left.
+        tailX: 70
 
         Caption { anchors { fill: parent; margins: Theme.spaceLarge; bottomMargin: 150 } size: Theme.textSmall; key: "club_welcome_text" }
         GameButton { id: ok; objectName: "welcomeOk"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spaceLarge } width: 300; height: 110; key: "OK" }

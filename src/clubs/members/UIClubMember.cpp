@@ -10,11 +10,15 @@
 #include "engine/widgets/Label.h"
 #include "ui/pictures/SocialUserPictureQueue.h"
 
+#include <numeric>
+
 REGISTER_QML_TYPE(UIClubMember)
 
 namespace {
 constexpr float k_GlowPass = 1;
 constexpr int k_GlowPasses = 7;
+/// The drawn faces, avatars/face_1 to face_12.
+constexpr int k_RobotFaces = 12;
 } // namespace
 
 void UIClubMember::onCreate()
@@ -77,6 +81,8 @@ void UIClubMember::SetHeadIcon(const QString& userId, const Sprite& picture)
     if (!MemberVO || MemberVO->user_id != userId)
         return;
     m_Picture = picture;
+    // Kept with the member, for the chat's lines that are made later.
+    MemberVO->UserAvatar = picture;
     if (m_Icon)
         m_Icon->setSprite(picture);
     Events::instance().Raise(UISetUserImage{{"userID", userId}, {"image", Value::record(picture)}});
@@ -84,6 +90,15 @@ void UIClubMember::SetHeadIcon(const QString& userId, const Sprite& picture)
 
 void UIClubMember::QueuePicture(SocialUserPictureQueue* queue)
 {
+    // A robot of the club has no picture of its own to fetch: it wears one of the drawn faces, always the same one.
+    if (MemberVO && MemberVO->platform.compare("bot", Qt::CaseInsensitive) == 0) {
+        const int face = std::accumulate(MemberVO->user_id.cbegin(), MemberVO->user_id.cend(), 0,
+                                         [](int sum, QChar letter) { return sum + letter.unicode(); }) %
+                             k_RobotFaces +
+                         1;
+        SetHeadIcon(MemberVO->user_id, Sprite(QString("avatars/face_%1").arg(face)));
+        return;
+    }
     if (!queue || !MemberVO || MemberVO->platform.isEmpty() || MemberVO->platformId.isEmpty())
         return;
     queue->Queue(

@@ -19,6 +19,7 @@
 #include "core/storage/Storage.h"
 #include "engine/app/Application.h"
 #include "integrations/notifications/NotificationManager.h"
+#include "lobby/sidebar/LobbySideBarViewPresenter.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -118,9 +119,12 @@ void SocialEngine::HandleBackButton()
     using enum UIClickBackButtonEvent::BackAction;
     if (PopupManager::GetInstance()->HasPopup())
         Events::instance().Raise(UIClickBackButtonEvent(ClosePopup));
-    else if (getCurrentViewName() == VIEW_LOBBY)
-        ComPopupUtils::AddTextDialoguePopup("exit_game_title", "exit_game_message", "yes", leaveGame, "no", true, true);
-    else if (currentView)
+    else if (getCurrentViewName() == VIEW_LOBBY) {
+        // An open menu is closed first, as a tap beside it would.
+        if (!LobbySideBarViewPresenter::CloseOpenMenu())
+            ComPopupUtils::AddTextDialoguePopup("exit_game_title", "exit_game_message", "yes", leaveGame, "no", true,
+                                                true);
+    } else if (currentView)
         Events::instance().Raise(UIClickBackButtonEvent(BackToLobby));
 }
 

@@ -36,6 +36,7 @@ void PointerArea::mousePressEvent(QMouseEvent* event)
     if (!itemTransform(nullptr, nullptr).isInvertible())
         return event->ignore();
     m_touching = responds();
+    m_refusing = !m_interactable && isVisible();
     follow(event->position(), onPointerDown);
 }
 
@@ -47,13 +48,17 @@ void PointerArea::mouseMoveEvent(QMouseEvent* event)
 void PointerArea::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool isTap = m_touching && contains(event->position());
+    const bool isRefused = std::exchange(m_refusing, false) && contains(event->position());
     endTouch();
     if (isTap && responds())
         shielded([this] { tapped(); });
+    else if (isRefused && !m_interactable)
+        emit refused();
 }
 
 void PointerArea::mouseUngrabEvent()
 {
+    m_refusing = false;
     endTouch();
 }
 

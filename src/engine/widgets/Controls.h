@@ -30,6 +30,8 @@ public:
 signals:
     void interactableChanged();
     void pressedChanged();
+    /// A finger was lifted inside while this was shown but not interactable: a look may answer that it is shut.
+    void refused();
 
 protected:
     /// The finger went down or moved, at a point of this item.
@@ -50,6 +52,7 @@ private:
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_touching = false;
+    bool m_refusing = false;
     Vec2 m_finger;
 };
 

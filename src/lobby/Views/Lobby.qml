@@ -12,6 +12,10 @@ Item {
     readonly property real drawnHeight: view.referenceHeight - headerHeight
     readonly property real fit: Math.min(1, (height - headerHeight - footHeight - footMargin) / (news.y + news.height + 40))
     readonly property real spare: Math.max(0, height - view.referenceHeight)
+    // The header's deal button and pig reach this far down the screen.
+    readonly property real dealBottom: 404
+    // The tournament centre button stands on the left edge, below settings, down to here.
+    readonly property real tournamentCentreBottom: 746
 
     anchors.fill: parent
 
@@ -49,10 +53,13 @@ Item {
         transformOrigin: Item.Top
         scale: lobby.fit
 
+        // Between the two edges' columns, and below the deal button that hangs from the header.
         BannerStrip {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 18 + lobby.spare * 0.15
+            y: Math.max(18 + lobby.spare * 0.15, (lobby.dealBottom - lobby.headerHeight) / lobby.fit)
             z: 1
+            scale: 0.75
+            transformOrigin: Item.Top
         }
         LadderPanel {
             id: ladder
@@ -78,6 +85,9 @@ Item {
         controller: controls
     }
     // Left edge, below the side menu, the settings and the tournament centre button.
-    GuestLinkButton { x: Theme.spaceSmall; y: lobby.headerHeight + 420 * lobby.fit + lobby.spare * 0.3 }
+    GuestLinkButton {
+        x: Theme.spaceSmall
+        y: Math.max(lobby.headerHeight + 420 * lobby.fit + lobby.spare * 0.3, lobby.tournamentCentreBottom + Theme.space)
+    }
     SideMenu { headerHeight: lobby.headerHeight }
 }

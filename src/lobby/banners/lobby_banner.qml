@@ -37,13 +37,14 @@ Tappable {
             id: pill
             property alias label: text
 
-            width: text.implicitWidth + 56
-            height: 56
+            // The strip is drawn at three quarters of its size, so its countdowns are drawn larger.
+            width: text.implicitWidth + 68
+            height: 68
             visible: false
 
             Rectangle { anchors.fill: parent; radius: height / 2; color: Theme.scrim; border { color: Theme.gold; width: 3 } }
-            Image { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 34; height: 34; source: "icons/clock" }
-            Title { id: text; x: 52; width: Math.min(implicitWidth, 420); height: parent.height; size: Theme.textTiny; golden: true }
+            Image { x: 14; anchors.verticalCenter: parent.verticalCenter; width: 42; height: 42; source: "icons/clock" }
+            Title { id: text; x: 62; width: Math.min(implicitWidth, 420); height: parent.height; size: Theme.textBody; golden: true }
         }
         Countdown { id: startPill; objectName: "banner_starts" }
         Countdown { id: endPill; objectName: "banner_ends" }

@@ -60,10 +60,26 @@ void setBadge(QQuickItem* badge, int count)
     Scene::setActive(badge, count > 0);
 }
 
+Ref<LobbySideBarViewPresenter>& currentMenu()
+{
+    static Ref<LobbySideBarViewPresenter> menu;
+    return menu;
+}
+
 } // namespace
+
+bool LobbySideBarViewPresenter::CloseOpenMenu()
+{
+    LobbySideBarViewPresenter* menu = currentMenu().get();
+    if (!menu || !menu->isActive() || !menu->m_SideButton->isOn())
+        return false;
+    menu->m_SideButton->setOn(false);
+    return true;
+}
 
 void LobbySideBarViewPresenter::onCreate()
 {
+    currentMenu() = Ref(this);
     // The entries whose popups the app does not have yet are not drawn.
     if (m_Opinion)
         Scene::setActive(m_Opinion, PopupManager::GetInstance()->HasTemplate(k_SupportForm));

@@ -49,6 +49,8 @@ public:
     void updateReminders();
 
     bool IsSupportLocked() const;
+    /// Closes the lobby's menu if it is open, and says whether it was: the back key closes it before anything else.
+    static bool CloseOpenMenu();
 
 private:
     void onCreate() override;

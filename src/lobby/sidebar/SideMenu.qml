@@ -131,8 +131,10 @@ Item {
         Image { anchors.centerIn: parent; anchors.verticalCenterOffset: -4; width: 72; height: 72; source: sideButton.checked ? "icons/close" : "icons/menu" }
         Badge { id: buttonBadge; objectName: "side_menu_badge"; anchors { right: parent.right; top: parent.top; margins: -8 } height: 56; visible: false }
     }
+    // Under the open menu and the veil before the lobby.
     IconButton {
         objectName: "settings"
+        z: -1
         x: 28
         y: sideButton.y + sideButton.height + Theme.space
         width: 130

@@ -28,10 +28,6 @@ REGISTER_QML_TYPE(TournamentBoard)
 
 namespace {
 
-constexpr float k_PoolSeconds = 1;
-const QColor k_LockedPool(128, 128, 128);
-const QColor k_OpenPool = QColor::fromRgbF(1, 0.92156863f, 0.015686275f, 1);
-
 std::shared_ptr<TournamentData> recordOf(const Dict& table)
 {
     const Value data = table.get("tournamentData");
@@ -43,29 +39,9 @@ int betOf(const Dict& table)
     return table.get("bet").text().toInt();
 }
 
-/// The last entry that is the player's, or -1.
-int ownIndex(const List<TournamentData::Player>& players)
-{
-    int own = -1;
-    for (int i = 0; i < int(players.size()); ++i)
-        if (players[i].IsMe)
-            own = i;
-    return own;
-}
-
 QString stateName(TournamentBoard::TournamentState state)
 {
     return QMetaEnum::fromType<TournamentBoard::TournamentState>().valueToKey(int(state));
-}
-
-QString grouped(double number)
-{
-    return Utils::FormatBalance(number);
-}
-
-const TournamentData::Player* leaderOf(const TournamentData& data)
-{
-    return data.TopPlayers.empty() ? nullptr : &data.TopPlayers.front();
 }
 
 } // namespace
@@ -82,7 +58,7 @@ QString TournamentBoard::DeltaText(int row, qint64 above, qint64 own)
 {
     if (row == 0)
         return "0";
-    return "+" + grouped(double(above - own)) + " pts.";
+    return "+" + Utils::FormatBalance(double(above - own)) + " pts.";
 }
 
 void TournamentBoard::onStart()
@@ -146,7 +122,7 @@ void TournamentBoard::Init(const Dict& table)
     m_TotalDuration = table.get("total_duration").tryInt().value_or(-1);
     if (data.IsRunning && data.IsJoined) {
         SetState(TournamentState::In);
-        PreSetRankList(data.Players, leaderOf(data), betOf(table));
+        PreSetRankList(data.Players, data.Leader(), betOf(table));
     } else {
         SetState(TournamentState::Pre);
     }
@@ -199,165 +175,6 @@ void TournamentBoard::SetState(TournamentState state)
     }
 }
 
-TournamentPlayer* TournamentBoard::FindPlayer(const TournamentData::Player& player, int position) const
-{
-    for (TournamentPlayer* row : m_PlayerList)
-        if (player.IsMe ? row->IsMe() : (row->PlayerInfo() && row->PlayerInfo()->UID == player.UID && !row->IsMe()))
-            return row;
-    for (int i = std::max(position, 0); i < int(m_PlayerList.size()); ++i)
-        if (!m_PlayerList[i]->IsMe())
-            return m_PlayerList[i];
-    return nullptr;
-}
-
-void TournamentBoard::placeRow(TournamentPlayer* row, int position)
-{
-    auto& rows = m_PlayerList;
-    const auto at = std::ranges::find_if(rows, [row](const auto& each) { return each == row; });
-    if (at == rows.end())
-        return;
-    const auto moved = *at;
-    rows.erase(at);
-    rows.insert(rows.begin() + std::min(position, int(rows.size())), moved);
-    Scene::setSiblingIndex(row->item(), position);
-}
-
-TournamentPlayer* TournamentBoard::placeEntry(const List<TournamentData::Player>& players, int start, int position)
-{
-    TournamentPlayer* row = FindPlayer(players[start + position], position);
-    if (row)
-        placeRow(row, position);
-    return row;
-}
-
-void TournamentBoard::showDelta(TournamentPlayer& row, const List<TournamentData::Player>& players, int start,
-                                int position)
-{
-    if (row.IsMe())
-        row.m_Delta->setText(DeltaText(position, position > 0 ? players[start + position - 1].CoinsEarn : 0,
-                                       players[start + position].CoinsEarn));
-}
-
-void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader,
-                                     int bet)
-{
-    betProgressBar->UpdateBetProgressBar(bet);
-    const int length = int(players.size());
-    const int start = WindowStart(ownIndex(players), length, ShowNumbers);
-    m_FirstPlayer->setActive(leader != nullptr);
-    if (leader)
-        m_FirstPlayer->FirstSetInfo(*leader);
-    for (int r = 0; r < ShowNumbers && r < int(m_PlayerList.size()); ++r) {
-        if (start + r >= length) {
-            m_PlayerList[r]->setActive(false);
-            continue;
-        }
-        if (TournamentPlayer* row = placeEntry(players, start, r)) {
-            row->FirstSetInfo(players[start + r]);
-            showDelta(*row, players, start, r);
-        }
-    }
-}
-
-void TournamentBoard::setGoldenLock(int rank)
-{
-    const bool locked = TournamentManager::GoldenPoolLimit() < rank;
-    if (m_GoldenLockMaterial && m_GoldenPoolBackground)
-        m_GoldenLockMaterial->setVisible(locked);
-    if (m_TotalGoldenPrize)
-        m_TotalGoldenPrize->setColor(locked ? k_LockedPool : k_OpenPool);
-}
-
-Task TournamentBoard::RefreshRankList(List<TournamentData::Player> players,
-                                      std::optional<TournamentData::Player> leader)
-{
-    m_IsPlaying = true;
-    const int own = ownIndex(players);
-    const int length = int(players.size());
-    const int start = WindowStart(own, length, ShowNumbers);
-    if (own >= 0)
-        setGoldenLock(players[own].Rank);
-    if (start >= length || players[start].Rank != leader->Rank) {
-        m_FirstPlayer->setActive(true);
-        m_FirstPlayer->SetInfo(*leader);
-        co_await Wait::seconds(k_RowSeconds);
-    } else {
-        m_FirstPlayer->setActive(false);
-    }
-    for (int r = 0; r < ShowNumbers && r < int(m_PlayerList.size()) && m_CurState == TournamentState::In; ++r) {
-        if (start + r >= length) {
-            m_PlayerList[r]->setActive(false);
-            continue;
-        }
-        TournamentPlayer* row = placeEntry(players, start, r);
-        if (!row)
-            break;
-        row->SetInfo(players[start + r]);
-        showDelta(*row, players, start, r);
-        co_await Wait::seconds(k_RowSeconds);
-    }
-    m_IsPlaying = false;
-}
-
-void TournamentBoard::RefreshInfo(const TournamentData* data)
-{
-    if (!data)
-        return;
-    const auto writeCoins = [this](double value) {
-        m_TotalPrizeValue = value;
-        if (m_TotalPrize)
-            m_TotalPrize->setText("$" + grouped(std::floor(value)));
-    };
-    const auto writeGolden = [this](double value) {
-        m_TotalGoldenValue = value;
-        if (m_TotalGoldenPrize)
-            m_TotalGoldenPrize->setText("$" + grouped(std::floor(value)));
-    };
-    if (double(data->Prize) > m_TotalPrizeValue)
-        m_PoolTween =
-            Tween::value(this, std::max(m_TotalPrizeValue, 0.0), double(data->Prize), k_PoolSeconds, writeCoins)
-                .ease(QEasingCurve::Linear);
-    if (double(data->GoldenPrize) > m_TotalGoldenValue)
-        m_GoldenPoolTween =
-            Tween::value(this, std::max(m_TotalGoldenValue, 0.0), double(data->GoldenPrize), k_PoolSeconds, writeGolden)
-                .ease(QEasingCurve::Linear);
-    if (m_GoldenLockText)
-        m_GoldenLockText->setText(
-            Utils::Format(Localization::Localize("golden_limit"), TournamentManager::GoldenPoolLimit()));
-    m_CurrentSeconds = std::min<qint64>(m_CurrentSeconds, data->IsRunning ? data->Duration : data->StartSeconds);
-    if (m_CurState == TournamentState::In && !m_IsPlaying && leaderOf(*data))
-        m_RankTask = startTask(RefreshRankList(data->Players, *leaderOf(*data)));
-    fillPrizes(data->PrizeZones);
-    fillTop3(data->TopPlayers);
-}
-
-void TournamentBoard::fillPrizes(const List<TournamentData::PrizeRank>& zones)
-{
-    if (m_Prizes.empty())
-        return;
-    for (int k = 0; k < int(zones.size()); ++k) {
-        if (k >= int(m_Prizes.size())) {
-            QQuickItem* copy = m_PrizeItem.instantiate(m_Prizes.front()->item()->parentItem());
-            copy->setScale(1);
-            m_Prizes.push_back(Scene::require<TournamentPrizesItem>(copy));
-            m_PrizesView->SetTotalPage(int(m_Prizes.size()));
-        }
-        m_Prizes[k]->Refresh(zones[k]);
-    }
-    for (int k = int(zones.size()); k < int(m_Prizes.size()); ++k)
-        m_Prizes[k]->setActive(false);
-}
-
-void TournamentBoard::fillTop3(const List<TournamentData::Player>& winners)
-{
-    for (int j = 0; j < int(m_Top3.size()); ++j) {
-        if (j < int(winners.size()))
-            m_Top3[j]->Refresh(winners[j]);
-        else
-            m_Top3[j]->setActive(false);
-    }
-}
-
 void TournamentBoard::RefreshPreInfo()
 {
     if (!m_TournamentData)
@@ -367,14 +184,14 @@ void TournamentBoard::RefreshPreInfo()
         m_PrePoolTween =
             Tween::value(this, std::max(m_PrePrizeValue, 0.0), double(data.Prize), k_PoolSeconds, [this](double value) {
                 m_PrePrizeValue = value;
-                m_PrePrizePool->setText(grouped(std::floor(value)) + "<sprite=\"icon_coins\" index=1>");
+                m_PrePrizePool->setText(Utils::FormatBalance(std::floor(value)) + "<sprite=\"icon_coins\" index=1>");
             }).ease(QEasingCurve::Linear);
     if (m_PreGoldenPrizePool && m_PreGoldenValue < double(data.GoldenPrize))
         m_PreGoldenPoolTween =
             Tween::value(this, std::max(m_PreGoldenValue, 0.0), double(data.GoldenPrize), k_PoolSeconds,
                          [this](double value) {
                              m_PreGoldenValue = value;
-                             m_PreGoldenPrizePool->setText(grouped(std::floor(value)) +
+                             m_PreGoldenPrizePool->setText(Utils::FormatBalance(std::floor(value)) +
                                                            "<sprite=\"icon_coins\" index=2>");
                          })
                 .ease(QEasingCurve::Linear);
@@ -396,7 +213,7 @@ void TournamentBoard::SetPreJoinButton()
         if (price != 0)
             m_JoinPrice->setText(
                 QString(data.IsGolden ? "<sprite=\"po_chip\" index=0>" : "<sprite=\"invite_coins\" index=0>") +
-                grouped(price));
+                Utils::FormatBalance(price));
         return;
     }
     m_JoinBtn->setVisible(false);
@@ -450,7 +267,7 @@ void TournamentBoard::ShowInCountdown()
 void TournamentBoard::enterInState(int bet)
 {
     SetState(TournamentState::In);
-    PreSetRankList(m_TournamentData->Players, leaderOf(*m_TournamentData), bet);
+    PreSetRankList(m_TournamentData->Players, m_TournamentData->Leader(), bet);
     RefreshInfo(m_TournamentData.get());
 }
 

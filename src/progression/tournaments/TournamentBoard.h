@@ -87,6 +87,7 @@ public:
 
     static constexpr double k_CloseAfterFailureSeconds = 10;
     static constexpr double k_RowSeconds = 0.6;
+    static constexpr float k_PoolSeconds = 1;
     static constexpr float k_SlideSeconds = 0.5f;
 
     void Init(const Dict& table);

@@ -104,6 +104,9 @@ public:
     int Duration;
     int UserCount;
     List<Player> TopPlayers;
+
+    /// The first of the top players, or null before anyone has played.
+    const Player* Leader() const { return TopPlayers.empty() ? nullptr : &TopPlayers.front(); }
     /// The ranks around the player's own.
     List<Player> Players;
     bool IsGolden;

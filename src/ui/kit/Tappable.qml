@@ -8,7 +8,23 @@ Button {
     // Empty for none.
     property string sound: "ui/click"
 
-    transform: Squash { target: button }
+    transform: [
+        Squash { target: button },
+        Translate { id: nudge }
+    ]
     containmentMask: Reach { target: button }
     onClicked: Theme.sounds.play(sound)
+    // A shut control still answers: it shakes its head.
+    onRefused: {
+        Theme.sounds.play("ui/tick")
+        shake.restart()
+    }
+
+    SequentialAnimation {
+        id: shake
+        NumberAnimation { target: nudge; property: "x"; to: -10; duration: 50 }
+        NumberAnimation { target: nudge; property: "x"; to: 8; duration: 70 }
+        NumberAnimation { target: nudge; property: "x"; to: -4; duration: 60 }
+        NumberAnimation { target: nudge; property: "x"; to: 0; duration: 50 }
+    }
 }

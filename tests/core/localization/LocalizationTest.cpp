@@ -2,6 +2,8 @@
 #include "core/localization/LanguageTable.h"
 #include "core/localization/LocalTextAdapter.h"
 #include "core/localization/LocalizedElements.h"
+#include "engine/app/Application.h"
+#include "engine/base/Files.h"
 #include "engine/widgets/Image.h"
 #include "tests/core/DataFolder.h"
 #include "tests/support/Fixtures.h"
@@ -141,6 +143,91 @@ TEST_F(LocalizationTest, APictureForBrazilAlsoServesPortugal)
     };
     EXPECT_EQ(pictureIn(eLocalizationLanguages::PortuguesePT), "icons/coin");
     EXPECT_EQ(pictureIn(eLocalizationLanguages::Italian), "icons/star");
+}
+
+/// Texts that read the same as in English, and rightly so: names, units, and words that the language has taken in.
+/// Any other text equal to its English one was left untranslated.
+const std::map<QString, QStringList>& sameAsEnglish()
+{
+    static const QStringList all{"Portuguese", "Spanish", "French", "Filipino", "Italian", "PortuguesePT"};
+    static const std::map<QString, QStringList> texts{
+        {"game_id_50", all},
+        {"lobby_game_blackout50", all},
+        {"loyalty_l5", all},
+        {"contact_code_hint", all},
+        {"LongNumberKey_m", all},
+        {"m", all},
+        {"ok", {"Portuguese", "French", "Filipino", "Italian", "PortuguesePT"}},
+        {"OK", {"Portuguese", "French", "Filipino", "Italian", "PortuguesePT"}},
+        {"email", {"Portuguese", "French", "Filipino", "Italian", "PortuguesePT"}},
+        {"contact_email_tab", {"Portuguese", "French", "Filipino", "Italian", "PortuguesePT"}},
+        {"LongNumberKey_k", {"Portuguese", "Spanish", "Filipino", "Italian", "PortuguesePT"}},
+        {"LongNumberKey_b", {"Portuguese", "Filipino"}},
+        {"lobby_megabytes", {"Portuguese", "Spanish", "Filipino", "Italian", "PortuguesePT"}},
+        {"h", {"Portuguese", "Spanish", "French", "Italian", "PortuguesePT"}},
+        {"loyalty_l6", {"Portuguese", "Filipino", "PortuguesePT"}},
+        {"loyalty_l2", {"Portuguese", "PortuguesePT"}},
+        {"jackpot_title", {"Portuguese", "Filipino", "Italian", "PortuguesePT"}},
+        {"lobby_happy_hour", {"Portuguese", "Filipino", "Italian", "PortuguesePT"}},
+        {"happy_hour", {"French", "Italian"}},
+        {"tutorial_ppt_bingo_call", {"Portuguese", "Filipino", "Italian", "PortuguesePT"}},
+        {"room_bingo", {"Portuguese", "Filipino", "Italian", "PortuguesePT"}},
+        {"classic_bingos", {"Portuguese", "Spanish", "French", "PortuguesePT"}},
+        {"classic_normal", {"Portuguese", "Spanish", "French", "Filipino", "PortuguesePT"}},
+        {"shop_most_popular", {"Portuguese", "Spanish", "PortuguesePT"}},
+        {"lobby_club_button", {"Spanish", "French", "Filipino", "Italian"}},
+        {"club_info_video", {"Filipino", "Italian"}},
+        {"room_lobby", {"Filipino", "Italian"}},
+        {"no", {"Spanish", "Italian"}},
+        {"NO", {"Spanish", "Italian"}},
+        {"settings_privacy", {"Italian"}},
+        {"settings_notifications", {"French"}},
+        {"loyalty_faq_title", {"French"}},
+        {"vip_history", {"French"}},
+        {"side_menu_questionnaire", {"French"}},
+        {"missions", {"French"}},
+        {"puzzle_albums", {"French"}},
+        // Filipino keeps these English words in everyday speech, as the rest of its table does.
+        {"settings_profile", {"Filipino"}},
+        {"club_profile_title", {"Filipino"}},
+        {"club_season_title", {"Filipino"}},
+        {"club_chat_view_level", {"Filipino"}},
+        {"classic_charge", {"Filipino"}},
+        {"Ordinal_ST", {"Filipino"}},
+        {"Ordinal_ND", {"Filipino"}},
+        {"Ordinal_RD", {"Filipino"}},
+        {"Ordinal_TH", {"Filipino"}},
+    };
+    return texts;
+}
+
+TEST(BuiltInTexts, EveryKeyHasItsOwnTextInEveryLanguage)
+{
+    Application::loadResources();
+    const QStringList rows = QString::fromUtf8(Files::read(":/strings.tsv").value_or(QByteArray())).split('\n');
+    ASSERT_GT(rows.size(), 1);
+    const QStringList languages = rows.front().split('\t');
+    ASSERT_EQ(languages.size(), k_LanguageCount + 1);
+    const qsizetype english = languages.indexOf("English");
+
+    QStringList untranslated;
+    QSet<QString> keys;
+    for (const QString& row : rows.mid(1)) {
+        if (row.isEmpty())
+            continue;
+        const QStringList texts = row.split('\t');
+        ASSERT_EQ(texts.size(), languages.size()) << row.toStdString();
+        keys.insert(texts[0]);
+        const auto same = sameAsEnglish().find(texts[0]);
+        for (qsizetype column = 1; column < texts.size(); ++column) {
+            const bool allowed = same != sameAsEnglish().end() && same->second.contains(languages[column]);
+            if (texts[column].trimmed().isEmpty() || (column != english && texts[column] == texts[english] && !allowed))
+                untranslated << texts[0] + " in " + languages[column];
+        }
+    }
+    EXPECT_TRUE(untranslated.empty()) << untranslated.join(", ").toStdString();
+    for (const QString& key : sameAsEnglish() | std::views::keys)
+        EXPECT_TRUE(keys.contains(key)) << key.toStdString() << " is no longer a key";
 }
 
 } // namespace

@@ -130,7 +130,7 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     signInWithFacebook("Gail Gifted", 1.5);
     wait(k_Gifts);
     EXPECT_EQ(text("senders"), "3 friends sent you gifts!");
-    EXPECT_EQ(text("giftCoins"), "Worth 1500 coins");
+    EXPECT_EQ(text("giftCoins"), "Worth 1,500 coins");
 
     const qint64 coins = player().coins;
     tryTap(find(k_Gifts + "/collect"));

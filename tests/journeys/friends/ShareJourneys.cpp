@@ -40,7 +40,7 @@ TEST_F(ShareJourney, ARewardCountsDownIntoTheBalanceAndLeavesTheBadgeOneLess)
     arriveWithRewards();
     EXPECT_EQ(badge(), "3") << tree().toStdString();
     openFriends();
-    EXPECT_EQ(text("shareReward"), "3750");
+    EXPECT_EQ(text("shareReward"), "3,750");
     EXPECT_EQ(text("inviteeName#0"), "Nina Costa");
     EXPECT_EQ(text("inviteeName#2"), "Guest");
     EXPECT_EQ(text("inviteeCoins#2"), "3,750");

@@ -139,6 +139,9 @@ TEST_F(Settings, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
     openSettings();
     tap("popup_settings/delete_user");
     wait(localized("delete_user_message"));
+    // The answer that deletes is the red one; keeping the account is the way forward.
+    EXPECT_EQ(find("popup_text_dialogue/no")->property("tone").toString(), "danger");
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "go");
     tap("no");
     wait("login_buttons");
     EXPECT_EQ(Storage::GuestAccessToken(), "");

@@ -195,7 +195,7 @@ TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)
     step(1);
     EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
     returnToLobby();
-    waitForText("popup_tournament_prize/prize", "20000");
+    waitForText("popup_tournament_prize/prize", "20,000");
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
     const qint64 before = player().coins;
     // It hears the answer once it has opened.

@@ -141,7 +141,8 @@ Item {
                 anchors { fill: parent; margins: 40 }
                 spacing: Theme.space
 
-                Title { width: parent.width; height: 90; size: Theme.textTitle; tone: "violet"; key: "puzzle_info_title" }
+                // Clear of the close button in the corner.
+                Title { anchors.horizontalCenter: parent.horizontalCenter; width: parent.width - 200; height: 90; size: Theme.textTitle; tone: "violet"; key: "puzzle_info_title" }
                 Repeater {
                     model: [["icons/ball_machine", "puzzle_info_play"], ["icons/puzzle", "puzzle_info_page"], ["icons/coins_3", "puzzle_info_collect"], ["icons/lock", "puzzle_info_next"]]
 
@@ -154,7 +155,7 @@ Item {
                     }
                 }
             }
-            IconButton { objectName: "puzzle_info_close"; anchors { right: parent.right; top: parent.top; margins: -20 } width: 110; icon: "icons/close"; tone: "danger"; onClicked: popup.OnCloseInfo() }
+            IconButton { objectName: "puzzle_info_close"; anchors { right: parent.right; top: parent.top; margins: Theme.spaceSmall } width: 110; icon: "icons/close"; tone: "danger"; onClicked: popup.OnCloseInfo() }
         }
     }
 }

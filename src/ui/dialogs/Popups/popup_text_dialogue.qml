@@ -5,21 +5,27 @@ PopupWindow {
     id: window
 
     readonly property VOSource voice: VOSource {}
-    // Each kind of news has its picture, and a question that leaves does not offer its way out in green.
+    // Each kind of news has its picture: the warning sign, or a white glyph on a disc of its tone.
     readonly property var pictures: ({
-        "warning": "icons/warning",
-        "exit_game_title": "icons/home",
-        "connection_error_title": "icons/no_connection",
-        "no_connection_title": "icons/no_connection",
-        "gerneral_error_message_title": "icons/warning",
-        "purchase_error_title": "icons/warning",
-        "purchase_fail_title": "icons/cart",
-        "purchase_canceled_title": "icons/cart",
-        "logout_body": "icons/person",
-        "update_game_title": "icons/refresh"
+        "warning": ["icons/warning", ""],
+        "exit_game_title": ["icons/home", "danger"],
+        "connection_error_title": ["icons/no_connection", "orange"],
+        "no_connection_title": ["icons/no_connection", "orange"],
+        "gerneral_error_message_title": ["icons/warning", ""],
+        "purchase_error_title": ["icons/warning", ""],
+        "purchase_fail_title": ["icons/cart", "gold"],
+        "purchase_canceled_title": ["icons/cart", "gold"],
+        "logout_body": ["icons/person", "violet"],
+        "setting_logout_title": ["icons/person", "violet"],
+        "delete_user_title": ["icons/warning", ""],
+        "update_game_title": ["icons/refresh", "blue"]
     })
-    readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message"]
-                                   .indexOf(dialog.messageKey) >= 0
+    readonly property var picture: pictures[dialog.titleKey] || ["icons/info", "blue"]
+    // A question that leaves does not offer its way out in green.
+    readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message",
+                                    "setting_logout_msg"].indexOf(dialog.messageKey) >= 0
+    // Nor does one whose other answer destroys: that one is red.
+    readonly property bool destroys: ["delete_user_message"].indexOf(dialog.messageKey) >= 0
 
     // The buttons are the ways out. A dialog without any closes by a tap beside it or the back key.
     closable: false
@@ -34,13 +40,24 @@ PopupWindow {
     }
 
     Image {
-        id: picture
+        id: sign
         objectName: "picture"
         width: 170
         height: width
-        source: window.pictures[dialog.titleKey] || "icons/info"
+        visible: window.picture[1] === ""
+        source: visible ? window.picture[0] : ""
 
-        PopIn { target: picture; delay: 120 }
+        PopIn { target: sign; delay: 120 }
+    }
+    Medallion {
+        id: glyph
+        objectName: "glyph"
+        width: 170
+        visible: !sign.visible
+        icon: visible ? window.picture[0] : ""
+        tone: window.picture[1] || "blue"
+
+        PopIn { target: glyph; delay: 120 }
     }
     Caption {
         id: message
@@ -57,7 +74,7 @@ PopupWindow {
             objectName: "no"
             width: 400
             visible: false
-            tone: "violet"
+            tone: window.destroys ? "danger" : "violet"
         }
         GameButton {
             id: yes
