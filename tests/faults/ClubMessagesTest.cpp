@@ -26,7 +26,7 @@ namespace {
 
 constexpr int k_Depth = 2;
 /// The keys are shared out among this many tests, which run side by side.
-constexpr int k_Slices = 20;
+constexpr int k_Slices = 30;
 constexpr auto k_NewClub = "Fault Finders";
 
 class ClubVisit;
