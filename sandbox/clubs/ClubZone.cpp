@@ -18,6 +18,8 @@ constexpr int k_SearchMin = 2;
 constexpr int k_SearchMax = 15;
 constexpr int k_IconPurchase = 1;
 constexpr int k_EmotionPurchase = 2;
+constexpr auto k_EmotionKey = "[@#Emotion]";
+constexpr int k_EmotionIdOffset = 10000;
 constexpr int k_LowestRobotId = 1'000'000;
 constexpr int k_HighestRobotId = 9'999'999;
 
@@ -27,6 +29,26 @@ Array arrayOf(const Json& list)
     for (const Json& entry : list)
         entries.push_back(toData(entry));
     return entries;
+}
+
+/// The id of the emotion that a chat line sends, or 0 for a line that is no emotion.
+int emotionOf(const QString& text)
+{
+    if (!text.contains(k_EmotionKey))
+        return 0;
+    const Json record = Json::parse(text.toStdString(), nullptr, false);
+    const Json id = record.is_object() ? record.value("id", Json()) : Json();
+    const int number = id.is_number_integer() ? id.get<int>() : toText(id).toInt();
+    // Phones of an older catalogue count emotions from 10001.
+    return number > k_EmotionIdOffset ? number - k_EmotionIdOffset : number;
+}
+
+/// Whether the price list asks coins or chips for that emotion.
+bool isPaid(const Json& prices, int emotion)
+{
+    return std::ranges::any_of(prices, [&](const Json& entry) {
+        return entry.at("icon_id") == emotion && (entry.at("price_coins") > 0 || entry.at("price_dinero") > 0);
+    });
 }
 
 } // namespace
@@ -554,15 +576,25 @@ bool ClubZone::onPublicMessage(User& sender, Room& room, const QString& text)
 {
     const qint64 clubId = ClubBook::idOfRoom(room.name());
     bool isMember = false;
+    bool isUnpaid = false;
     sandbox().players().transaction([&] {
         Json* club = m_book.find(clubId);
         const Json* member = club ? m_book.memberOf(*club, sender.name()) : nullptr;
         if (!member)
             return;
         isMember = true;
+        // A paid emotion is its buyer's to send; the robots' own are on the house.
+        if (const int emotion = emotionOf(text); emotion != 0 && !sender.isRobot()) {
+            const Json& bought = sandbox().players().get(sender.name()).state("clubs").value("emotions", Json::array());
+            isUnpaid = isPaid(rules().at("emotions"), emotion) && !ClubBook::holds(bought, emotion);
+            if (isUnpaid)
+                return;
+        }
         m_book.say(clubId, {sender.name(), member->at("name"), member->at("level"), sender.isRobot()}, text);
     });
-    return isMember;
+    if (isUnpaid)
+        sender.send("erro", {{"mensagem", "emotion not bought"}});
+    return isMember && !isUnpaid;
 }
 
 // Icons

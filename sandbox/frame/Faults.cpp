@@ -27,7 +27,8 @@ const Words<Effect> kConnectionEffects{{"drop", Effect::Drop},
                                        {"malformed", Effect::Malformed},
                                        {"silence", Effect::Silence},
                                        {"refuse", Effect::Refuse}};
-const Words<Effect> kCommandEffects{{"delay", Effect::Delay}, {"ignore", Effect::Ignore}, {"drop", Effect::Drop}};
+const Words<Effect> kCommandEffects{
+    {"delay", Effect::Delay}, {"ignore", Effect::Ignore}, {"drop", Effect::Drop}, {"cut", Effect::Cut}};
 
 /// Reads a line word by word, and says what it expected where the line goes wrong.
 class Parser {

@@ -74,6 +74,15 @@ void Connection::close()
     guarded("closing a connection", [this] { logOut(); });
 }
 
+void Connection::closeUnanswered(const std::function<void()>& work)
+{
+    const bool wasSilent = std::exchange(m_isSilent, true);
+    work();
+    m_withheld.clear();
+    m_isSilent = wasSilent;
+    close();
+}
+
 void Connection::updateSilence()
 {
     const bool wasSilent = m_isSilent;

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace sandbox {
 
 class Sandbox;
@@ -27,6 +29,8 @@ public:
     /// Says why, then closes.
     void kick();
     void close();
+    /// Runs `work`, throws away whatever it sends, and closes: the client never hears what was done.
+    void closeUnanswered(const std::function<void()>& work);
     /// Closed, with nothing left to send.
     bool isFinished() const { return m_isClosed && m_link.isClosed(); }
 

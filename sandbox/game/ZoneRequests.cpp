@@ -63,6 +63,8 @@ void Zone::receiveExtension(User& user, const Object& request)
         return runCommand(user, request);
     if (fault->effect == Fault::Effect::Drop)
         user.m_connection->close();
+    if (fault->effect == Fault::Effect::Cut)
+        user.m_connection->closeUnanswered([&] { runCommand(user, request); });
     if (fault->effect == Fault::Effect::Delay) {
         m_timers.after(fault->amount, [this, request, name = user.name(), id = user.id()] {
             if (User* sender = findUser(name); sender && sender->id() == id)

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int k_Depth = 2;
 /// The keys are shared out among this many tests, which run side by side.
-constexpr int k_Slices = 20;
+constexpr int k_Slices = 30;
 constexpr auto k_NewClub = "Fault Finders";
 
 class ClubVisit;
@@ -94,6 +94,9 @@ const std::vector<ClubRequest> k_Requests = {
     {SFSClub::REQUEST_JOIN_CLUB, [](ClubVisit& visit) { visit.server().JoinClub(visit.clubVO("Lucky Daubers", 2)); }},
     {SFSClub::JOIN_CLUB, [](ClubVisit& visit) { visit.server().JoinClub(visit.clubVO("Night Owls", 1)); }},
     {SFSClub::DONATION, [](ClubVisit& visit) { visit.server().Donation(2); }},
+    {SFSClub::PURCHASE_ICON, [](ClubVisit& visit) { visit.server().BuyClubEmotion(8); }},
+    {"chat",
+     [](ClubVisit& visit) { visit.server().SendMessage(R"({"id":"3","key":"[@#Emotion]","group":"vantry"})"); }},
     {SFSClub::CHANGE_MIND, [](ClubVisit& visit) { visit.server().CallChangeMind("Up late again"); }},
     {"chat", [](ClubVisit& visit) { visit.server().SendMessage("Good luck, owls"); }},
     {SFSClub::EXIT_CLUB, [](ClubVisit& visit) { visit.server().ExitClub(); }},
@@ -126,7 +129,9 @@ protected:
     BrokenClubMessage()
     {
         sandbox().fixtures().patch("account", R"({"starting_coins": 200000, "starting_chips": 100})");
-        sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 1, "acceptSeconds": 100000}})");
+        // The robots score for the club's event while the player is in the room.
+        sandbox().fixtures().patch("clubs",
+                                   R"({"robots": {"applySeconds": 1, "acceptSeconds": 100000, "eventSeconds": 1}})");
         // Clubs open from the first level.
         Json tutorial = sandbox().fixtures().get("tutorial");
         for (Json& step : tutorial.at("steps")) {
@@ -169,7 +174,11 @@ protected:
     void visit()
     {
         sandbox().players().update(playerId, [this](sandbox::Player& player) { player = m_start; });
-        sandbox().players().transaction([this] { sandbox().players().shared("clubs") = m_clubs; });
+        sandbox().players().transaction([this] {
+            sandbox().players().shared("clubs") = m_clubs;
+            // The season ends during the visit, which hears its places, moves and rewards.
+            sandbox().players().shared("club_season")["end"] = sandbox().now() + 3;
+        });
         arriveAgain();
         for (const ClubRequest& request : k_Requests) {
             try {

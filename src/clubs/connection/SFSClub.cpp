@@ -15,6 +15,7 @@
 #include "smartfox/Room.h"
 
 #include <QMap>
+#include <QUuid>
 
 namespace {
 
@@ -180,7 +181,8 @@ void SFSClub::CallChangeMind(const QString& comment)
 
 void SFSClub::Donation(int times)
 {
-    callRoom(DONATION, {{"donation", qint32(times)}});
+    // The server knows a donation that is sent again by its id, and charges it once.
+    callRoom(DONATION, {{"donation", qint32(times)}, {"donation_id", QUuid::createUuid().toString(QUuid::Id128)}});
 }
 
 void SFSClub::CheckRequest(const QString& userId, bool agree)

@@ -94,6 +94,11 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     tap("donate");
     waitForText("coins", "5,000");
     waitGone("donationPage");
+    // Each donation has an id of its own, by which the server knows it if it comes again.
+    const auto donations = sandbox().traffic().extensionRequests("donation");
+    ASSERT_EQ(donations.size(), 2u);
+    EXPECT_FALSE(donations[0].params.getString("donation_id", {}).isEmpty());
+    EXPECT_NE(donations[0].params.getString("donation_id", {}), donations[1].params.getString("donation_id", {}));
 
     openPage();
     EXPECT_EQ(openSteps(), 0);

@@ -56,5 +56,40 @@ TEST_F(EmotionRules, EmotionsAreSoldInTheRoomOncePricedAsTheRoomSaysAndKeptForTh
               2);
 }
 
+TEST_F(EmotionRules, APaidEmotionReachesTheChatOnlyFromItsBuyer)
+{
+    QString id;
+    auto client = arrive(0, &id);
+    server->players().update(id, [](Player& player) { player.chips = 20; });
+    const QString room =
+        ask(*client, "direct_join_club", {{"club_id", clubNamed(*client, "Night Owls")}}).getString("roomName");
+    enterRoom(*client, room);
+    auto listener = arrive();
+    ask(*listener, "direct_join_club", {{"club_id", clubNamed(*listener, "Night Owls")}});
+    enterRoom(*listener, room);
+    const auto heard = [&](const QString& line) {
+        client->catchUp();
+        listener->catchUp();
+        return std::ranges::any_of(listener->events, [&](const smartfox::Event& each) {
+            return each.type == EventType::PublicMessage && each.message == line;
+        });
+    };
+
+    // Free ones, and lines that only look like emotions, are anyone's; a paid one, under either of its ids, is not.
+    const QString free = R"({"id":"3","key":"[@#Emotion]"})";
+    client->sendPublicMessage(free);
+    EXPECT_TRUE(heard(free));
+    for (const QString unpaid : {R"({"id":"7","key":"[@#Emotion]"})", R"({"id":10007,"key":"[@#Emotion]"})"}) {
+        client->sendPublicMessage(unpaid);
+        EXPECT_EQ(client->response("erro").getString("mensagem"), "emotion not bought");
+        EXPECT_FALSE(heard(unpaid));
+    }
+
+    ask(*client, "purchase_icon", emotion(7), true);
+    const QString paid = R"({"id":"7","key":"[@#Emotion]","name":"bought"})";
+    client->sendPublicMessage(paid);
+    EXPECT_TRUE(heard(paid));
+}
+
 } // namespace
 } // namespace sandbox
