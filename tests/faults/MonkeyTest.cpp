@@ -42,8 +42,9 @@ const QStringList k_Faults = {
     "command * delay 3",
     "command * ignore 2 times",
     "command * drop 1 times",
-    "command club_* ignore 1 times",
-    "command trm.* delay 6",
+    "command *_club ignore 1 times",
+    "command donation drop 1 times",
+    "command *ournament* delay 6",
     "down",
     "up",
     "clear",
@@ -105,6 +106,9 @@ const List<Screen> k_ClubListScreens = {
 /// Where the monkey's player stands with the clubs.
 enum class Membership { Member, Founder, None };
 
+/// How many steps the monkey takes towards one screen before it turns to another.
+constexpr int k_Persistence = 30;
+
 int fromEnvironment(const char* name, int fallback)
 {
     bool isNumber = false;
@@ -130,7 +134,7 @@ protected:
     {
         sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
         Json tournaments = sandbox().fixtures().get("tournaments");
-        tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 3600}});
+        tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 6 * 3600}});
         sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
         playerId = signInAsGuest(*this);
         Commands::run(*this, "standing level=20 coins=3000000 chips=800 loyalty=6000");
@@ -181,23 +185,29 @@ protected:
         }
     }
 
-    /// Takes the furthest step towards a screen not seen yet (or, once all have been, any of them) that a finger can
-    /// take now. A step that something covers is cleared with the back key; where no step is in sight, the monkey taps
-    /// anything, rather than leave a scene that may yet show the way.
+    /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
+    /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
+    /// that something covers is cleared with the back key; where no step is in sight, the monkey taps anything,
+    /// rather than leave a scene that may yet show the way.
     void headForAScreen()
     {
-        List<const Screen*> unseen;
-        for (const Screen& screen : m_screens) {
-            if (!m_seen.contains(screen.name) && !screen.way.isEmpty())
-                unseen.push_back(&screen);
-        }
-        if (unseen.empty()) {
+        const auto hasWay = [](const Screen& screen) { return !screen.way.isEmpty(); };
+        if (!m_goal || m_seen.contains(m_goal->name) || ++m_tries > k_Persistence) {
+            List<const Screen*> choices;
             for (const Screen& screen : m_screens) {
-                if (!screen.way.isEmpty())
-                    unseen.push_back(&screen);
+                if (hasWay(screen) && !m_seen.contains(screen.name))
+                    choices.push_back(&screen);
             }
+            if (choices.empty()) {
+                for (const Screen& screen : m_screens) {
+                    if (hasWay(screen))
+                        choices.push_back(&screen);
+                }
+            }
+            m_goal = choices[below(int(choices.size()))];
+            m_tries = 0;
         }
-        const Screen& screen = *unseen[below(int(unseen.size()))];
+        const Screen& screen = *m_goal;
         bool isCovered = false;
         for (qsizetype index = screen.way.size() - 1; index >= 0; --index) {
             if (QQuickItem* item = find(screen.way[index]); item && isReachable(item)) {
@@ -230,11 +240,11 @@ protected:
     void act()
     {
         const int roll = below(100);
-        if (roll < 66) {
+        if (roll < 60) {
             tapAnything();
-        } else if (roll < 78) {
+        } else if (roll < 80) {
             headForAScreen();
-        } else if (roll < 86) {
+        } else if (roll < 87) {
             note("back");
             back();
         } else if (roll < 89) {
@@ -289,6 +299,8 @@ protected:
     int m_done = 0;
     List<Screen> m_screens;
     QSet<QString> m_seen;
+    const Screen* m_goal = nullptr;
+    int m_tries = 0;
 };
 
 TEST_F(Monkey, PlaysTheLobbyAndItsPopupsThroughFaultsAndLeavesNothingStuck)
