@@ -29,7 +29,7 @@ bool hasPopup()
 /// Taps the first way out of the popup in front that a finger can reach, or presses back.
 void leavePopup(Journey& journey)
 {
-    for (const char* name : {"cancel", "allow"}) {
+    for (const char* name : {"cancel", "allow", "close"}) {
         if (QQuickItem* item = journey.find(QString(k_Sheet) + '/' + name); item && journey.isReachable(item)) {
             journey.tap(item);
             return;
