@@ -4,6 +4,7 @@
 // contact, loyalty points and coins to spend. Besides tapping at random, the monkey now and then heads for a screen
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
 // unseen. The walk is seeded, so a run is the same every time unless another seed is asked for.
+#include "engine/scene/Scene.h"
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/game/GameServer.h"
@@ -187,8 +188,8 @@ protected:
 
     /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
     /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
-    /// that something covers is cleared with the back key; where no step is in sight, the monkey taps anything,
-    /// rather than leave a scene that may yet show the way.
+    /// that a popup covers is cleared with the back key, and one behind a loading bar or a spinner is waited for;
+    /// where no step is in sight, the monkey taps anything, rather than leave a scene that may yet show the way.
     void headForAScreen()
     {
         const auto hasWay = [](const Screen& screen) { return !screen.way.isEmpty(); };
@@ -218,12 +219,22 @@ protected:
                 isCovered = true;
             }
         }
-        if (isCovered) {
+        if (isCovered && isWaiting()) {
+            note("towards " + screen.name + ": wait");
+            step(1);
+        } else if (isCovered) {
             note("towards " + screen.name + ": back");
             back();
         } else {
             tapAnything();
         }
+    }
+
+    /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
+    bool isWaiting() const
+    {
+        const QQuickItem* effects = find("PopupEffectLayer");
+        return effects && std::ranges::any_of(Scene::children(effects), &QQuickItem::isVisible);
     }
 
     void tapAnything()
