@@ -202,7 +202,8 @@ TEST_F(SandboxGame, TheClubsAndTheTournamentsMeetTheFaultsToo)
         server->fault("connection * refuse 1 times");
         refused->login(playerId, "", zoneName, params);
         EXPECT_EQ(refused->next(EventType::LoginError).errorMessage, "refused");
-        for (const auto& [line, reason] : {std::pair("connection * kick", "kick"), {"command * drop 1 times", "unknown"}}) {
+        for (const auto& [line, reason] :
+             {std::pair("connection * kick", "kick"), {"command * drop 1 times", "unknown"}}) {
             const auto client = connectClient();
             client->login(playerId, "", zoneName, params);
             client->next(EventType::Login);
