@@ -305,7 +305,7 @@ protected:
     }
 
     /// The same walk on every run unless another seed is asked for, so that a failure can be told from a new path.
-    unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 1));
+    unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 2));
     std::mt19937 m_random{m_seed};
     bool m_isVerbose = qEnvironmentVariableIsSet("VANTRY_MONKEY_VERBOSE");
     QStringList m_trail;
