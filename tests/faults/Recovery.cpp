@@ -104,7 +104,7 @@ void recover(Journey& journey, double settling)
 
     for (tries = 0; tries < k_Tries && !(journey.find("Lobby") && !hasPopup()); ++tries) {
         if (hasPopup())
-            leavePopup(journey, tries);
+            leavePopup(journey);
         else if (QQuickItem* guest = journey.find("login_guest"); guest && journey.isReachable(guest))
             journey.tap(guest);
         else if (QQuickItem* home = journey.find("home"); home && journey.isReachable(home))
