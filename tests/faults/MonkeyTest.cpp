@@ -1,7 +1,16 @@
 // A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck.
+//
+// Its player has what opens every screen: a high level, a club, a running tournament, an album nearly done, a VIP
+// contact, loyalty points and coins to spend. Besides tapping at random, the monkey now and then heads for a screen
+// that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
+// unseen. The walk is seeded, so a run is the same every time unless another seed is asked for.
+#include "engine/scene/Scene.h"
+#include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
+#include "sandbox/game/GameServer.h"
 #include "tests/faults/Recovery.h"
-#include "tests/support/PlayerTest.h"
+#include "tests/lobby/LobbyTest.h"
+#include "tools/harness/Commands.h"
 #include "tools/harness/ItemQuery.h"
 
 #include <QQuickItem>
@@ -9,7 +18,8 @@
 
 namespace {
 
-/// What the sandbox can do to the monkey; each is cleared again by a later "clear", "up" or its own count.
+/// What the sandbox can do to the monkey; each is cleared again by a later "clear", "up" or its own count. The
+/// connection and command lines reach every zone of the game server: the rooms', the clubs' and the tournaments'.
 const QStringList k_Faults = {
     "script * delay 4",
     "script * stall",
@@ -33,12 +43,74 @@ const QStringList k_Faults = {
     "command * delay 3",
     "command * ignore 2 times",
     "command * drop 1 times",
+    "command *_club ignore 1 times",
+    "command donation drop 1 times",
+    "command *ournament* delay 6",
     "down",
     "up",
     "clear",
     "clear",
     "clear",
 };
+
+/// A screen that the monkey must see: it has been seen once an item whose name begins with one of `marks` was shown,
+/// and `way` names the controls that lead to it from the lobby, in order.
+struct Screen {
+    QString name;
+    QStringList marks;
+    QStringList way;
+};
+
+const List<Screen> k_LobbyScreens = {
+    {"offers", {"popup_three_promotion", "popup_super_offer", "popup_dynamic", "popup_rolling"}, {"deal"}},
+    {"piggy bank", {"popup_pig_bank"}, {"pig"}},
+    {"wheels", {"popup_prize_wheel", "popup_prize_paid_wheel", "popup_promotion_wheel"}, {"paid_wheel"}},
+    {"calendar", {"popup_daily"}, {}},
+    {"loyalty", {"popup_loyalty"}, {"loyalty_button"}},
+    {"VIP", {"popup_vip"}, {"vip_button"}},
+    {"shop", {"popup_bank"}, {"buy"}},
+    {"settings", {"popup_settings"}, {"settings"}},
+    {"forms",
+     {"popup_contact_info", "popup_zendesk", "popup_questionnaire", "popup_suggestion"},
+     {"side_menu_button", "side_menu_support"}},
+    {"friends",
+     {"popup_invite_friends", "popup_send_gifts", "popup_receive_gifts", "popup_social_invite"},
+     {"friends"}},
+    {"missions", {"popup_mission"}, {"missions"}},
+    {"tournament centre", {"tournament_center"}, {"tournament_arena"}},
+    {"tournament race", {"tournament_ranks"}, {"tournament_join"}},
+    {"albums", {"popup_puzzle"}, {"albums"}},
+    {"ladder", {"popup_rank"}, {"ladder"}},
+};
+
+/// The club of a player who founded one.
+const List<Screen> k_ClubScreens = {
+    {"club room", {"clubRoom"}, {"clubButton"}},
+    {"club donations", {"donationPage"}, {"clubButton", "openDonation"}},
+    {"club event", {"eventPage"}, {"clubButton", "openEvent"}},
+    {"club season", {"seasonPage"}, {"clubButton", "seasonButton"}},
+    {"club information", {"infoPage"}, {"clubButton", "clubInfo"}},
+    {"club members", {"memberList"}, {"clubButton", "members"}},
+    {"club settings", {"clubSettings"}, {"clubButton", "openSettings"}},
+    {"club emotions", {"emotionList"}, {"clubButton", "openChat", "emotions"}},
+    {"club icons", {"iconGrid"}, {"clubButton", "openSettings", "settingsIcon"}},
+    {"club help", {"clubHelp"}, {"clubButton"}},
+};
+
+/// The clubs of a player in none, who may join one on the way and leave it again.
+const List<Screen> k_ClubListScreens = {
+    {"club list", {"clubList"}, {"clubButton", "exitClub"}},
+    {"club search", {"findPage"}, {"clubButton", "exitClub", "findTab"}},
+    {"club founding", {"createPage"}, {"clubButton", "exitClub", "createTab"}},
+    {"club joining", {"joinView"}, {"clubButton", "clubRow"}},
+    {"club room", {"clubRoom"}, {"clubButton", "clubRow", "join"}},
+};
+
+/// Where the monkey's player stands with the clubs.
+enum class Membership { Member, Founder, None };
+
+/// How many steps the monkey takes towards one screen before it turns to another.
+constexpr int k_Persistence = 30;
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -47,15 +119,44 @@ int fromEnvironment(const char* name, int fallback)
     return isNumber ? value : fallback;
 }
 
-class Monkey : public PlayerTest {
+class Monkey : public LobbyTest {
 protected:
     void TearDown() override
     {
-        PlayerTest::TearDown();
+        LobbyTest::TearDown();
         if (HasFailure())
             std::cout << "The monkey's seed was " << m_seed << "; rerun it with VANTRY_MONKEY_SEED=" << m_seed
                       << ". Its last actions:\n"
                       << m_trail.join('\n').toStdString() << '\n';
+    }
+
+    /// A player of level 20, with a tournament under way, an album page a piece short of done, a VIP gift, a
+    /// friend's reward, loyalty points and the day's calendar due; a member of "Night Owls", the founder of a club of
+    /// their own, or in none.
+    void outfit(Membership membership)
+    {
+        sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+        Json tournaments = sandbox().fixtures().get("tournaments");
+        tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 6 * 3600}});
+        sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
+        playerId = signInAsGuest(*this);
+        Commands::run(*this, "standing level=20 coins=3000000 chips=800 loyalty=6000");
+        Commands::run(*this, "vip \"A gift for you\" 5000 20");
+        Commands::run(*this, "album 1 1201 1202 1203 1204 1205");
+        Commands::run(*this, "invitee 4000 \"Ana Maria Silva\"");
+        // The club zone seeds its clubs when it first starts.
+        sandbox().game().zone("VevAdez");
+        sandbox().players().transaction([&] {
+            sandbox::clubs::ClubBook book(sandbox());
+            const sandbox::clubs::Person person{playerId, "Monkey", 20};
+            if (membership == Membership::Founder)
+                book.create(person, "Monkey Club", 1, 1, 1, "Bananas for every bingo.");
+            for (const Json& club : book.clubs()) {
+                if (membership == Membership::Member && club.at("name") == "Night Owls")
+                    book.join(club.at("id").get<qint64>(), person);
+            }
+        });
+        arriveAgain();
     }
 
     void note(const QString& action)
@@ -69,18 +170,94 @@ protected:
 
     int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(m_random); }
 
+    /// Notes each screen of the list that is shown now.
+    void look()
+    {
+        const List<QQuickItem*> shown = ItemQuery::named();
+        for (const Screen& screen : m_screens) {
+            if (m_seen.contains(screen.name))
+                continue;
+            const bool isShown = std::ranges::any_of(shown, [&](const QQuickItem* item) {
+                return std::ranges::any_of(screen.marks,
+                                           [&](const QString& mark) { return item->objectName().startsWith(mark); });
+            });
+            if (isShown) {
+                m_seen.insert(screen.name);
+                note("saw " + screen.name);
+            }
+        }
+    }
+
+    /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
+    /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
+    /// that a popup covers is cleared with the back key, and one behind a loading bar or a spinner is waited for;
+    /// where no step is in sight, the monkey taps anything, rather than leave a scene that may yet show the way.
+    void headForAScreen()
+    {
+        const auto hasWay = [](const Screen& screen) { return !screen.way.isEmpty(); };
+        if (!m_goal || m_seen.contains(m_goal->name) || ++m_tries > k_Persistence) {
+            List<const Screen*> choices;
+            for (const Screen& screen : m_screens) {
+                if (hasWay(screen) && !m_seen.contains(screen.name))
+                    choices.push_back(&screen);
+            }
+            if (choices.empty()) {
+                for (const Screen& screen : m_screens) {
+                    if (hasWay(screen))
+                        choices.push_back(&screen);
+                }
+            }
+            m_goal = choices[below(int(choices.size()))];
+            m_tries = 0;
+        }
+        const Screen& screen = *m_goal;
+        bool isCovered = false;
+        for (qsizetype index = screen.way.size() - 1; index >= 0; --index) {
+            if (QQuickItem* item = find(screen.way[index]); item && isReachable(item)) {
+                note("towards " + screen.name + ": tap " + ItemQuery::pathOf(item));
+                tryTap(item);
+                return;
+            } else if (item) {
+                isCovered = true;
+            }
+        }
+        if (isCovered && isWaiting()) {
+            note("towards " + screen.name + ": wait");
+            step(1);
+        } else if (isCovered) {
+            note("towards " + screen.name + ": back");
+            back();
+        } else {
+            tapAnything();
+        }
+    }
+
+    /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
+    bool isWaiting() const
+    {
+        const QQuickItem* effects = find("PopupEffectLayer");
+        return effects && std::ranges::any_of(Scene::children(effects), &QQuickItem::isVisible);
+    }
+
+    void tapAnything()
+    {
+        const List<QQuickItem*> items = reachableItems();
+        if (!items.empty()) {
+            QQuickItem* item = items[below(int(items.size()))];
+            note("tap " + ItemQuery::pathOf(item));
+            tryTap(item);
+        }
+    }
+
     /// One thing a restless player or a failing network does, and a moment for the app to answer.
     void act()
     {
         const int roll = below(100);
-        if (roll < 78) {
-            const List<QQuickItem*> items = reachableItems();
-            if (!items.empty()) {
-                QQuickItem* item = items[below(int(items.size()))];
-                note("tap " + ItemQuery::pathOf(item));
-                tryTap(item);
-            }
-        } else if (roll < 86) {
+        if (roll < 60) {
+            tapAnything();
+        } else if (roll < 80) {
+            headForAScreen();
+        } else if (roll < 87) {
             note("back");
             back();
         } else if (roll < 89) {
@@ -95,39 +272,63 @@ protected:
             const double seconds = 0.5 * (1 + below(8));
             note(QString("wait %1").arg(seconds));
             step(seconds);
+            look();
             return;
         }
         frames(1 + below(8));
+        look();
         if (comeBack(*this))
             note("come back");
     }
 
+    /// Plays `actions` steps over these screens, then recovers and checks what is left.
+    void play(Membership membership, const List<Screen>& screens)
+    {
+        m_screens = screens;
+        const int actions = fromEnvironment("VANTRY_MONKEY_ACTIONS", 1500);
+        std::cout << "The monkey's seed is " << m_seed << ", for " << actions << " actions\n";
+        outfit(membership);
+        look();
+        for (; m_done < actions; ++m_done)
+            act();
+        std::cout << "The monkey saw " << QStringList(m_seen.begin(), m_seen.end()).join(", ").toStdString() << '\n';
+
+        note("recovery");
+        recover(*this);
+        expectBalancesOfAFreshSignIn(*this);
+        QStringList unseen;
+        for (const Screen& screen : m_screens) {
+            if (!m_seen.contains(screen.name))
+                unseen << screen.name;
+        }
+        EXPECT_EQ(unseen, QStringList()) << "screens that the monkey never reached";
+    }
+
     /// The same walk on every run unless another seed is asked for, so that a failure can be told from a new path.
-    unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 1));
+    unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 2));
     std::mt19937 m_random{m_seed};
     bool m_isVerbose = qEnvironmentVariableIsSet("VANTRY_MONKEY_VERBOSE");
     QStringList m_trail;
     int m_done = 0;
+    List<Screen> m_screens;
+    QSet<QString> m_seen;
+    const Screen* m_goal = nullptr;
+    int m_tries = 0;
 };
 
-TEST_F(Monkey, PlaysThroughFaultsAndLeavesNothingStuck)
+TEST_F(Monkey, PlaysTheLobbyAndItsPopupsThroughFaultsAndLeavesNothingStuck)
 {
-    const int actions = fromEnvironment("VANTRY_MONKEY_ACTIONS", 1500);
-    std::cout << "The monkey's seed is " << m_seed << ", for " << actions << " actions\n";
-    // Clubs open from the first level, so that the monkey finds its way into them too.
-    Json tutorial = sandbox().fixtures().get("tutorial");
-    for (Json& step : tutorial.at("steps")) {
-        if (step.at("step_desc") == "club_system")
-            step["trigger_level"] = 1;
-    }
-    sandbox().fixtures().patch("tutorial", QString::fromStdString(tutorial.dump()));
-    playerId = signInAsGuest(*this);
-    for (; m_done < actions; ++m_done)
-        act();
+    play(Membership::Member, k_LobbyScreens);
+}
 
-    note("recovery");
-    recover(*this);
-    expectBalancesOfAFreshSignIn(*this);
+TEST_F(Monkey, PlaysItsOwnClubThroughFaultsAndLeavesNothingStuck)
+{
+    play(Membership::Founder, k_ClubScreens);
+}
+
+TEST_F(Monkey, LooksForAClubThroughFaultsAndLeavesNothingStuck)
+{
+    play(Membership::None, k_ClubListScreens);
 }
 
 } // namespace

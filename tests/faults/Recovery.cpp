@@ -26,16 +26,18 @@ bool hasPopup()
     return (popups && popups->HasPopup()) || ItemQuery::find(k_Sheet);
 }
 
-/// Taps the first way out of the popup in front that a finger can reach, or presses back.
-void leavePopup(Journey& journey)
+/// Taps the first way out of the popup in front that a finger can reach, or presses back. A dialog's "yes" may mean
+/// staying (as the wheel's "Stay" does), so every other try takes "no" first.
+void leavePopup(Journey& journey, int attempt = 0)
 {
-    for (const char* name : {"cancel", "allow"}) {
+    for (const char* name : {"cancel", "allow", "close"}) {
         if (QQuickItem* item = journey.find(QString(k_Sheet) + '/' + name); item && journey.isReachable(item)) {
             journey.tap(item);
             return;
         }
     }
-    for (const char* name : {"close", "yes", "ok", "home", "no"}) {
+    const bool isNoFirst = attempt % 2 == 1;
+    for (const char* name : {"close", isNoFirst ? "no" : "yes", "ok", "home", isNoFirst ? "yes" : "no"}) {
         if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
             journey.tap(item);
             comeBack(journey);
@@ -95,7 +97,7 @@ void recover(Journey& journey, double settling)
 
     int tries = 0;
     for (; tries < k_Tries && hasPopup(); ++tries) {
-        leavePopup(journey);
+        leavePopup(journey, tries);
         journey.step(1);
     }
     ASSERT_FALSE(hasPopup()) << "A popup would not close. On the screen:\n" << journey.tree().toStdString();
@@ -122,7 +124,7 @@ void recover(Journey& journey, double settling)
             journey.tap(retry);
         journey.step(10);
         for (int closing = 0; closing < k_Tries && hasPopup(); ++closing) {
-            leavePopup(journey);
+            leavePopup(journey, closing);
             journey.step(1);
         }
     }

@@ -255,8 +255,9 @@ void SettingPopup::OnClickDeleteUserBtn()
 
 void SettingPopup::onServerDeleteUser(const OnServerDeleteUser& event)
 {
+    // A deletion that went through starts the game over (the lobby's social handler does it).
     if (event.m_DeleteUserStatus)
-        return SceneUtils::LoadScene(0);
+        return;
     // In front: the settings stay open behind it.
     ComPopupUtils::AddTextDialoguePopup("delete_user_error_title", "delete_user_error_message", "OK", true, true);
 }

@@ -635,9 +635,10 @@ void ClubSystem::OnServerDonation(const GameEvent& event)
 
 void ClubSystem::OnServerUserUpdate(const GameEvent& event)
 {
-    if (!m_ClubChatView->ClubVO)
-        return;
     const Dict& changes = event.param;
+    // The same event tells of the player's own balances after a purchase or a bonus, with no member named.
+    if (!m_ClubChatView->ClubVO || !changes.contains("userID"))
+        return;
     const QString userId = changes["userID"].text();
     for (const Ref<UIClubMember>& row : m_ClubChatView->ClubMembers()) {
         if (!row || !row->MemberVO || row->MemberVO->user_id != userId)

@@ -50,6 +50,11 @@ void PopupSocialHandler::listenForTrouble()
     events.AddListener(this, &PopupSocialHandler::onServerConnectionLostEvent);
     events.AddListener<ServerStartLogoutEvent>(this, &PopupSocialHandler::OnLogoutShow);
     events.AddListener<SocialUserBlockedEvent>(this, &PopupSocialHandler::OnUserBlocked);
+    // The player is forgotten once the deletion is answered, whether or not the settings are still open.
+    events.AddListener<OnServerDeleteUser>(this, [](const OnServerDeleteUser& event) {
+        if (event.m_DeleteUserStatus)
+            SceneUtils::LoadScene(0);
+    });
 }
 
 void PopupSocialHandler::showLoader()

@@ -61,6 +61,8 @@ void MissionPopup::onStart()
 
 void MissionPopup::onDestroy()
 {
+    if (std::exchange(m_HoldsSpinner, false))
+        EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
     if (model && SocialEngine::backend().MissionModel.get() == model) {
         for (auto* callbacks : {&model->OnCollectMission, &model->OnCollectWeekMission, &model->OnRefreshMission,
                                 &model->OnRequestFailed})
@@ -143,6 +145,7 @@ Task MissionPopup::opening()
     }
     // The missions change at the daily reset. Only this popup goes then, also when another stands in front of it.
     callLater(std::max(0.0, model->RemainTime()), [this] { PopupManager::GetInstance()->RemovePopup(this); });
+    m_HoldsSpinner = false;
     EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
 }
 

@@ -121,6 +121,8 @@ private:
     Timer m_ShowWeeklyReward;
     Tween m_ArrowTween;
     bool m_Ready = false;
+    /// The popup manager's spinner stands until the popup has opened, or goes with the popup if it closes first.
+    bool m_HoldsSpinner = true;
 };
 
 /// The race's message in the tournament variant of the popup.

@@ -188,6 +188,9 @@ void PuzzlePopup::FinishLoading()
     m_ProcessAlbumIndex =
         indexWhere(m_AlbumVos, [](const auto& album) { return album->CurrentState == State::Process; });
     m_CarouselView->setVisible(!m_Albums.empty());
+    // Without a cover the carousel stays hidden, and so has never been set up.
+    if (m_Albums.empty())
+        return;
     m_Carousel->UpdateListItemsSize();
     m_Carousel->UpdateListItemPositions();
 }

@@ -1,6 +1,7 @@
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/help/UIClubTutorial.h"
 #include "core/events/ClubEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
@@ -114,6 +115,22 @@ TEST_F(ClubJourney, JoiningNightOwlsShowsItsMembersAndTheJoinNoticeThenTheDescri
     Scene::require<ScrollView>(find("chat"))->setVerticalPosition(1);
     drag(middle, middle + QPointF(0, 600), 0.4);
     waitUntil("the older page", [&] { return chatView()->messagePosition() == 21 && !chatView()->isBuilding(); });
+}
+
+TEST_F(ClubJourney, ABalanceUpdateThatNamesNoMemberLeavesTheRoomAlone)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+
+    // As a purchase's collect button tells of the new balances while the club scene is open.
+    Events::instance().Raise(ServerUserUpdateEvent(Dict{}));
+    step(0.5);
+    EXPECT_TRUE(find("clubRoom"));
+    EXPECT_EQ(count("clubRoom/memberRow"), 5);
 }
 
 TEST_F(ClubJourney, ARequestStaysPendingUntilTheRobotOwnerAcceptsIt)

@@ -2,6 +2,7 @@
 #include "core/root/SocialEngine.h"
 #include "sandbox/frame/Calendar.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -70,6 +71,26 @@ TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
     EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
     EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
     EXPECT_TRUE(find("popup_mission_bingo/missionPage1/missionPageProgress"));
+}
+
+TEST_F(MissionJourney, APopupClosedWhileItsChestsLoadTakesItsSpinnerAlong)
+{
+    arriveOnFirstMission(0);
+    fault("file *mission_weekgift* stall");
+    tap("missions");
+    wait("popup_mission_bingo");
+    step(0.5);
+    ASSERT_TRUE(find("effect_wait"));
+    back();
+    waitGone("popup_mission_bingo");
+
+    fault("clear");
+    step(2);
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+    openMissions();
+    step(1);
+    EXPECT_FALSE(find("effect_wait"));
 }
 
 TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinishedMission)

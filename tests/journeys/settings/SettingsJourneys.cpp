@@ -152,6 +152,26 @@ TEST_F(Settings, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
     EXPECT_NE(next, deleted);
 }
 
+TEST_F(Settings, ADeletionAnsweredAfterTheSettingsClosedStillLeavesTheLobby)
+{
+    enterLobby();
+    const QString deleted = playerId;
+    openSettings();
+    fault("action delete_user delay 10");
+    tap("popup_settings/delete_user");
+    wait(localized("delete_user_message"));
+    tap("no");
+    step(1);
+    back();
+    waitGone("popup_settings");
+
+    // No lobby may stay on screen without its player.
+    wait("login_buttons", 15);
+    EXPECT_FALSE(find("Lobby"));
+    EXPECT_FALSE(sandbox().players().exists(deleted));
+    EXPECT_EQ(Storage::GuestAccessToken(), "");
+}
+
 TEST_F(Settings, ARefusedDeletionSaysSoInFrontAndKeepsEverything)
 {
     enterLobby();

@@ -203,6 +203,19 @@ TEST_F(PuzzleJourney, ACoverThatDoesNotArriveLetsTheBackKeyClose)
     waitGone("popup_puzzle", 2);
 }
 
+TEST_F(PuzzleJourney, WhenNoCoverArrivesThePopupShowsNoCarouselAndTheBackKeyCloses)
+{
+    fault("script albums/* error");
+    expectProblem("did not arrive");
+    arriveWith(1);
+    tap("albums");
+    waitGone("puzzle_loading");
+    step(0.5);
+    EXPECT_FALSE(find("puzzle_carousel"));
+    back();
+    waitGone("popup_puzzle", 2);
+}
+
 TEST_F(PuzzleJourney, BelowTheirStepsLevelTheAlbumsShowTheirLockAndOpenNothing)
 {
     arriveAs([](Player& player) { player.level = 3; });

@@ -191,6 +191,31 @@ TEST_F(SandboxGame, AFaultEndsOnlyTheConnectionItNames)
     bystander->next(EventType::ConnectionLost);
 }
 
+/// The faults act on what every zone stands on, so that the clubs and the tournaments meet them as the rooms do.
+TEST_F(SandboxGame, TheClubsAndTheTournamentsMeetTheFaultsToo)
+{
+    signIn();
+    const std::pair<QString, Object> zones[] = {{"VevAdez", {{"club_version", 1}}}, {"Tournament", {}}};
+    for (const auto& [zoneName, params] : zones) {
+        SCOPED_TRACE(zoneName.toStdString());
+        const auto refused = connectClient();
+        server->fault("connection * refuse 1 times");
+        refused->login(playerId, "", zoneName, params);
+        EXPECT_EQ(refused->next(EventType::LoginError).errorMessage, "refused");
+        for (const auto& [line, reason] :
+             {std::pair("connection * kick", "kick"), {"command * drop 1 times", "unknown"}}) {
+            const auto client = connectClient();
+            client->login(playerId, "", zoneName, params);
+            client->next(EventType::Login);
+            server->fault(line);
+            if (QString(line).startsWith("command"))
+                client->sendExtension("anything");
+            EXPECT_EQ(client->next(EventType::ConnectionLost).reason, reason);
+            advance(50);
+        }
+    }
+}
+
 TEST_F(SandboxGame, SilenceHoldsBothDirectionsAndLosesNothing)
 {
     const auto ann = enter("Practice", "ann", "Lounge");
