@@ -224,12 +224,25 @@ protected:
         if (isCovered && isWaiting()) {
             note("towards " + screen.name + ": wait");
             step(1);
+        } else if (QQuickItem* ok = isCovered ? reachableGuide() : nullptr) {
+            note("towards " + screen.name + ": read the guide, tap " + ItemQuery::pathOf(ok));
+            tryTap(ok);
         } else if (isCovered) {
             note("towards " + screen.name + ": back");
             back();
         } else {
             tapAnything();
         }
+    }
+
+    /// The button that ends a guide standing in front of the way, which a player reads and taps rather than leave.
+    QQuickItem* reachableGuide() const
+    {
+        for (const char* name : {"leaguePointGuideOk", "seasonRoomGuide/guideOk", "welcomeOk"}) {
+            if (QQuickItem* ok = find(name); ok && isReachable(ok))
+                return ok;
+        }
+        return nullptr;
     }
 
     /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
@@ -241,7 +254,8 @@ protected:
 
     void tapAnything()
     {
-        const List<QQuickItem*> items = reachableItems();
+        List<QQuickItem*> items = reachableItems();
+        std::erase_if(items, [&](const QQuickItem* item) { return m_untouched.contains(item->objectName()); });
         if (!items.empty()) {
             QQuickItem* item = items[below(int(items.size()))];
             note("tap " + ItemQuery::pathOf(item));
@@ -253,8 +267,10 @@ protected:
     void act()
     {
         const int roll = below(100);
-        if (roll < 60) {
+        if (roll < 60 && !isRunningLate()) {
             tapAnything();
+        } else if (roll < 60) {
+            headForAScreen();
         } else if (roll < 80) {
             headForAScreen();
         } else if (roll < 87) {
@@ -281,11 +297,23 @@ protected:
             note("come back");
     }
 
+    /// In the last quarter of its actions, a monkey that has not yet seen every screen heads for them more often.
+    bool isRunningLate() const
+    {
+        const bool allSeen = std::ranges::all_of(
+            m_screens, [&](const Screen& screen) { return screen.way.isEmpty() || m_seen.contains(screen.name); });
+        return !allSeen && m_done * 4 >= m_actions * 3;
+    }
+
     /// Plays `actions` steps over these screens, then recovers and checks what is left.
     void play(Membership membership, const List<Screen>& screens)
     {
         m_screens = screens;
-        const int actions = fromEnvironment("VANTRY_MONKEY_ACTIONS", 1500);
+        // A founder keeps the club, so that the leader's screens stay within reach; the monkey in no club joins and
+        // leaves them.
+        if (membership == Membership::Founder)
+            m_untouched = {"closeClub"};
+        const int actions = m_actions = fromEnvironment("VANTRY_MONKEY_ACTIONS", 1500);
         std::cout << "The monkey's seed is " << m_seed << ", for " << actions << " actions\n";
         outfit(membership);
         look();
@@ -310,6 +338,9 @@ protected:
     bool m_isVerbose = qEnvironmentVariableIsSet("VANTRY_MONKEY_VERBOSE");
     QStringList m_trail;
     int m_done = 0;
+    int m_actions = 0;
+    /// What the monkey never taps in this run.
+    QStringList m_untouched;
     List<Screen> m_screens;
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
