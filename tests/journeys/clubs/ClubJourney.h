@@ -93,6 +93,16 @@ protected:
         FAIL() << "no club " << name.toStdString();
     }
     UIClubChatView* chatView() const { return Scene::findInChildren<UIClubChatView>(find("clubRoom")); }
+    /// A player of level 10 with no coins, who joins "Night Owls" and waits for its first page of chat.
+    void joinNightOwls()
+    {
+        arriveWith(10, 0);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    }
     QString lastMessages(int howMany) const
     {
         const List<QQuickItem*> rows = Scene::children(find("messages"));

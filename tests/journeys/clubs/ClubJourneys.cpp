@@ -119,12 +119,7 @@ TEST_F(ClubJourney, JoiningNightOwlsShowsItsMembersAndTheJoinNoticeThenTheDescri
 
 TEST_F(ClubJourney, ABalanceUpdateThatNamesNoMemberLeavesTheRoomAlone)
 {
-    arriveWith(10, 0);
-    openClubs();
-    tapClub("Night Owls");
-    tap("join");
-    wait("clubRoom");
-    waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+    joinNightOwls();
 
     // As a purchase's collect button tells of the new balances while the club scene is open.
     Events::instance().Raise(ServerUserUpdateEvent(Dict{}));

@@ -23,15 +23,6 @@ protected:
                                                            "applySeconds": 100000, "packageSeconds": 100000,
                                                            "eventSeconds": 60, "eventPoints": [3500, 3500]}})");
     }
-    void joinNightOwls()
-    {
-        arriveWith(10, 0);
-        openClubs();
-        tapClub("Night Owls");
-        tap("join");
-        wait("clubRoom");
-        waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
-    }
     /// Opens the page, past its guide.
     void openPage()
     {
