@@ -159,6 +159,17 @@ SocialImpl::APICallback SocialImpl::ending(Spinner spinner, APICallback callback
     };
 }
 
+void SocialImpl::callShowing(Spinner spinner, const QString& api, const Dict& query, const Dict& form,
+                             APICallback onReply, APICallback onError)
+{
+    m_Requests->send({.api = api,
+                      .query = query,
+                      .form = form,
+                      .callback = ending(spinner, std::move(onReply)),
+                      .errorCallback = ending(spinner, std::move(onError)),
+                      .onAbandoned = [spinner] { ending(spinner)({}); }});
+}
+
 void SocialImpl::applyMissionProgress(const Dict& reply)
 {
     if (MissionModel && reply.contains("mission_task_id") && reply.contains("mission_value")) {
@@ -280,8 +291,7 @@ bool SocialImpl::GetIsDeleteUser() const
 
 void SocialImpl::CallDeleteUser()
 {
-    const APICallback onAnswer = ending(Spinner::Shown, OnDeleteUser);
-    command({{"action", "delete_user"}}, {}, onAnswer, onAnswer);
+    callShowing(Spinner::Shown, "cmd.php", {{"action", "delete_user"}}, {}, OnDeleteUser, OnDeleteUser);
 }
 
 void SocialImpl::logAction(const QString& type, const QString& key, const Value& value)

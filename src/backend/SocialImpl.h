@@ -281,6 +281,9 @@ private:
     APICallback handler(Handler method);
     /// `callback`, after the request's spinner has been taken away.
     static APICallback ending(Spinner spinner, APICallback callback = {});
+    /// Posts a request whose spinner goes however it ends: answered, failed, or dropped for another's time-out.
+    void callShowing(Spinner spinner, const QString& api, const Dict& query, const Dict& form, APICallback onReply,
+                     APICallback onError = {});
     void logAction(const QString& type, const QString& key, const Value& value);
     void applyMissionProgress(const Dict& reply);
 

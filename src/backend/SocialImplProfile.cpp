@@ -146,8 +146,8 @@ void SocialImpl::onAPIVerifyUserInfo(const Dict& reply)
 
 void SocialImpl::CallCollectInfoBonus(const QString& kind, Spinner spinner)
 {
-    command({}, userInfoForm("collect", {{"collect_type", kind}}),
-            ending(spinner, handler(&SocialImpl::onAPICollectInfoBonus)), ending(spinner));
+    callShowing(spinner, "cmd.php", {}, userInfoForm("collect", {{"collect_type", kind}}),
+                handler(&SocialImpl::onAPICollectInfoBonus));
 }
 
 void SocialImpl::onAPICollectInfoBonus(const Dict& reply)
@@ -182,7 +182,7 @@ void SocialImpl::CallSaveUserPreference(const Dict& answers, Spinner spinner)
         }
         applyMissionProgress(reply);
     };
-    command({}, userInfoForm("preferences", answers), ending(spinner, onReply), ending(spinner));
+    callShowing(spinner, "cmd.php", {}, userInfoForm("preferences", answers), onReply);
 }
 
 void SocialImpl::CallSubmitSurvey(const Dict& answers)

@@ -140,8 +140,9 @@ void SocialImpl::onAPICallGetClaimBonuses(const Dict& reply)
 void SocialImpl::CallClaimInviteReward(const QString& hash, Spinner spinner)
 {
     const auto toldFailure = [](const Dict&) { Events::instance().Raise(SocialUserInviteRewardUpdateEvent()); };
-    command({}, {{"action", "update_user_bonus"}, {"bonus_type", "share_invite_bonus"}, {"hash", hash}},
-            ending(spinner, handler(&SocialImpl::onCallClaimInviteReward)), ending(spinner, toldFailure));
+    callShowing(spinner, "cmd.php", {},
+                {{"action", "update_user_bonus"}, {"bonus_type", "share_invite_bonus"}, {"hash", hash}},
+                handler(&SocialImpl::onCallClaimInviteReward), toldFailure);
 }
 
 void SocialImpl::onCallClaimInviteReward(const Dict& reply)
@@ -157,8 +158,9 @@ void SocialImpl::onCallClaimInviteReward(const Dict& reply)
 
 void SocialImpl::CallCollectMessage(qint64 messageId, Spinner spinner)
 {
-    command({}, {{"action", "update_user_bonus"}, {"bonus_type", "club_reward"}, {"message_id", messageId}},
-            ending(spinner, OnAPICallCollectMessage), ending(spinner));
+    callShowing(spinner, "cmd.php", {},
+                {{"action", "update_user_bonus"}, {"bonus_type", "club_reward"}, {"message_id", messageId}},
+                OnAPICallCollectMessage);
 }
 
 void SocialImpl::CallCollectRankBonus(const QString& ladderBonusId)
@@ -176,8 +178,8 @@ void SocialImpl::CallCollectRankBonus(const QString& ladderBonusId)
 
 void SocialImpl::CallConfirmVIPMessage(const Dict& form, Spinner spinner)
 {
-    const APICallback onAnswer = ending(spinner, handler(&SocialImpl::onCallConfirmVIPMessage));
-    command({}, form, onAnswer, onAnswer);
+    const APICallback onAnswer = handler(&SocialImpl::onCallConfirmVIPMessage);
+    callShowing(spinner, "cmd.php", {}, form, onAnswer, onAnswer);
 }
 
 void SocialImpl::onCallConfirmVIPMessage(const Dict& reply)
@@ -199,8 +201,8 @@ void SocialImpl::onCallConfirmVIPMessage(const Dict& reply)
 
 void SocialImpl::CallCollectSecretBankItem(const QString& pendingId, Spinner spinner)
 {
-    callAPI("secret_purchase.php", {}, {{"type", "collect_pending_purchase"}, {"pending_id", pendingId}},
-            ending(spinner, OnCallCollectSecretBankItem), ending(spinner));
+    callShowing(spinner, "secret_purchase.php", {}, {{"type", "collect_pending_purchase"}, {"pending_id", pendingId}},
+                OnCallCollectSecretBankItem);
 }
 
 void SocialImpl::CallGetSecretPurchase(Spinner spinner)
@@ -209,8 +211,8 @@ void SocialImpl::CallGetSecretPurchase(Spinner spinner)
         if (isOk(reply))
             Events::instance().Raise(UISecretBankPurchaseComplete(reply));
     };
-    callAPI("secret_purchase.php", {}, {{"type", "get_pending_purchase"}, {"user_id", Storage::GetInstance().UserID()}},
-            ending(spinner, onReply), ending(spinner));
+    callShowing(spinner, "secret_purchase.php", {},
+                {{"type", "get_pending_purchase"}, {"user_id", Storage::GetInstance().UserID()}}, onReply);
 }
 
 void SocialImpl::CallClaimRewardAdBonus()
@@ -229,8 +231,8 @@ void SocialImpl::CallClaimRewardAdBonus()
 void SocialImpl::CallGetClubSeasonData(Spinner spinner)
 {
     SeasonInfoUpdateCD = Storage::GetInstance().ServerDateTime().addSecs(k_SeasonRefreshSeconds);
-    const APICallback onAnswer = ending(spinner, handler(&SocialImpl::OnAPICallGetClubSeasonData));
-    command({{"action", "get_club_season"}}, {}, onAnswer, onAnswer);
+    const APICallback onAnswer = handler(&SocialImpl::OnAPICallGetClubSeasonData);
+    callShowing(spinner, "cmd.php", {{"action", "get_club_season"}}, {}, onAnswer, onAnswer);
 }
 
 bool SocialImpl::TryUpdateSeasonInfo(Spinner spinner)

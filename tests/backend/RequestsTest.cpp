@@ -3,6 +3,7 @@
 #include "core/events/AccountEvents.h"
 #include "core/events/ConnectionEvents.h"
 #include "tests/backend/BackendTest.h"
+#include "ui/effects/EffectManager.h"
 
 namespace {
 
@@ -102,6 +103,34 @@ TEST_F(Requests, AnyReplyEndsTheOneCountdown)
     post("second", 0);
     step(4.1);
     EXPECT_EQ(lost->count(), 1);
+}
+
+TEST_F(Requests, ASpinnerGoesWithItsRequestHoweverItEnds)
+{
+    signIn();
+    shortenTimeOut();
+    EffectManager& effects = *EffectManager::getInstance();
+    const auto collect = [&] {
+        effects.AddEffect("effect_wait");
+        client().CallCollectMessage(1, SocialImpl::Spinner::Shown);
+    };
+    for (const QString effect : {"refuse", "error", "malformed", "empty"}) {
+        fault("action update_user_bonus " + effect + " 1 times");
+        collect();
+        roundTrip();
+        EXPECT_EQ(effects.WaitEffectCount, 0) << effect.toStdString();
+        while (effects.WaitEffectCount > 0)
+            effects.removeByName("effect_wait");
+    }
+
+    // Another request's time-out drops it without an answer.
+    fault("action update_user_bonus stall 1 times");
+    fault("action other stall 1 times");
+    collect();
+    post("other");
+    step(4.1);
+    awaitPosts("other", 2);
+    EXPECT_EQ(effects.WaitEffectCount, 0);
 }
 
 TEST_F(Requests, ALevelUpIsAskedForOnceAtATimeAndAgainHoweverItEnded)
