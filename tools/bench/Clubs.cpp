@@ -66,13 +66,18 @@ void backToLobby(Journey& journey)
     journey.tap("clubHome");
     journey.waitUntil("the lobby", [&] { return journey.find("Lobby") != nullptr; });
     journey.step(2);
+    closePopups(journey);
+}
+
+} // namespace
+
+void closePopups(Journey& journey)
+{
     for (int tries = 0; tries < 10 && PopupManager::GetInstance()->HasPopup(); ++tries) {
         journey.back();
         journey.step(0.5);
     }
 }
-
-} // namespace
 
 void joinClub(Journey& journey, const QString& club)
 {

@@ -24,4 +24,8 @@ ClubFigures measureClubs();
 /// welcome, reads the room's two guides for newcomers on two visits, and is back in the lobby.
 void joinClub(Journey& journey, const QString& club);
 
+/// Closes whatever popups stand in front, such as those the lobby opens on its own, one at a time as a player
+/// would; gives up after ten.
+void closePopups(Journey& journey);
+
 } // namespace bench

@@ -190,15 +190,6 @@ void playTimingDaubs(BenchJourney& journey, List<double>& daubFrames)
     }
 }
 
-/// Closes the popups that the lobby opens on its own, such as the request for a rating.
-void closePopups(BenchJourney& journey)
-{
-    for (int tries = 0; tries < 10 && PopupManager::GetInstance()->HasPopup(); ++tries) {
-        journey.back();
-        journey.step(0.5);
-    }
-}
-
 /// From the result, closing whatever popup comes in front of it.
 void backToLobby(BenchJourney& journey)
 {

@@ -3,6 +3,8 @@
 #include "engine/scene/Wiring.h"
 #include "engine/widgets/Drawn.h"
 
+#include <utility>
+
 #include <QtQuick/private/qquickitem_p.h>
 
 REGISTER_QML_TYPE(Baked)
@@ -29,8 +31,19 @@ void Baked::componentComplete()
     QQuickItem::componentComplete();
     QQuickItemLayer* layer = QQuickItemPrivate::get(this)->layer();
     layer->setSmooth(true);
-    layer->setEnabled(true);
+    layer->setEnabled(m_active);
     fit();
+}
+
+void Baked::setActive(bool active)
+{
+    if (std::exchange(m_active, active) == active)
+        return;
+    if (isComponentComplete()) {
+        QQuickItemPrivate::get(this)->layer()->setEnabled(active);
+        fit();
+    }
+    emit activeChanged();
 }
 
 Baked::~Baked()
@@ -53,7 +66,7 @@ void Baked::geometryChange(const QRectF& now, const QRectF& before)
 
 void Baked::fit()
 {
-    if (!isComponentComplete())
+    if (!isComponentComplete() || !m_active)
         return;
     // At least a pixel, since an empty size would draw the layer at the item's size in units.
     const qreal scale = Drawn::pixelScale();

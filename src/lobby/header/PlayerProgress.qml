@@ -39,6 +39,7 @@ Tappable {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 52
+        baked: true
         tone: "blue"
 
         Title {

@@ -22,5 +22,5 @@ Item {
         LevelLabelViewPresentor { id: level; m_Label: badge.levelLabel }
     }
     PlayerProgress { id: progress; x: 156; y: 16; width: 310; height: 104 }
-    CoinPill { id: coins; anchors.right: parent.right; y: 28; width: 350 }
+    CoinPill { id: coins; anchors.right: parent.right; y: 28; width: 350; baked: true }
 }

@@ -50,6 +50,7 @@ Tappable {
         objectName: "missionProgress"
         anchors { left: parent.left; leftMargin: 56; right: parent.right; verticalCenter: parent.verticalCenter }
         height: 52
+        baked: true
         tone: "gold"
     }
     Shine { id: light; anchors.fill: gauge; visible: false }

@@ -27,10 +27,15 @@ Item {
         onCalledBingo: { cheer.restart(); stars.play(); Theme.sounds.play("room/bingo_other") }
         onTakenChanged: if (taken && panel.visible) arrive.restart()
     }
-    Well {
+    // The seat's glass stays still under the face and the figures that change on it.
+    Baked {
         anchors.fill: parent
-        dark: true
-        border { color: behaviour.own ? Theme.gold : Theme.glassEdge; width: behaviour.own ? 6 : 3 }
+
+        Well {
+            anchors.fill: parent
+            dark: true
+            border { color: behaviour.own ? Theme.gold : Theme.glassEdge; width: behaviour.own ? 6 : 3 }
+        }
     }
     Spinner {
         anchors.centerIn: parent
@@ -67,15 +72,29 @@ Item {
         Title { id: score; objectName: "points"; y: 34; width: parent.width; height: 54; golden: true; size: Theme.textBody }
         NumberAnimation { id: jump; target: score; property: "scale"; from: 1.4; to: 1; duration: Theme.smooth }
     }
-    Badge {
+    Baked {
         anchors.horizontalCenter: parent.horizontalCenter
         y: info.visible ? info.y - 2 : 176
-        height: info.visible ? 42 : 60
+        width: you.width
+        height: you.height
         visible: behaviour.own && behaviour.taken
-        tone: "gold"
-        key: "ingame_end_rank_me_msg"
+
+        Badge { id: you; height: info.visible ? 42 : 60; tone: "gold"; key: "ingame_end_rank_me_msg" }
     }
-    Badge { id: clock; x: -2; y: -10; width: 112; height: 46; tone: "violet" }
+    // The partner's time left: the block is baked, and only its figures change.
+    Item {
+        id: clock
+
+        readonly property alias label: clockText
+
+        x: -2
+        y: -10
+        width: 112
+        height: 46
+
+        Baked { anchors.fill: parent; Slab { id: clockBlock; anchors.fill: parent; radius: height / 2; rim: 4; lip: height * 0.06; tone: "violet" } }
+        Title { id: clockText; anchors { fill: parent; bottomMargin: clockBlock.lip } size: Theme.textTiny; tone: "violet" }
+    }
     IconButton {
         id: videoSwitch
         objectName: "videoSwitch"

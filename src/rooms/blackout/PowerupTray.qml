@@ -8,20 +8,34 @@ Item {
     readonly property alias bar: behaviour
     readonly property alias buttons: row
 
-    component Point: Well {
+    // A point's glass and its gold are one picture, drawn again only while the point fills or empties.
+    component Point: Item {
         readonly property alias charger: item
 
         width: 110
         height: 44
-        dark: true
 
-        Slab {
+        // With room for the gold to swell as it empties.
+        Baked {
+            anchors { fill: parent; margins: -6 }
+
+            Well {
+                anchors { fill: parent; margins: 6 }
+                dark: true
+            }
+            Slab {
+                anchors { fill: parent; margins: 6 }
+                scale: filling.scale
+                radius: height / 2
+                rim: 3
+                tone: "gold"
+            }
+        }
+        // The gold's size follows this, which the bar tweens.
+        Item {
             id: filling
             objectName: "charge"
             anchors.fill: parent
-            radius: height / 2
-            rim: 3
-            tone: "gold"
 
             ChargerItem { id: item; m_Animator: star }
             Animator {
@@ -47,12 +61,21 @@ Item {
         AnimatorState { name: "Ing"; trigger: "Ing" }
         AnimatorState { name: "Over"; trigger: "Over"; next: "Idle"; PauseAnimation { duration: Theme.smooth } }
     }
-    Well {
+    Baked {
+        width: shelf.width
+        height: shelf.height
+
+        Well {
+            width: shelf.width
+            height: shelf.height
+            dark: true
+            border { color: box.current === "Get" || box.current === "Ing" ? Theme.gold : Theme.glassEdge; width: 4 }
+        }
+    }
+    Item {
         id: shelf
         width: parent.width
         height: 160
-        dark: true
-        border { color: box.current === "Get" || box.current === "Ing" ? Theme.gold : Theme.glassEdge; width: 4 }
 
         Image { anchors.centerIn: parent; width: 110; height: width; opacity: row.width > 0 ? 0 : 0.25; source: "icons/energy" }
         Burst { id: sparks; anchors.centerIn: parent; count: 12; reach: 280 }

@@ -160,6 +160,7 @@ Item {
             textSize: 100
             interactable: false
             shining: true
+            baked: true
             key: "room_bingo"
         }
         BalancePill {
@@ -168,6 +169,7 @@ Item {
             y: 430
             width: 380
             height: 100
+            baked: true
             icon: room.frozen ? "powerups/freezeTime" : "icons/clock"
 
             Title {
@@ -194,20 +196,28 @@ Item {
             y: 426
             width: 480
             height: 108
+            baked: true
             icon: room.doubled ? "powerups/doublePoints" : "icons/star_gold"
             label { objectName: "score"; size: 72; golden: true }
         }
-        Well {
+        Item {
             objectName: "countdown"
             x: (parent.width - width) / 2
             y: strip.y + (strip.height - height) / 2 - 4
             width: 260
             height: width
-            radius: width / 2
-            dark: true
-            color: Theme.night
-            gradient: null
 
+            Baked {
+                anchors.fill: parent
+
+                Well {
+                    anchors.fill: parent
+                    radius: width / 2
+                    dark: true
+                    color: Theme.night
+                    gradient: null
+                }
+            }
             Image { id: countdownRing; anchors { fill: parent; margins: -8 } source: "kit/ring"; fill: Image.CounterClockwise; color: Theme.gold }
             Title { id: countdownText; anchors { fill: parent; margins: 40 } size: 150; golden: true; onTextChanged: beat.restart() }
             NumberAnimation { id: beat; target: countdownText; property: "scale"; from: 1.8; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }

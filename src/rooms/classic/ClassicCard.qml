@@ -61,8 +61,27 @@ Item {
         width: 780
         height: grid.y + grid.height + view.padding + 6
 
-        Panel { id: face; anchors.fill: parent; rim: 16 }
-        ColumnHeader { id: header; x: view.padding; y: view.padding - 2; width: grid.width; height: 78 }
+        // The board and its letters stay still while the cells in front of them change; the board only gives a
+        // little under each daub, which scales its picture.
+        Baked {
+            id: face
+
+            readonly property alias radius: board.radius
+
+            // With room for the board's shadow below it.
+            anchors { fill: parent; bottomMargin: -16 }
+
+            Panel { id: board; width: content.width; height: content.height; rim: 16 }
+        }
+        Baked {
+            id: header
+            x: view.padding
+            y: view.padding - 2
+            width: grid.width
+            height: 78
+
+            ColumnHeader { anchors.fill: parent }
+        }
         Grid {
             id: grid
             x: view.padding

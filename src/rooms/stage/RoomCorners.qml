@@ -13,6 +13,7 @@ Item {
         x: 14
         y: 14
         width: 112
+        baked: true
         icon: "icons/home"
         onClicked: leave.OnHomeClick()
 
@@ -23,6 +24,7 @@ Item {
         x: parent.width - width - 14
         y: 14
         width: 112
+        baked: true
         icon: "icons/help"
         onClicked: rules.ShowInfoPopup()
 

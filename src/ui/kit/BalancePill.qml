@@ -8,6 +8,8 @@ Item {
     property alias icon: picture.source
     property alias text: number.text
     property bool addable: false
+    // Its glass drawn as one picture, for a pill in a busy screen, such as a room's.
+    property bool baked: false
     readonly property alias label: number
     readonly property alias image: picture
     readonly property alias button: add
@@ -22,10 +24,15 @@ Item {
     implicitWidth: 340
     implicitHeight: 84
 
-    Well {
+    Baked {
         anchors { fill: parent; leftMargin: pill.height * 0.3; topMargin: pill.height * 0.05; bottomMargin: pill.height * 0.05 }
-        radius: height / 2
-        dark: true
+        active: pill.baked
+
+        Well {
+            anchors.fill: parent
+            radius: height / 2
+            dark: true
+        }
     }
     Image {
         id: picture
@@ -48,6 +55,7 @@ Item {
         width: pill.height
         radius: width * 0.32
         visible: pill.addable
+        baked: pill.baked
         tone: "go"
         icon: "icons/plus"
         onClicked: pill.addClicked()

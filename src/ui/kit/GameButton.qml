@@ -14,6 +14,8 @@ Tappable {
     property alias radius: slab.radius
     // A gleam crosses the button now and then: for the one that the player should press.
     property bool shining: false
+    // For a button that stays where it is in a busy screen, such as a room's.
+    property bool baked: false
     readonly property alias label: caption
     readonly property alias image: picture
 
@@ -22,18 +24,25 @@ Tappable {
     implicitWidth: 440
     implicitHeight: 144
 
-    Rectangle {
-        y: slab.lip * 0.7
-        width: parent.width
-        height: parent.height
-        radius: slab.radius
-        color: Theme.shadow
-        opacity: 0.7
-    }
-    Slab {
-        id: slab
-        anchors.fill: parent
-        tone: button.shownTone
+    // With `baked`, the block and its shadow are one picture, kept while the things in front of them move.
+    Baked {
+        anchors { fill: parent; bottomMargin: -Math.ceil(slab.lip * 0.7) }
+        active: button.baked
+
+        Rectangle {
+            y: slab.lip * 0.7
+            width: button.width
+            height: button.height
+            radius: slab.radius
+            color: Theme.shadow
+            opacity: 0.7
+        }
+        Slab {
+            id: slab
+            width: button.width
+            height: button.height
+            tone: button.shownTone
+        }
     }
     Loader {
         anchors { fill: parent; margins: slab.rim; bottomMargin: slab.rim + slab.lip }

@@ -9,6 +9,8 @@ Slider {
     property alias text: caption.text
     property alias icon: picture.source
     readonly property alias label: caption
+    // For a bar that stays where it is in a busy screen, such as a room's.
+    property bool baked: false
     readonly property Image gauge: Image {
         fillAmount: 0
         onFillAmountChanged: bar.value = bar.minimum + fillAmount * (bar.maximum - bar.minimum)
@@ -18,10 +20,16 @@ Slider {
     implicitHeight: 56
     enabled: false
 
-    Groove {
-        id: groove
+    // With `baked`, the track and its filling are one picture, drawn again only when the bar moves.
+    Baked {
         anchors.fill: parent
-        fraction: bar.fraction
+        active: bar.baked
+
+        Groove {
+            id: groove
+            anchors.fill: parent
+            fraction: bar.fraction
+        }
     }
     Title {
         id: caption
