@@ -15,7 +15,8 @@ Item {
 
     BlackoutCard { id: behaviour; m_FreeIcon: "marks/free"; m_BingoIcon: "marks/daub_gold" }
     VOSource {}
-    // The board and its letters stay still while the cells in front of them change.
+    // The board, its letters and the cells' plates stay still while the cells' numbers and marks change in front of
+    // them. A cell that moves hides its plate here and shows its own meanwhile.
     Baked {
         // With room for the board's shadow below it.
         anchors { fill: parent; bottomMargin: -24 }
@@ -27,6 +28,19 @@ Item {
             width: view.width - 2 * view.padding
             height: view.cellSize * 0.62
         }
+        Repeater {
+            model: 25
+
+            Plate {
+                readonly property Item cell: cells.itemAt(index)
+
+                x: grid.x + index % 5 * (view.cellSize + view.gap)
+                y: grid.y + Math.floor(index / 5) * (view.cellSize + view.gap)
+                width: view.cellSize
+                height: width
+                visible: !cell || !cell.moving
+            }
+        }
     }
     Grid {
         id: grid
@@ -36,6 +50,7 @@ Item {
         spacing: view.gap
 
         Repeater {
+            id: cells
             model: 25
 
             CardCell {
@@ -44,6 +59,7 @@ Item {
                 height: width
                 z: stamp.running || shake.running ? 1 : 0
                 daub: "marks/stamp"
+                plateOnBoard: true
 
                 BlackoutCardTile {
                     m_Mask: cell.mark

@@ -7,6 +7,10 @@ Tappable {
 
     // The mark's own picture.
     property alias daub: markImage.source
+    // Set where the card draws the cells' plates on its board: the cell then shows its own only while it moves.
+    property bool plateOnBoard: false
+    // Squashed under the finger, or shaken.
+    readonly property bool moving: stirred || rotation !== 0
     readonly property alias mark: markImage
     readonly property alias number: numberLabel
     readonly property alias animator: hints
@@ -16,7 +20,8 @@ Tappable {
     sound: ""
 
     Animator { id: hints }
-    Baked { anchors.fill: parent; Plate { anchors.fill: parent } }
+    Baked { anchors.fill: parent; visible: !cell.plateOnBoard; active: visible; Plate { anchors.fill: parent } }
+    Plate { anchors.fill: parent; visible: cell.plateOnBoard && cell.moving }
     Image {
         id: backingImage
         anchors.fill: parent

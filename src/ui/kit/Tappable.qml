@@ -7,9 +7,11 @@ Button {
 
     // Empty for none.
     property string sound: "ui/click"
+    // While it gives under the finger or shakes its head.
+    readonly property bool stirred: squash.depth !== 0 || nudge.x !== 0
 
     transform: [
-        Squash { target: button },
+        Squash { id: squash; target: button },
         Translate { id: nudge }
     ]
     containmentMask: Reach { target: button }
