@@ -76,23 +76,17 @@ void UserContactInfoPopup::onStart()
     isEmailVerified = storage.IsEmailVerified();
     isPhoneVerified = storage.IsPhoneVerified();
     m_EmailText->setPlainText(email);
-    m_PhoneText->setPlainText(phone);
 
     currentAmount = storage.InfoEmailBonusCoins();
     if (m_CoinAmount)
         m_CoinAmount->setText(Utils::FormatNumber(currentAmount));
     m_EmailRewardSentence->setText(
         Utils::Format(Localization::Localize("email_bonus_reward"), Utils::FormatNumber(currentAmount)));
-    const qint64 days = storage.InfoLoyaltyBuffDuration() / (24 * 3600);
-    m_LoyaltyBuffDuration->setText(QString::number(days) + " " + Localization::Localize("days"));
-    m_PhoneRewardSentence->setText(Utils::Format(Localization::Localize("phone_bonus_reward"), days));
 
     applyEmailBonus();
-    applyPhoneBonus();
     applyTabs();
     applyPreferenceBadges();
-
-    m_SubmitPhoneBtn->setInteractable(storage.InfoSMSFlag());
+    applyPhonePage();
 
     Events& events = Events::instance();
     events.AddListener<SocialUserInfoUpdateEvent>(
@@ -117,7 +111,22 @@ void UserContactInfoPopup::applyEmailBonus()
 
 void UserContactInfoPopup::applyPhoneBonus()
 {
-    applyBonus(user().InfoPhoneBonusStatus(), m_PhoneNoReward, m_CollectPhoneBtn);
+    if (m_CollectPhoneBtn)
+        applyBonus(user().InfoPhoneBonusStatus(), m_PhoneNoReward, m_CollectPhoneBtn);
+}
+
+void UserContactInfoPopup::applyPhonePage()
+{
+    if (!m_PhoneText)
+        return;
+    const Storage& storage = Storage::GetInstance();
+    m_PhoneText->setPlainText(phone);
+    const qint64 days = storage.InfoLoyaltyBuffDuration() / (24 * 3600);
+    m_LoyaltyBuffDuration->setText(QString::number(days) + " " + Localization::Localize("days"));
+    m_PhoneRewardSentence->setText(Utils::Format(Localization::Localize("phone_bonus_reward"), days));
+    applyPhoneBonus();
+    applyTabs();
+    m_SubmitPhoneBtn->setInteractable(storage.InfoSMSFlag());
 }
 
 void UserContactInfoPopup::applyTabs()
@@ -128,12 +137,14 @@ void UserContactInfoPopup::applyTabs()
     for (const auto& badge : m_EmailReminders)
         Scene::setActive(badge, !isEmailVerified);
 
-    Scene::setActive(m_SubmitPhoneBtn, !isPhoneVerified);
-    Scene::setActive(m_InternationalCode, !isPhoneVerified);
-    Scene::setActive(m_PhoneInput, !isPhoneVerified);
-    Scene::setActive(m_PhoneText->parentItem(), isPhoneVerified);
     for (const auto& badge : m_PhoneReminders)
         Scene::setActive(badge, !isPhoneVerified);
+    if (m_PhoneText) {
+        Scene::setActive(m_SubmitPhoneBtn, !isPhoneVerified);
+        Scene::setActive(m_InternationalCode, !isPhoneVerified);
+        Scene::setActive(m_PhoneInput, !isPhoneVerified);
+        Scene::setActive(m_PhoneText->parentItem(), isPhoneVerified);
+    }
 }
 
 void UserContactInfoPopup::applyPreferenceBadges()
@@ -170,7 +181,7 @@ void UserContactInfoPopup::onSubmitEmail()
 
 void UserContactInfoPopup::onSubmitPhone()
 {
-    if (isBlocked(Phone))
+    if (isBlocked(Phone) || !m_PhoneInput)
         return;
     if (m_InternationalCode->text().isEmpty())
         return showTextPopup("enter_country_code");
@@ -231,7 +242,8 @@ void UserContactInfoPopup::onVerified()
         showSMSPage();
         showVerifyPage(false);
         applyTabs();
-        m_PhoneText->setPlainText(phone);
+        if (m_PhoneText)
+            m_PhoneText->setPlainText(phone);
         storage.setUserPhone(phone);
         applyPhoneBonus();
     } else if (currentlyVerifying == Email) {
@@ -347,7 +359,10 @@ void UserContactInfoPopup::onEmailTab()
 
 void UserContactInfoPopup::onPhoneTab()
 {
+    const bool isMade = m_PhoneText.get() != nullptr;
     showTab(m_PhoneTab);
+    if (!isMade)
+        applyPhonePage();
 }
 
 void UserContactInfoPopup::onPreferenceTab()

@@ -30,26 +30,26 @@ public:
 
     WIRED(InputField*, m_EmailInput);
     WIRED(Label*, m_EmailText);
-    WIRED(InputField*, m_PhoneInput);
-    WIRED(Label*, m_PhoneText);
-    WIRED(InputField*, m_InternationalCode);
+    WIRED_OPTIONAL(InputField*, m_PhoneInput);
+    WIRED_OPTIONAL(Label*, m_PhoneText);
+    WIRED_OPTIONAL(InputField*, m_InternationalCode);
     // The code page and the SMS page are made when they are first shown: until then these are null.
     WIRED_OPTIONAL(InputField*, m_VerifyCode);
-    WIRED(Label*, m_LoyaltyBuffDuration);
+    WIRED_OPTIONAL(Label*, m_LoyaltyBuffDuration);
     WIRED_OPTIONAL(Label*, m_InfoToVerify);
     WIRED_OPTIONAL(Label*, m_ErrorMsg);
     WIRED(Button*, m_SubmitEmailBtn);
-    WIRED(Button*, m_SubmitPhoneBtn);
+    WIRED_OPTIONAL(Button*, m_SubmitPhoneBtn);
     WIRED(Button*, m_CollectEmailBtn);
-    WIRED(Button*, m_CollectPhoneBtn);
+    WIRED_OPTIONAL(Button*, m_CollectPhoneBtn);
     WIRED_OPTIONAL(Button*, m_VerifyBtn);
     WIRED(QQuickItem*, m_EmailNoReward);
-    WIRED(QQuickItem*, m_PhoneNoReward);
+    WIRED_OPTIONAL(QQuickItem*, m_PhoneNoReward);
     WIRED(QQuickItem*, m_VerifyPage);
     WIRED(QQuickItem*, m_PhoneTab);
     WIRED_OPTIONAL(Label*, m_CoinAmount);
     WIRED(Label*, m_EmailRewardSentence);
-    WIRED(Label*, m_PhoneRewardSentence);
+    WIRED_OPTIONAL(Label*, m_PhoneRewardSentence);
     WIRED(QQuickItem*, m_SMSPage);
     WIRED_OPTIONAL(Slider*, m_SMSSlider);
     WIRED_OPTIONAL(Button*, m_SMSCheckBox);
@@ -93,6 +93,8 @@ private:
     void applyEmailBonus();
     void applyPhoneBonus();
     void applyTabs();
+    /// Fills in the phone page, once its tab has made it.
+    void applyPhonePage();
     void applyPreferenceBadges();
     void showTab(QQuickItem* tab);
     void showSMSPage();

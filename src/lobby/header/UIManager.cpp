@@ -37,6 +37,10 @@ std::optional<eUIState> UIManager::stateOf(const Template& bar) const
         if (known == bar)
             return state;
     }
+    if (const int place = m_UserBars.indexOf(bar); place >= 0 && m_UserBarStates.hasIndex(place)) {
+        m_States.push_back({bar, m_UserBarStates[place]});
+        return m_UserBarStates[place];
+    }
     const UserBarVO* mark = bar.prototype<UserBarVO>();
     if (!mark)
         return std::nullopt;
@@ -53,10 +57,14 @@ void UIManager::LoadState(eUIState state)
     }
     CurrentMode = state;
     // The copy whose mark was read is the first bar of its kind, rather than a second copy made beside it.
-    if (const Template bar = StateBar(state))
+    if (const Template bar = StateBar(state)) {
         m_CurrentBar = bar.takePrototype(item());
-    else
+        const auto* mark = Scene::find<UserBarVO>(m_CurrentBar);
+        if (!mark || mark->m_State != state)
+            Log::error("The user bar " + bar.name() + " is not marked as the scene says");
+    } else {
         Log::error("UI State not found");
+    }
     m_Scaler->referenceResolution = state == eUIState::Lobby ? longResolution : normalResolution;
 }
 

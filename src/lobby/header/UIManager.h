@@ -32,6 +32,9 @@ public:
 
     /// Each carries a `UserBarVO`. Of two for one kind of screen, the later counts.
     WIRED(List<Template>, m_UserBars);
+    /// The kinds of the first of those bars, in their order, as their marks say: a bar is then not made only to read
+    /// its mark, which costs the lobby's first frame a bar it does not show. A bar beyond them has its mark read.
+    WIRED_OPTIONAL(List<eUIState>, m_UserBarStates);
     WIRED(Vec2, normalResolution) = Vec2(1125, 2000);
     WIRED(Vec2, longResolution) = Vec2(1125, 2250);
 
@@ -55,6 +58,6 @@ private:
     static inline Ref<UIManager> m_Instance;
     Ref<CanvasScaler> m_Scaler;
     int index = 0;
-    /// The bars whose mark has been read, so that the copy read can serve as a bar.
+    /// The bars whose kind is known, from their mark or from `m_UserBarStates`.
     mutable List<std::pair<Template, eUIState>> m_States;
 };

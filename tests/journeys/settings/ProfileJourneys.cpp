@@ -126,6 +126,15 @@ TEST_F(Profile, APhoneIsSentWithItsCountryCodeAndAskedForSmsOnceVerified)
     waitGone("popup_contact_info");
     openSettings();
     EXPECT_EQ(badge(), "4");
+
+    // Opened again, the phone page is made by its tab and filled in then: the number, without the form.
+    tap("popup_settings/profile");
+    wait("popup_contact_info/email_page");
+    tap("popup_contact_info/phone_tab");
+    EXPECT_EQ(text("popup_contact_info/phone_verified_text"), "+5511 98765-4321");
+    EXPECT_FALSE(find("popup_contact_info/phone"));
+    EXPECT_FALSE(find("popup_contact_info/submit_phone"));
+    EXPECT_FALSE(find("popup_contact_info/phone_badge"));
 }
 
 TEST_F(Profile, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)

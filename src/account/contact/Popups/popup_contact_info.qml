@@ -7,25 +7,25 @@ PopupWindow {
     popup: UserContactInfoPopup {
         m_EmailInput: emailInput
         m_EmailText: emailVerified.label
-        m_PhoneInput: phoneInput
-        m_PhoneText: phoneVerified.label
-        m_InternationalCode: countryCode
+        m_PhoneInput: phoneForm.item ? phoneForm.item.phone : null
+        m_PhoneText: phoneForm.item ? phoneForm.item.verified : null
+        m_InternationalCode: phoneForm.item ? phoneForm.item.countryCode : null
         m_VerifyCode: codeForm.item ? codeForm.item.code : null
-        m_LoyaltyBuffDuration: buffDays.label
+        m_LoyaltyBuffDuration: phoneForm.item ? phoneForm.item.days : null
         m_InfoToVerify: codeForm.item ? codeForm.item.shownInfo : null
         m_ErrorMsg: codeForm.item ? codeForm.item.error : null
         m_SubmitEmailBtn: submitEmail
-        m_SubmitPhoneBtn: submitPhone
+        m_SubmitPhoneBtn: phoneForm.item ? phoneForm.item.submit : null
         m_CollectEmailBtn: collectEmail
-        m_CollectPhoneBtn: collectPhone
+        m_CollectPhoneBtn: phoneForm.item ? phoneForm.item.collect : null
         m_VerifyBtn: codeForm.item ? codeForm.item.verify : null
         m_EmailNoReward: emailCollected
-        m_PhoneNoReward: phoneCollected
+        m_PhoneNoReward: phoneForm.item ? phoneForm.item.collected : null
         m_VerifyPage: verifyPage
         m_PhoneTab: phoneTab
         m_CoinAmount: coins.label
         m_EmailRewardSentence: emailReward
-        m_PhoneRewardSentence: phoneReward
+        m_PhoneRewardSentence: phoneForm.item ? phoneForm.item.reward : null
         m_SMSPage: smsPage
         m_SMSSlider: smsForm.item ? smsForm.item.slider : null
         m_SMSCheckBox: smsForm.item ? smsForm.item.consent : null
@@ -111,32 +111,52 @@ PopupWindow {
             visible: false
             objectName: "phone_page"
             width: parent.width
-            spacing: Theme.space
+            onVisibleChanged: if (visible) phoneForm.active = true
 
-            Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 220; source: "icons/crown" }
-            IconNumber { id: buffDays; objectName: "phone_days"; anchors.horizontalCenter: parent.horizontalCenter; icon: "icons/clock"; golden: true }
-            Caption { id: phoneReward; objectName: "phone_reward"; width: parent.width }
-            Row {
+            // Made when its tab is first opened, and filled in by the popup then.
+            Loader {
+                id: phoneForm
                 width: parent.width
-                spacing: Theme.spaceSmall
+                active: false
 
-                Title { width: 40; height: Theme.tapSize; size: Theme.textLarge; text: "+"; visible: countryCode.visible }
-                TextBox { id: countryCode; objectName: "country_code"; width: 180; characterLimit: 4; placeholderKey: "contact_country_hint" }
-                TextBox { id: phoneInput; objectName: "phone"; width: parent.width - countryCode.width - 40 - 2 * Theme.spaceSmall; characterLimit: 24; placeholderKey: "contact_phone_hint" }
+                sourceComponent: Column {
+                    readonly property Item days: buffDays.label
+                    readonly property alias reward: phoneReward
+                    readonly property alias countryCode: countryCode
+                    readonly property alias phone: phoneInput
+                    readonly property Item verified: phoneVerified.label
+                    readonly property alias submit: submitPhone
+                    readonly property alias collect: collectPhone
+                    readonly property alias collected: phoneCollected
+
+                    spacing: Theme.space
+
+                    Showpiece { anchors.horizontalCenter: parent.horizontalCenter; width: 220; source: "icons/crown" }
+                    IconNumber { id: buffDays; objectName: "phone_days"; anchors.horizontalCenter: parent.horizontalCenter; icon: "icons/clock"; golden: true }
+                    Caption { id: phoneReward; objectName: "phone_reward"; width: parent.width }
+                    Row {
+                        width: parent.width
+                        spacing: Theme.spaceSmall
+
+                        Title { width: 40; height: Theme.tapSize; size: Theme.textLarge; text: "+"; visible: countryCode.visible }
+                        TextBox { id: countryCode; objectName: "country_code"; width: 180; characterLimit: 4; placeholderKey: "contact_country_hint" }
+                        TextBox { id: phoneInput; objectName: "phone"; width: parent.width - countryCode.width - 40 - 2 * Theme.spaceSmall; characterLimit: 24; placeholderKey: "contact_phone_hint" }
+                    }
+                    Verified { id: phoneVerified; objectName: "phone_verified" }
+                    GameButton { id: submitPhone; objectName: "submit_phone"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; icon: "icons/send"; key: "contact_send_code"; onClicked: window.popup.onSubmitPhone() }
+                    GameButton {
+                        id: collectPhone
+                        objectName: "collect_phone"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 520
+                        tone: "gold"
+                        icon: "icons/crown"
+                        key: "contact_collect"
+                        onClicked: window.popup.CallGetBonusCoin("telephone")
+                    }
+                    Caption { id: phoneCollected; objectName: "phone_collected"; width: parent.width; strong: true; color: Theme.good; key: "contact_collected" }
+                }
             }
-            Verified { id: phoneVerified; objectName: "phone_verified" }
-            GameButton { id: submitPhone; objectName: "submit_phone"; anchors.horizontalCenter: parent.horizontalCenter; width: 520; icon: "icons/send"; key: "contact_send_code"; onClicked: window.popup.onSubmitPhone() }
-            GameButton {
-                id: collectPhone
-                objectName: "collect_phone"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 520
-                tone: "gold"
-                icon: "icons/crown"
-                key: "contact_collect"
-                onClicked: window.popup.CallGetBonusCoin("telephone")
-            }
-            Caption { id: phoneCollected; objectName: "phone_collected"; width: parent.width; strong: true; color: Theme.good; key: "contact_collected" }
         }
         Column {
             id: preferenceTab

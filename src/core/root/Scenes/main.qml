@@ -59,7 +59,7 @@ Item {
         anchors.fill: parent
 
         CanvasScaler {}
-        UIManager { m_UserBars: ["lobby_user_bar", "room_user_bar"] }
+        UIManager { m_UserBars: ["lobby_user_bar", "room_user_bar"]; m_UserBarStates: [0, 3] }
     }
 
     PopupLayers {}
