@@ -181,9 +181,9 @@ Item {
         visible: opacity > 0
         spacing: Theme.spaceSmall
 
-        GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; textSize: Theme.textSmall; onClicked: donationPage.visible = true }
-        GameButton { id: openEvent; objectName: "openEvent"; width: 250; height: parent.height; tone: "blue"; icon: "icons/calendar"; key: "club_open_event"; textSize: Theme.textSmall; onClicked: behaviour.OpenEventPage() }
-        GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; tone: "violet"; icon: "icons/settings"; key: "club_open_settings"; textSize: Theme.textSmall }
+        GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; stacked: true; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; onClicked: donationPage.visible = true }
+        GameButton { id: openEvent; objectName: "openEvent"; width: 250; height: parent.height; stacked: true; tone: "blue"; icon: "icons/calendar"; key: "club_open_event"; onClicked: behaviour.OpenEventPage() }
+        GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; stacked: true; tone: "violet"; icon: "icons/settings"; key: "club_open_settings" }
         SeasonCorner { overlay: room }
     }
 
