@@ -208,11 +208,21 @@ Item {
             id: chat
             objectName: "chat"
 
+            // The view's height as the list last saw it: folding the header and opening the chat change it.
+            property real lastHeight: 0
+
             function showNewest() {
                 flickable.contentY = Math.max(0, messages.height - height)
             }
 
             anchors { fill: parent; margins: Theme.spaceSmall }
+            // While the newest line is read at the bottom, it stays there as the view grows or shrinks.
+            onHeightChanged: {
+                const wasAtBottom = flickable.contentY >= messages.height - lastHeight - 40
+                lastHeight = height
+                if (wasAtBottom)
+                    showNewest()
+            }
 
             Column {
                 id: messages
