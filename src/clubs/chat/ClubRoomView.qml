@@ -192,7 +192,8 @@ Item {
         id: memberScroll
         objectName: "memberList"
         anchors { top: actions.bottom; topMargin: Theme.spaceSmall; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
-        height: 480 * (1 - room.chatOpen)
+        // Up to three rows and a half; a club of few members leaves the rest to the chat.
+        height: Math.min(480, members.height) * (1 - room.chatOpen)
         opacity: 1 - room.chatOpen
 
         Column { id: members; objectName: "members"; width: parent.width; spacing: Theme.spaceSmall }
@@ -232,6 +233,8 @@ Item {
                 // pages come in above.
                 property real lastHeight: 0
 
+                // A short talk sits at the bottom, by the field where it goes on.
+                y: Math.max(0, chat.height - height)
                 width: chat.width
                 spacing: Theme.spaceSmall
                 onHeightChanged: {
