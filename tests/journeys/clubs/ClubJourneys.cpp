@@ -195,6 +195,8 @@ TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
     wait("clubRoom");
     tap("exitClub");
     wait("popup_text_dialogue");
+    // The way out of the club is not offered in green.
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "danger");
     tap("yes");
     waitForLobby();
     tap("clubButton");
