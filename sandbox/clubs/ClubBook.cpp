@@ -173,6 +173,9 @@ qint64 ClubBook::create(const Person& founder, const QString& name, int symbolId
                               {"messages", Json::array()},
                               {"event", nullptr}};
     addMember(clubAt(id), founder);
+    // A player's new club opens on the founder's arrival, which the room answers with the club's description.
+    if (!founder.isRobot)
+        post(id, Notice::FirstJoinClub, founder);
     return id;
 }
 

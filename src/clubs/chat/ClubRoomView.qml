@@ -181,9 +181,9 @@ Item {
         visible: opacity > 0
         spacing: Theme.spaceSmall
 
-        GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; textSize: Theme.textSmall; onClicked: donationPage.visible = true }
-        GameButton { id: openEvent; objectName: "openEvent"; width: 250; height: parent.height; tone: "blue"; icon: "icons/calendar"; key: "club_open_event"; textSize: Theme.textSmall; onClicked: behaviour.OpenEventPage() }
-        GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; tone: "violet"; icon: "icons/settings"; key: "club_open_settings"; textSize: Theme.textSmall }
+        GameButton { id: openDonation; objectName: "openDonation"; width: 250; height: parent.height; stacked: true; tone: "gold"; icon: "icons/coins_3"; key: "club_open_donation"; onClicked: donationPage.visible = true }
+        GameButton { id: openEvent; objectName: "openEvent"; width: 250; height: parent.height; stacked: true; tone: "blue"; icon: "icons/calendar"; key: "club_open_event"; onClicked: behaviour.OpenEventPage() }
+        GameButton { id: openSettings; objectName: "openSettings"; width: 250; height: parent.height; stacked: true; tone: "violet"; icon: "icons/settings"; key: "club_open_settings" }
         SeasonCorner { overlay: room }
     }
 
@@ -192,7 +192,8 @@ Item {
         id: memberScroll
         objectName: "memberList"
         anchors { top: actions.bottom; topMargin: Theme.spaceSmall; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
-        height: 480 * (1 - room.chatOpen)
+        // Up to three rows and a half; a club of few members leaves the rest to the chat.
+        height: Math.min(480, members.height) * (1 - room.chatOpen)
         opacity: 1 - room.chatOpen
 
         Column { id: members; objectName: "members"; width: parent.width; spacing: Theme.spaceSmall }
@@ -208,11 +209,21 @@ Item {
             id: chat
             objectName: "chat"
 
+            // The view's height as the list last saw it: folding the header and opening the chat change it.
+            property real lastHeight: 0
+
             function showNewest() {
                 flickable.contentY = Math.max(0, messages.height - height)
             }
 
             anchors { fill: parent; margins: Theme.spaceSmall }
+            // While the newest line is read at the bottom, it stays there as the view grows or shrinks.
+            onHeightChanged: {
+                const wasAtBottom = flickable.contentY >= messages.height - lastHeight - 40
+                lastHeight = height
+                if (wasAtBottom)
+                    showNewest()
+            }
 
             Column {
                 id: messages
@@ -222,6 +233,8 @@ Item {
                 // pages come in above.
                 property real lastHeight: 0
 
+                // A short talk sits at the bottom, by the field where it goes on.
+                y: Math.max(0, chat.height - height)
                 width: chat.width
                 spacing: Theme.spaceSmall
                 onHeightChanged: {

@@ -33,7 +33,8 @@ Item {
         onCloseClicked: overlay.visible = false
 
         Column {
-            width: 900
+            id: body
+            width: parent.width
             spacing: Theme.space
 
             Row {
@@ -41,7 +42,7 @@ Item {
                 spacing: Theme.space
 
                 Plate {
-                    width: 380
+                    width: (body.width - 90) / 2 - Theme.space
                     height: 170
 
                     Caption { id: currentLevel; objectName: "currentLevel"; y: 20; width: parent.width; height: 70; strong: true; size: Theme.textBody; wrap: false }
@@ -49,7 +50,7 @@ Item {
                 }
                 Image { anchors.verticalCenter: parent.verticalCenter; width: 90; height: 90; source: "icons/arrow_right"; color: Theme.gold }
                 Plate {
-                    width: 380
+                    width: (body.width - 90) / 2 - Theme.space
                     height: 170
 
                     Caption { id: nextLevel; objectName: "nextLevel"; y: 20; width: parent.width; height: 70; strong: true; size: Theme.textBody; wrap: false }

@@ -16,8 +16,8 @@ Item {
     Item {
         id: holder
         objectName: "stepCoins"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 240
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: number.top; bottomMargin: Theme.spaceSmall }
+        width: Math.min(240, coins.implicitWidth + 2 * Theme.space)
         height: 80
         visible: false
 

@@ -27,15 +27,15 @@ Item {
         }
         m_VideoParent: videos
         m_VideoTemplate: Component {
-            Item {
+            // The videos are listed by name only and do nothing when tapped, so they sit in the panel as hollows
+            // rather than raised buttons.
+            Well {
                 objectName: "video"
                 width: (questions.width - Theme.space) / 2
-                height: 120
+                height: 100
 
                 UIClubVideo { m_VideoName: name }
-                Plate { anchors.fill: parent; dark: true }
-                Image { x: Theme.space; anchors.verticalCenter: parent.verticalCenter; width: 70; height: 70; source: "icons/play" }
-                Caption { id: name; objectName: "videoName"; x: 110; width: parent.width - 130; height: parent.height; light: true; strong: true; size: Theme.textSmall; horizontalAlignment: Qt.AlignLeft }
+                Caption { id: name; objectName: "videoName"; anchors { fill: parent; leftMargin: Theme.space; rightMargin: Theme.space } soft: true; size: Theme.textSmall; wrap: false }
             }
         }
     }
@@ -44,16 +44,18 @@ Item {
         titleKey: "club_info_title"
         closable: true
         onCloseClicked: page.visible = false
-        height: 1400
 
+        // As tall as the questions and videos, up to a height that leaves the screen's edges clear; beyond it, it scrolls.
         Item {
             width: parent.width
-            height: 1200
+            height: Math.min(list.height, 1300)
+            implicitHeight: height
 
             ScrollView {
                 anchors.fill: parent
 
                 Column {
+                    id: list
                     width: parent.width
                     spacing: Theme.space
 

@@ -32,7 +32,7 @@ Item {
         height: 1260
 
         Item {
-            width: 900
+            width: parent.width
             height: 1080
 
             Portrait { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 240; source: "icons/person" }
@@ -48,7 +48,7 @@ Item {
                 BalancePill { id: points; width: 400; icon: "icons/trophy" }
             }
             Caption { y: 540; width: parent.width; height: 50; strong: true; size: Theme.textSmall; key: "club_profile_comment" }
-            TextBox { id: comment; objectName: "profileComment"; y: 600; width: parent.width; height: 170; multiline: true; characterLimit: 60; placeholderKey: "club_profile_comment_hint" }
+            TextBox { id: comment; objectName: "profileComment"; y: 600; width: parent.width; height: 170; multiline: true; characterLimit: 60; placeholderKey: enabled ? "club_profile_comment_hint" : "club_profile_no_note" }
             Caption { y: 790; width: parent.width; height: 50; strong: true; size: Theme.textSmall; key: "club_profile_games" }
             Caption { id: noGames; y: 850; width: parent.width; height: 60; soft: true; size: Theme.textSmall; key: "club_profile_no_games" }
             Row {

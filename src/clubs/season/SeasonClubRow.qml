@@ -31,7 +31,7 @@ Tappable {
     Image { id: icon; x: 110; anchors.verticalCenter: parent.verticalCenter; width: 130; height: 130 }
     Image { id: category; anchors { left: icon.right; leftMargin: -44; bottom: icon.bottom } width: 60; height: 60 }
     Caption { id: name; objectName: "clubName"; x: 260; y: 20; width: 440; height: 64; strong: true; plain: true; wrap: false; size: Theme.textBody; horizontalAlignment: Qt.AlignLeft }
-    Caption { id: joinType; x: 260; y: 100; width: 210; height: 72; soft: true; size: Theme.textTiny; minimumSize: 20; horizontalAlignment: Qt.AlignLeft }
+    Caption { id: joinType; x: 260; y: 104; width: 210; height: 60; soft: true; size: Theme.textTiny; minimumSize: 22; wrap: false; horizontalAlignment: Qt.AlignLeft }
     Badge { id: level; visible: false }
     BalancePill { id: members; x: 480; y: 104; width: 200; height: 60; icon: "icons/person" }
     BalancePill { id: points; objectName: "leaguePoints"; anchors { right: marks.left; rightMargin: Theme.spaceSmall } y: 104; width: 220; height: 60; icon: "icons/trophy" }

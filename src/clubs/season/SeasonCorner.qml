@@ -22,8 +22,8 @@ Item {
         m_SeasonInfoTips: tips.tips
         m_TutorialSeason: guide.tutorial
     }
-    GameButton { id: season; objectName: "seasonButton"; width: 250; height: corner.height; tone: "blue"; icon: "icons/trophy"; textSize: Theme.textSmall; visible: false }
-    GameButton { id: ended; objectName: "seasonEndButton"; width: 250; height: corner.height; tone: "grey"; icon: "icons/clock"; key: "club_season_button_over"; textSize: Theme.textTiny }
+    GameButton { id: season; objectName: "seasonButton"; width: 250; height: corner.height; stacked: true; tone: "blue"; icon: "icons/trophy"; visible: false }
+    GameButton { id: ended; objectName: "seasonEndButton"; width: 250; height: corner.height; stacked: true; tone: "grey"; icon: "icons/clock"; key: "club_season_button_over"; textSize: Theme.textTiny }
     InfoDot { id: info; objectName: "seasonInfo"; anchors { left: season.right; leftMargin: Theme.spaceSmall; verticalCenter: parent.verticalCenter } }
 
     SeasonPage { id: page; parent: corner.overlay; anchors.fill: parent; z: 10 }

@@ -22,7 +22,7 @@ Item {
         onCloseClicked: overlay.visible = false
 
         Column {
-            width: 900
+            width: parent.width
             spacing: Theme.space
 
             Tappable {

@@ -10,12 +10,14 @@ Tappable {
     property alias key: caption.key
     property alias textSize: caption.size
     property alias icon: picture.source
-    property real iconSize: height * 0.56
+    property real iconSize: height * (stacked ? 0.52 : 0.56)
     property alias radius: slab.radius
     // A gleam crosses the button now and then: for the one that the player should press.
     property bool shining: false
     // For a button that stays where it is in a busy screen, such as a room's.
     property bool baked: false
+    // The picture above the text, for a narrow button whose word would not fit beside it.
+    property bool stacked: false
     readonly property alias label: caption
     readonly property alias image: picture
 
@@ -52,10 +54,10 @@ Tappable {
     Image {
         id: picture
 
-        readonly property real room: source ? width + (caption.text ? Theme.spaceSmall : 0) : 0
+        readonly property real room: source && !button.stacked ? width + (caption.text ? Theme.spaceSmall : 0) : 0
 
-        x: caption.x - room
-        y: (button.height - slab.lip - height) / 2
+        x: button.stacked ? (button.width - width) / 2 : caption.x - room
+        y: button.stacked ? slab.rim : (button.height - slab.lip - height) / 2
         width: button.iconSize
         height: width
         grey: !button.interactable
@@ -66,9 +68,10 @@ Tappable {
         readonly property bool inked: button.shownTone === "plain"
 
         x: (button.width - width + picture.room) / 2
-        width: text ? Math.min(implicitWidth, button.width - picture.room - button.height * 0.36) : 0
-        height: button.height - slab.lip
-        size: Math.round(button.height * 0.42)
+        y: button.stacked && picture.source ? picture.y + picture.height * 0.92 : 0
+        width: text ? Math.min(implicitWidth, button.width - picture.room - (button.stacked ? 2 * Theme.spaceSmall : button.height * 0.36)) : 0
+        height: button.height - slab.lip - y
+        size: Math.round(button.height * (button.stacked ? 0.28 : 0.42))
         wrap: implicitWidth * minimumSize > width * size
         tone: button.shownTone
         color: inked ? Theme.ink : Theme.light

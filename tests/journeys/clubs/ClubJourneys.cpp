@@ -195,6 +195,8 @@ TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
     wait("clubRoom");
     tap("exitClub");
     wait("popup_text_dialogue");
+    // The way out of the club is not offered in green.
+    EXPECT_EQ(find("popup_text_dialogue/yes")->property("tone").toString(), "danger");
     tap("yes");
     waitForLobby();
     tap("clubButton");
@@ -217,6 +219,36 @@ TEST_F(ClubJourney, ALostLineBringsOneDialogAndALateAnswerTheLoader)
     wait("popup_text_dialogue");
     step(2);
     EXPECT_EQ(count("popup_text_dialogue"), 1);
+}
+
+TEST_F(ClubJourney, AWaitOnTheClubServerVeilsThePageAndHoldsItsTapsUntilTheAnswer)
+{
+    arriveWith(10, 0);
+    openClubs();
+    fault("command get_member_list delay 3");
+    tapClub("Night Owls");
+    step(0.5);
+    EXPECT_TRUE(find("clubLoadingBar"));
+    EXPECT_FALSE(isReachable(find("clubRow#1")));
+    wait("join");
+    waitGone("clubLoadingBar");
+    EXPECT_TRUE(isReachable(find("join")));
+}
+
+TEST_F(ClubJourney, FoldingTheHeaderAwayAndBackKeepsTheNewestLineInView)
+{
+    joinNightOwls();
+    tap("fold");
+    step(0.6);
+    tap("fold");
+    step(0.6);
+    const QQuickItem* chat = find("chat");
+    const List<QQuickItem*> rows = Scene::children(find("messages"));
+    ASSERT_FALSE(rows.empty());
+    const QQuickItem* newest = rows[rows.count() - 1];
+    const QRectF shown = newest->mapRectToItem(chat, QRectF(0, 0, newest->width(), newest->height()));
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), chat->height() + 1);
 }
 
 TEST_F(ClubJourney, TheHelpOpensOneAnswerAtATime)

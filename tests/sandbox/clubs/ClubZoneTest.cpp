@@ -52,6 +52,11 @@ TEST_F(ClubRules, CreatingCostsCoinsOnceAndNamesAreShortAndUnique)
     EXPECT_EQ(made.getLong("balance"), 10'000);
     const Object welcome = enterRoom(*client, made.getString("roomName"));
     EXPECT_EQ(welcome.getArray("club_members").size(), 1u);
+    // The founder's arrival opens the history, so that the room answers it with the club's description.
+    const Array history = welcome.getArray("messages");
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.front().asObject().getInt("content_type"), 8);
+    EXPECT_EQ(history.front().asObject().getString("from_user_id"), id);
     EXPECT_EQ(client->lastJoinedRoom()->variables.size(), 19);
     EXPECT_EQ(client->lastJoinedRoom()->variables.getString("owner_Id"), id);
     EXPECT_EQ(create(*client, "Second Nest").getString("message"), "alreadyJoinedClub");

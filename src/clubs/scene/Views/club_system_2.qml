@@ -215,13 +215,13 @@ Item {
         anchors.fill: parent
         visible: false
 
+        // The bar shows and hides the whole veil, so that a wait on the server dims the page and holds its taps.
+        ClubLoading { id: loadingBehaviour; m_Slider: loadingBar.slider; m_SliderText: loadingBar.percent }
         PointerArea { anchors.fill: parent }
-        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.55 }
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.8 }
         ClubLoadingBar {
             id: loadingBar
             anchors.centerIn: parent
-
-            ClubLoading { id: loadingBehaviour; m_Slider: loadingBar.slider; m_SliderText: loadingBar.percent }
         }
     }
 

@@ -23,7 +23,7 @@ PopupWindow {
     readonly property var picture: pictures[dialog.titleKey] || ["icons/info", "blue"]
     // A question that leaves does not offer its way out in green.
     readonly property bool leaves: ["back_to_lobby_warning", "back_to_lobby_question", "exit_game_message",
-                                    "setting_logout_msg"].indexOf(dialog.messageKey) >= 0
+                                    "setting_logout_msg", "exit_club", "close_club"].indexOf(dialog.messageKey) >= 0
     // Nor does one whose other answer destroys: that one is red.
     readonly property bool destroys: ["delete_user_message"].indexOf(dialog.messageKey) >= 0
 
