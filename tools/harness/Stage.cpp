@@ -191,6 +191,14 @@ QQuickItem* Stage::find(const QString& name) const
     return hasStarted() ? ItemQuery::find(name) : nullptr;
 }
 
+int Stage::count(const QString& name) const
+{
+    int found = 0;
+    while (find(name + '#' + QString::number(found)))
+        ++found;
+    return found;
+}
+
 QString Stage::text(const QString& name) const
 {
     const QQuickItem* item = find(name);

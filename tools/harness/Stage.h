@@ -54,6 +54,8 @@ public:
 
     /// The visible item of that name, or null.
     QQuickItem* find(const QString& name) const;
+    /// How many rows of that name are shown, "name#0" on without a gap.
+    int count(const QString& name) const;
     /// What the label or field of that name shows, or the labels inside the item of that name, joined by spaces.
     QString text(const QString& name) const;
     /// The visible named items and labels, a line each, with their text and place.

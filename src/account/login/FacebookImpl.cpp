@@ -102,32 +102,14 @@ void FacebookImpl::CallLogin(const QString& token)
     callLoginScript("facebook_connect.php", {});
 }
 
-void FacebookImpl::leaveNetwork(bool /*playerIsBlocked*/)
-{
-    if (sdk().isLoggedIn())
-        sdk().logOut();
-}
-
-void FacebookImpl::Logout(const Dict& config)
-{
-    SocialImpl::Logout(config);
-    m_FBUserVO.reset();
-}
-
-void FacebookImpl::OnLogout(const Dict& reply)
-{
-    SocialImpl::OnLogout(reply);
-    sdk().logOut();
-}
-
-bool FacebookImpl::IsLoggedIn() const
+bool FacebookImpl::hasSession() const
 {
     return sdk().isLoggedIn();
 }
 
-SocialUserVO* FacebookImpl::GetUserVO()
+void FacebookImpl::endSession()
 {
-    return playerRecord(m_FBUserVO);
+    sdk().logOut();
 }
 
 void FacebookImpl::GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture)

@@ -1,21 +1,15 @@
 #pragma once
 
-#include "backend/SocialImpl.h"
+#include "account/login/NetworkSession.h"
 #include "platform/FacebookSdk.h"
-
-class FBUserVO;
 
 /// Signs in with Facebook: the SDK's login gives an access token, which the backend checks. The SDK remembers the
 /// player, so a later start signs in again with a refreshed token and no sheet.
-class FacebookImpl : public SocialImpl {
+class FacebookImpl : public NetworkSession<FBUserVO> {
 public:
     eSocialEnvType envType() const override { return eSocialEnvType::FacebookImpl; }
     void Init(const Dict& config) override;
     void Login(const Dict& config) override;
-    void Logout(const Dict& config = {}) override;
-    void OnLogout(const Dict& reply) override;
-    bool IsLoggedIn() const override;
-    SocialUserVO* GetUserVO() override;
     /// Gives no picture when the Graph API has none; the callback is always called once.
     void GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture) override;
     Dict getPostForType(ePostType type) override;
@@ -45,7 +39,8 @@ public:
     static inline bool m_ForceInit = false;
 
 private:
-    void leaveNetwork(bool playerIsBlocked) override;
+    bool hasSession() const override;
+    void endSession() override;
     void onInitComplete();
     void RefreshAccessToken();
     void OnRefreshToken(const FacebookSdk::RefreshResult& result);
@@ -66,6 +61,4 @@ private:
     void onAPIInviteCallback(const Dict& reply);
     void onAPICollectAllGifts(const Dict& reply);
     void onAPICheckIfUserGotGifts(const Dict& reply);
-
-    std::shared_ptr<FBUserVO> m_FBUserVO;
 };

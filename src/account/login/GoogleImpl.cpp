@@ -95,32 +95,14 @@ void GoogleImpl::onGetAnotherServerAuthCode(const QString& code)
     callLoginScript("google_connect.php", {{"auth_code", code}});
 }
 
-void GoogleImpl::leaveNetwork(bool /*playerIsBlocked*/)
-{
-    if (playGames().isAuthenticated())
-        playGames().signOut();
-}
-
-void GoogleImpl::Logout(const Dict& config)
-{
-    SocialImpl::Logout(config);
-    m_GoogleUserVO.reset();
-}
-
-void GoogleImpl::OnLogout(const Dict& reply)
-{
-    SocialImpl::OnLogout(reply);
-    playGames().signOut();
-}
-
-bool GoogleImpl::IsLoggedIn() const
+bool GoogleImpl::hasSession() const
 {
     return playGames().isAuthenticated();
 }
 
-SocialUserVO* GoogleImpl::GetUserVO()
+void GoogleImpl::endSession()
 {
-    return playerRecord(m_GoogleUserVO);
+    playGames().signOut();
 }
 
 void GoogleImpl::GetUserPicture(const QString& /*userId*/, std::function<void(const Sprite&)> onPicture)

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "backend/SocialImpl.h"
-
-class GoogleUserVO;
+#include "account/login/NetworkSession.h"
 
 /// Signs in with Play Games, whose one-time code the backend exchanges for the player's account. The provider keeps
 /// no credential: later requests carry the token that the login reply gives.
-class GoogleImpl : public SocialImpl {
+class GoogleImpl : public NetworkSession<GoogleUserVO> {
 public:
     eSocialEnvType envType() const override { return eSocialEnvType::GoogleImpl; }
     void Init(const Dict& config) override;
     void Login(const Dict& config) override;
-    void Logout(const Dict& config = {}) override;
-    void OnLogout(const Dict& reply) override;
-    bool IsLoggedIn() const override;
-    SocialUserVO* GetUserVO() override;
     /// The player's own picture, from the address in the login reply; nothing is called without one.
     void GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture) override;
     /// Asks the backend as Facebook does, and tells nothing: Play Games has no friend list to invite from.
@@ -22,12 +16,11 @@ public:
     void CallCollectAllGifts() override;
 
 private:
-    void leaveNetwork(bool playerIsBlocked) override;
+    bool hasSession() const override;
+    void endSession() override;
     void onInitComplete();
     void onLoginCallback(bool success);
     void loginSuccess();
     void onGetAnotherServerAuthCode(const QString& code);
     void onAPICollectAllGifts(const Dict& reply);
-
-    std::shared_ptr<GoogleUserVO> m_GoogleUserVO;
 };

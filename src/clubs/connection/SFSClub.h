@@ -74,6 +74,10 @@ protected:
     void onExtnResponse(const Event& event) override;
 
 private:
+    /// The kinds of a purchase's "type".
+    static constexpr int k_IconPurchase = 1;
+    static constexpr int k_EmotionPurchase = 2;
+
     void callRoom(const QString& command, const Object& parameters = {});
     void dispatch(const QString& command, const Object& reply);
     void OnRoomVarsUpdate(const Event& event);

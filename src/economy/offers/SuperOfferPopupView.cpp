@@ -1,36 +1,17 @@
 #include "economy/offers/SuperOfferPopupView.h"
 
-#include "backend/SocialImpl.h"
 #include "core/events/EconomyEvents.h"
 #include "core/localization/Localization.h"
-#include "core/root/SocialEngine.h"
 #include "core/util/TimeUtils.h"
-#include "economy/loyalty/LoyaltyVO.h"
-#include "economy/offers/OfferPopupLoader.h"
 #include "economy/offers/OfferTexts.h"
 #include "economy/offers/RewardAvatar.h"
 #include "economy/offers/SuperOfferVo.h"
-#include "economy/shop/Shop.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 
 REGISTER_QML_TYPE(SuperOfferItem)
 REGISTER_QML_TYPE(SuperOfferPopupView)
-
-void SuperOfferItem::buyProduct(const std::shared_ptr<SuperOfferProductVo>& product, Button* button)
-{
-    Events::instance().Raise(UIProductBuyProcessStarted(product));
-    const auto shop = SocialEngine::backend().Shop;
-    if (!shop)
-        return;
-    if (product->IsFree) {
-        button->setInteractable(false);
-        shop->FreeBuy(product, eBuyInitiator::BuyCoins);
-    } else {
-        shop->Buy(product, eBuyInitiator::BuyCoins);
-    }
-}
 
 void SuperOfferItem::onCreate()
 {
@@ -40,14 +21,8 @@ void SuperOfferItem::onCreate()
         else if (m_tap == Tap::Tips)
             ShowTips();
     });
-    Events& events = Events::instance();
-    events.AddListener<UIPurchaseFail>(this, [this] { m_BuyButton->setInteractable(true); });
-    events.AddListener(this, &SuperOfferItem::onStatusUpdate);
-}
-
-void SuperOfferItem::onDestroy()
-{
-    Events::instance().RemoveListeners(this);
+    OfferCell::onCreate();
+    Events::instance().AddListener(this, &SuperOfferItem::onStatusUpdate);
 }
 
 void SuperOfferItem::Init(const std::shared_ptr<SuperOfferProductVo>& product)
@@ -85,19 +60,8 @@ void SuperOfferItem::setUpBuyButton()
 
 void SuperOfferItem::showMessage()
 {
-    const SuperOfferProductVo& product = *thisData;
-    const bool hidesRewards = product.m_SuperOfferStyle & LockRewardMsg;
-    Scene::setActive(m_Msg, hidesRewards);
-    if (hidesRewards) {
-        m_Msg->setText(Localization::Localize("super_offer_lock_msg"));
-        return;
-    }
-    for (const auto& item : product.Items)
-        m_RewardTextGroup->SetRewardValue(*item);
-    if (product.BaseLoyaltyPoint != 0)
-        m_RewardTextGroup->SetLoyaltyValue(product.GetProductPurchaseLP(*SocialEngine::backend().LoyaltyVO()));
-    if (product.PuzzlePiecesAmount != 0)
-        m_RewardTextGroup->SetPuzzleValue(static_cast<float>(product.PuzzlePiecesAmount));
+    if (!showLockMessage())
+        showRewardCounts();
 }
 
 void SuperOfferItem::showRewardPictures()
@@ -133,7 +97,7 @@ void SuperOfferItem::onStatusUpdate(const UISuperOfferStatusUpdate& event)
 
 void SuperOfferItem::BuySuperOffer()
 {
-    buyProduct(thisData, m_BuyButton);
+    buy();
 }
 
 void SuperOfferItem::ShowTips()
@@ -141,36 +105,9 @@ void SuperOfferItem::ShowTips()
     Log::message("OnClick SuperOfferItem  " + name());
 }
 
-void SuperOfferPopupView::OpenPo(const std::shared_ptr<::SuperOfferVo>& offer)
+void SuperOfferPopupView::startCountdown()
 {
-    OfferPopupLoader::open(offer->FileName(), SO_PO_BUNDLE, SO_PO_BUNDLE + offer->ID, [offer](BasicPopup* popup) {
-        if (auto* shown = qobject_cast<SuperOfferPopupView*>(popup))
-            shown->InitUI(offer);
-    });
-}
-
-void SuperOfferPopupView::onCreate()
-{
-    CloseButton->onClick.add(this, [this] { ClosePopup(); });
-    Events::instance().AddListener(this, &SuperOfferPopupView::onTimerUpdated);
-}
-
-void SuperOfferPopupView::onDestroy()
-{
-    timer.cancel();
-    Events::instance().RemoveListeners(this);
-}
-
-void SuperOfferPopupView::InitUI(const std::shared_ptr<::SuperOfferVo>& offer)
-{
-    superOfferVo = offer;
-    InitTime();
-    fillOfferCells(SuperOfferItems, *offer);
-}
-
-void SuperOfferPopupView::InitTime()
-{
-    timer.cancel();
+    m_Countdown.cancel();
     if (superOfferVo->ExpiredTime == 0) {
         Scene::setActive(TimeBg, false);
         return;
@@ -181,25 +118,13 @@ void SuperOfferPopupView::InitTime()
     const auto tick = [this, startedAt] {
         const double elapsed = std::floor(Time::now() - startedAt);
         if (elapsed >= duration + 1) {
-            timer.pause();
+            m_Countdown.pause();
             return ClosePopup();
         }
         TimeText->setText(TimeUtils::FormatTimeToHms(duration - elapsed));
     };
-    timer = callRepeating(0, 1, tick);
+    m_Countdown = callRepeating(0, 1, tick);
     tick();
-}
-
-void SuperOfferPopupView::onTimerUpdated(const SocialPOTimerUpdatedEvent& event)
-{
-    if (superOfferVo && event.param.get("type").text() == "rolling_po")
-        InitTime();
-}
-
-void SuperOfferPopupView::ClosePopup()
-{
-    timer.cancel();
-    BasicPopup::ClosePopup();
 }
 
 #include "moc_SuperOfferPopupView.cpp"

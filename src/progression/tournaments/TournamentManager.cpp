@@ -121,15 +121,7 @@ void TournamentManager::OnLoadView(const UILoadViewEvent& event)
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
     // A lobby view takes the board down, so a later one asks for the current tournament again.
-    if (Line()) {
-        Line()->CallTournamentArena();
-        return;
-    }
-    // Not while the lobby is still getting ready for its first taps.
-    Timer::after(this, k_LineDelaySeconds, [this] {
-        if (!Line())
-            OpenLine();
-    });
+    OnArena();
 }
 
 void TournamentManager::OpenLine()

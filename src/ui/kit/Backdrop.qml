@@ -5,7 +5,7 @@ import Vantry
 Item {
     id: backdrop
 
-    // "violet", "night", "sunset" or "ocean".
+    // "violet", "night" or "sunset".
     property string mood: "violet"
 
     anchors.fill: parent

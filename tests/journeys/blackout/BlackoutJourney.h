@@ -52,13 +52,6 @@ protected:
         waitUntil("the server's score", [&] { return score() != before; });
         return score() - before;
     }
-    int count(const QString& name) const
-    {
-        int found = 0;
-        while (find(name + '#' + QString::number(found)))
-            ++found;
-        return found;
-    }
 
     QString playerId;
 };

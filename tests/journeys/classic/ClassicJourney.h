@@ -45,13 +45,6 @@ protected:
     {
         playClassicUntil(*this, [&] { return find(name) != nullptr; });
     }
-    int count(const QString& name) const
-    {
-        int found = 0;
-        while (find(name + '#' + QString::number(found)))
-            ++found;
-        return found;
-    }
 
     QString playerId;
 };

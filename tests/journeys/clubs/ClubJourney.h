@@ -70,13 +70,6 @@ protected:
             tap("welcomeOk");
         waitGone("welcome");
     }
-    int count(const QString& name) const
-    {
-        int shown = 0;
-        while (find(name + "#" + QString::number(shown)))
-            ++shown;
-        return shown;
-    }
     size_t sent(const QString& command) { return sandbox().traffic().extensionRequests(command).size(); }
     bool inClubScene() const { return SocialEngine::instance->getCurrentViewName() == "club_system_2"; }
     void waitForLobby()

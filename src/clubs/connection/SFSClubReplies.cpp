@@ -1,0 +1,422 @@
+// The club server's replies, pushes, variables, chat lines and comings and goings, each made one bus event.
+#include "clubs/connection/SFSClub.h"
+
+#include "bingo/connection/ServerMessages.h"
+#include "clubs/model/ClubChatMessageVO.h"
+#include "clubs/model/ClubVO.h"
+#include "core/diagnostics/QA.h"
+#include "core/events/ClubEvents.h"
+#include "core/events/ConnectionEvents.h"
+#include "core/events/PlayerEvents.h"
+#include "core/events/RoomEvents.h"
+#include "core/storage/Storage.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "smartfox/Client.h"
+
+#include <QMap>
+
+namespace {
+
+List<int> intsOf(const std::vector<qint32>& values)
+{
+    return List<int>(values.begin(), values.end());
+}
+
+List<std::shared_ptr<ClubVO>> clubsOf(const smartfox::Object& reply)
+{
+    List<std::shared_ptr<ClubVO>> clubs;
+    if (reply.contains("club_list")) {
+        for (const smartfox::Data& club : reply.getArray("club_list"))
+            clubs.push_back(ClubVO::ParseSFSObject(club.asObject()));
+    }
+    return clubs;
+}
+
+/// Adds the purchased lists of "purchased_icons" when the reply has them.
+void addPurchased(Dict& table, const smartfox::Object& reply)
+{
+    if (!reply.contains("purchased_icons"))
+        return;
+    const smartfox::Object& purchased = reply.getObject("purchased_icons");
+    table.set("purchasedClubIcon", Value::record(intsOf(purchased.getIntArray("club_icon"))));
+    table.set("purchasedSmileIcon", Value::record(intsOf(purchased.getIntArray("smile_icon"))));
+}
+
+QMap<int, qint64> leaguePointsOf(const smartfox::Array& entries)
+{
+    QMap<int, qint64> points;
+    for (const smartfox::Data& entry : entries)
+        points.insert(entry.asObject().getInt("id"), entry.asObject().getLong("current_league_points"));
+    return points;
+}
+
+/// A whole number carried as a double: cut toward zero, and held within the 64-bit range.
+qint64 wholeOf(double value)
+{
+    constexpr double k_Most = 9.2e18;
+    return qint64(std::clamp(value, -k_Most, k_Most));
+}
+
+Dict failureOf(const smartfox::Object& reply, Dict table)
+{
+    if (!reply.getBool("result"))
+        table.set("message", reply.getString("message", {}));
+    return table;
+}
+
+} // namespace
+
+// What the server sends
+
+void SFSClub::onExtnResponse(const Event& event)
+{
+    acknowledgeResponse();
+    QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
+    ServerMessages::skipIfMalformed("reply " + event.command, [&] { dispatch(event.command, event.params); });
+}
+
+void SFSClub::dispatch(const QString& command, const Object& reply)
+{
+    auto& bus = Events::instance();
+    if (command == JOIN_ZONE)
+        return OnJoinZone(reply);
+    if (command == JOIN_ROOM)
+        return OnJoinClubRoom(reply);
+    if (command == GET_CLUB_LIST)
+        return bus.Raise(ServerGetClubList{{"clubList", Value::record(clubsOf(reply))}});
+    if (command == SEARCH_CLUB)
+        return bus.Raise(ServerSearchClubEvent{{"clubList", Value::record(clubsOf(reply))}});
+    if (command == GET_MEMBER_LIST) {
+        ClubVO::MemberList members;
+        if (reply.contains("members")) {
+            for (const smartfox::Data& member : reply.getArray("members"))
+                members.push_back(ClubMemberVO::ParseSFSObject(member.asObject()));
+        }
+        ServerGetMembersEvent answer{{"members", Value::record(members)}};
+        if (reply.contains("club"))
+            answer.param.set("club", Value::record(ClubVO::ParseSFSObject(reply.getObject("club"))));
+        // The reply's own club, where it names one: a later request may have moved the remembered id on, and a club
+        // that is gone sends no club record.
+        const qint64 asked = std::exchange(m_GetMembersClubID, 0);
+        qint64 own = reply.getLong("club_id", 0);
+        if (!own && reply.contains("club"))
+            own = reply.getObject("club").getLong("id", 0);
+        answer.param.set("club_id", own ? own : asked);
+        return bus.Raise(answer);
+    }
+    if (command == CREATE_CLUB)
+        return OnCreateClub(reply);
+    if (command == JOIN_CLUB)
+        return OnJoinClub(reply);
+    if (command == REQUEST_JOIN_CLUB)
+        return OnRequestJoinClub(reply);
+    if (command == CHECK_REQUEST)
+        return OnCheckRequest(reply);
+    if (command == REQUEST_CALLBACK)
+        return OnConfirmRequest(reply);
+    if (command == EXIT_CLUB) {
+        return bus.Raise(ServerExitClubEvent{{"result", reply.getBool("result")},
+                                             {"userID", reply.getString("exited_player_id", {})}});
+    }
+    if (command == KICK_MEMBER) {
+        return bus.Raise(ServerKickMemberEvent{{"result", reply.getBool("result")},
+                                               {"userID", reply.getString("kicked_player_id", {})}});
+    }
+    if (command == CHANGE_MIND) {
+        return bus.Raise(ServerChangeMindEvent{{"result", reply.getBool("result")},
+                                               {"userID", reply.getString("userId", {})},
+                                               {"comment", reply.getString("comment", {})}});
+    }
+    if (command == DONATION)
+        return OnDonation(reply);
+    if (command == UPDATE_CLUB)
+        return OnUpdateClub(reply);
+    if (command == PURCHASE_ICON)
+        return OnPurchase(reply);
+    if (command == TIMELY_MESSAGES)
+        return OnTimelyMessages(reply);
+    if (command == UPDATE_CLUB_STATUS && reply.contains("messages")) {
+        const auto messages = std::make_shared<ClubChatMessageData>(reply.getArray("messages"));
+        return bus.Raise(ServerClubTimelyChatMessage{{"message", Value::record(messages)}});
+    }
+    if (command == "erro")
+        QA::LogError("error: " + reply.getString("mensagem", {}));
+}
+
+void SFSClub::OnJoinZone(const Object& reply)
+{
+    QA::Log("On join zone");
+    const QString roomName = reply.getString("roomName", {});
+    const bool isMember = !roomName.isEmpty();
+    if (isMember) {
+        QA::Log("OnJoinZone: " + roomName);
+        client().joinRoom(roomName);
+    }
+    List<ClubLevelVO> levels;
+    for (const smartfox::Data& row : reply.getArray("club_level_setting"))
+        levels.push_back(ClubLevelVO::ParseSFSObject(row.asObject()));
+    ServerZoneJoinEvent joined{
+        {"isMember", isMember},
+        {"clubLevels", Value::record(levels)},
+        {"createCoins", reply.getInt("create_club_coins_required")},
+        {"guardDays", Value::record(intsOf(reply.getIntArray("create_club_guard_days_collections")))}};
+    if (reply.contains("club_icon_price_setting"))
+        joined.param.set("clubIconPriceSetting", Value::record(reply.getArray("club_icon_price_setting")));
+    addPurchased(joined.param, reply);
+    Events::instance().Raise(joined);
+}
+
+void SFSClub::OnJoinClubRoom(const Object& reply)
+{
+    QA::Log("On join club room");
+    const smartfox::RoomPtr room = client().lastJoinedRoom();
+    if (!room)
+        throw Error("The club's room is not joined");
+    const Object& variables = room->variables;
+    auto club = std::make_shared<ClubVO>();
+    club->hash = variables.getString("hash", {});
+    club->name = variables.getString("name", {});
+    club->des = variables.getString("describe", {});
+    club->level = variables.getInt("level", 0);
+    club->donation = wholeOf(variables.getDouble("donation", 0));
+    club->league_points = wholeOf(variables.getDouble("league_points", 0));
+    club->owner_id = variables.getString("owner_Id", {});
+    club->type = variables.getInt("join_type", 0);
+    club->donation_base_coins = variables.getInt("donation_base_coins", 0);
+    club->max_donation = variables.getInt("max_donation", 0);
+    club->max_donation_times_24_hours = variables.getInt("max_donation_times_24_hours", 0);
+    club->current_members = variables.getInt("current_members", 0);
+    club->max_members = variables.getInt("max_members", 0);
+    club->guard_days = variables.getInt("guard_days", 0);
+    club->symbol_id = variables.getInt("symbol_id", 0);
+    club->category_id = variables.getInt("category_id", 0);
+
+    ClubVO::MemberList members;
+    for (const smartfox::Data& entry : reply.getArray("club_members")) {
+        auto member = ClubMemberVO::ParseSFSObject(entry.asObject());
+        member->IsOnline = room->userByName(member->user_id) != nullptr;
+        members.push_back(member);
+    }
+    club->SetMembers(members);
+    const smartfox::UserPtr me = client().mySelf();
+    if (const auto self = me ? club->GetClubMemberInfo(me->name) : nullptr) {
+        self->multiplier = me->variables.getDouble("multiplier", self->multiplier);
+        self->today_donation = me->variables.getInt("today_donation", self->today_donation);
+    }
+
+    const QMap<int, qint64> points = variables.contains("event_league_points")
+                                         ? leaguePointsOf(variables.getArray("event_league_points"))
+                                         : QMap<int, qint64>();
+    List<ClubEventVO> events;
+    if (variables.contains("event_list")) {
+        for (const smartfox::Data& entry : variables.getArray("event_list")) {
+            ClubEventVO event = ClubEventVO::ParseSFSObject(entry.asObject());
+            event.current_league_points = points.value(event.id, event.current_league_points);
+            events.push_back(event);
+        }
+    }
+
+    ServerRoomJoinEvent joined{{"clubVO", Value::record(club)},
+                               {"clubEvents", Value::record(events)},
+                               {"coinsToPointsRate", variables.getDouble("coins_to_points_rate", 0)},
+                               {"level_coins_multi", reply.getDouble("level_coins_multi", 0)}};
+    if (reply.contains("smile_icon_price_setting"))
+        joined.param.set("smileIconPriceSetting", Value::record(reply.getArray("smile_icon_price_setting")));
+    addPurchased(joined.param, reply);
+    if (reply.contains("messages"))
+        joined.param.set("messages", Value::record(std::make_shared<ClubChatMessageData>(reply.getArray("messages"))));
+    Events::instance().Raise(joined);
+}
+
+void SFSClub::OnCreateClub(const Object& reply)
+{
+    const bool isMade = reply.getBool("res");
+    ServerCreateClubEvent made{{"result", isMade}};
+    if (isMade) {
+        client().joinRoom(reply.getString("roomName"));
+        Storage::GetInstance().setCoins(double(reply.getLong("balance")));
+    } else {
+        made.param.set("message", reply.getString("message", {}));
+    }
+    Events::instance().Raise(made);
+}
+
+void SFSClub::OnJoinClub(const Object& reply)
+{
+    const bool isIn = reply.getBool("result");
+    ServerJoinClubEvent joined(
+        failureOf(reply, {{"isRequest", false}, {"result", isIn}, {"club_id", reply.getLong("club_id", 0)}}));
+    if (isIn) {
+        const auto member = ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"));
+        joined.param.set("memberInfo", Value::record(member));
+        if (member->user_id == Storage::GetInstance().UserID())
+            client().joinRoom(reply.getString("roomName"));
+    } else {
+        QA::LogError("OnCreateClub failed: " + reply.getString("message", {}));
+    }
+    Events::instance().Raise(joined);
+}
+
+void SFSClub::OnRequestJoinClub(const Object& reply)
+{
+    const bool isSent = reply.getBool("result");
+    if (!isSent)
+        QA::LogError("OnCreateClub failed: " + reply.getString("message", {}));
+    Events::instance().Raise(ServerJoinClubEvent(
+        failureOf(reply, {{"isRequest", true}, {"club_id", reply.getLong("club_id", 0)}, {"result", isSent}})));
+}
+
+void SFSClub::OnCheckRequest(const Object& reply)
+{
+    const bool isIn = reply.getBool("result");
+    ServerCheckRequestEvent decided(
+        failureOf(reply, {{"userID", reply.getString("request_user_id", {})}, {"result", isIn}}));
+    if (isIn)
+        decided.param.set("memberInfo",
+                          Value::record(ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"))));
+    else
+        QA::LogError("OnCheckRequest failed: " + reply.getString("message", {}));
+    Events::instance().Raise(decided);
+}
+
+void SFSClub::OnConfirmRequest(const Object& reply)
+{
+    const bool isIn = reply.getBool("result");
+    if (isIn)
+        client().joinRoom(reply.getString("roomName"));
+    else
+        QA::Log("ConfirmRequest not been agree: " + reply.getString("message", {}));
+    Events::instance().Raise(ServerConfirmRequestEvent(failureOf(reply, {{"result", isIn}})));
+}
+
+void SFSClub::OnDonation(const Object& reply)
+{
+    const bool isMade = reply.getBool("result");
+    if (isMade)
+        Storage::GetInstance().setCoins(reply.getDouble("balance"));
+    Events::instance().Raise(ServerDonationEvent(failureOf(reply, {{"result", isMade}})));
+}
+
+void SFSClub::OnUpdateClub(const Object& reply)
+{
+    // A reply with no settings waiting is the second of two quick updates, whose values the first has given.
+    if (!m_UpdateClubInfo)
+        return;
+    Dict settings = *std::exchange(m_UpdateClubInfo, std::nullopt);
+    const bool isSaved = reply.getBool("result");
+    settings.set("result", isSaved);
+    settings.set("message", isSaved ? QString() : reply.getString("message", {}));
+    Events::instance().Raise(ServerUpdateClubEvent(settings));
+}
+
+void SFSClub::OnPurchase(const Object& reply)
+{
+    auto& bus = Events::instance();
+    Dict purchase{{"result", reply.getBool("result")}};
+    if (!reply.getBool("result")) {
+        purchase.set("message", reply.getString("message", {}));
+        return bus.Raise(OnBuyClubIconSuccess(purchase));
+    }
+    if (reply.contains("balance")) {
+        Storage::GetInstance().setCoins(double(reply.getLong("balance")));
+        bus.Raise(CommonUpdateCoins());
+    }
+    if (reply.contains("hardCurrency")) {
+        Storage::GetInstance().setChips(double(reply.getLong("hardCurrency")));
+        bus.Raise(CommonUpdateChips());
+    }
+    const int type = reply.getInt("type");
+    purchase.set("iconId", reply.getInt("icon_id"));
+    purchase.set("type", type);
+    if (type == k_EmotionPurchase)
+        bus.Raise(OnBuyClubEmotionSuccess(purchase));
+    else if (type == k_IconPurchase)
+        bus.Raise(OnBuyClubIconSuccess(purchase));
+}
+
+void SFSClub::OnTimelyMessages(const Object& reply)
+{
+    if (!reply.contains("timely_messages")) {
+        QA::LogError("Club data not find key \"timely_messages\" ");
+        return;
+    }
+    const auto messages = std::make_shared<ClubChatMessageData>(reply.getArray("timely_messages"));
+    ServerClubTimelyChatMessage pushed{{"message", Value::record(messages)}};
+    if (reply.contains("requested_member")) {
+        const auto member = ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"));
+        messages->SetClubMemberVO(member);
+        pushed.param.set("memberData", Value::record(member));
+    }
+    Events::instance().Raise(pushed);
+}
+
+// Variables, chat and presence
+
+void SFSClub::OnRoomVarsUpdate(const Event& event)
+{
+    Dict changes;
+    for (const QString& name : event.changedVariables) {
+        QA::Log("OnRoomVarsUpdate: " + name);
+        ServerMessages::skipIfMalformed("room variable " + name, [&] {
+            const Object& variables = event.room->variables;
+            if (name == "level" || name == "max_members") {
+                changes.set(name, variables.getInt(name));
+            } else if (name == "donation" || name == "league_points") {
+                changes.set(name, variables.getDouble(name));
+            } else if (name == "event_league_points") {
+                QA::Log("event_league_points  " + variables.get(name).toJson());
+                changes.set("events", Value::record(leaguePointsOf(variables.getArray(name))));
+            }
+        });
+    }
+    if (!changes.empty())
+        Events::instance().Raise(ServerRoomUpdateEvent(changes));
+}
+
+void SFSClub::OnUserVarsUpdate(const Event& event)
+{
+    Dict changes;
+    bool isRelevant = false;
+    for (const QString& name : event.changedVariables) {
+        Log::message("user changed var: " + name);
+        ServerMessages::skipIfMalformed("user variable " + name, [&] {
+            const Object& variables = event.user->variables;
+            if (name == "soft_money") {
+                isRelevant = true;
+                if (event.user->isMe)
+                    Storage::GetInstance().setCoins(variables.getDouble(name));
+            } else if (name == "donation" || name == "league_points") {
+                changes.set(name, variables.getDouble(name));
+            } else if (name == "today_donation") {
+                changes.set(name, variables.getInt(name));
+            }
+        });
+    }
+    if (!isRelevant)
+        return;
+    changes.set("isMultiplayer", false);
+    changes.set("userID", event.user->name);
+    Events::instance().Raise(ServerUserUpdateEvent(changes));
+}
+
+void SFSClub::OnPublicMessage(const Event& event)
+{
+    if (event.user->isMe) {
+        QA::Log("I said " + event.message);
+        return;
+    }
+    QA::Log("User " + event.user->name + " said: " + event.message);
+    Events::instance().Raise(
+        ReceiveChatMessage{{"id", event.user->id}, {"userID", event.user->name}, {"message", event.message}});
+}
+
+void SFSClub::OnUserEnterRoom(const Event& event)
+{
+    Events::instance().Raise(UserEnterRoom{{"id", event.user->id}, {"userID", event.user->name}});
+}
+
+void SFSClub::OnUserExitRoom(const Event& event)
+{
+    Events::instance().Raise(UserExitRoom{{"id", event.user->id}, {"userID", event.user->name}});
+}
