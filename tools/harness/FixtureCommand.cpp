@@ -3,8 +3,9 @@
 #include "tools/harness/Commands.h"
 #include "tools/harness/Journey.h"
 
-DRIVE_COMMAND(fixture, "NAME PATH=VALUE...",
-              "change the sandbox's fixture of that name, as fixture profile age.is_check_age=true age.retry_seconds=90")
+DRIVE_COMMAND(
+    fixture, "NAME PATH=VALUE...",
+    "change the sandbox's fixture of that name, as fixture profile age.is_check_age=true age.retry_seconds=90")
 {
     if (words.size() < 2)
         throw Error("fixture needs a name and at least one PATH=VALUE");
