@@ -187,7 +187,7 @@ public:
     virtual void CallWheelSpin();
     virtual void CallPurchasedWheelSpin();
     virtual void CallCollectDaily();
-    void CallCollectDaily25(APICallback callback);
+    void CallCollectDaily25(APICallback callback, Spinner spinner = Spinner::None);
     virtual void CallLevelUp();
     virtual void CallGetMachineBetSteps(int latestBet);
 

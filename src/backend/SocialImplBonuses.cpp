@@ -141,9 +141,9 @@ void SocialImpl::onAPICollectDaily(const Dict& reply)
     applyMissionProgress(reply);
 }
 
-void SocialImpl::CallCollectDaily25(APICallback callback)
+void SocialImpl::CallCollectDaily25(APICallback callback, Spinner spinner)
 {
-    command({{"action", "collect_daily_bonus_multiple"}}, {}, std::move(callback));
+    callShowing(spinner, "cmd.php", {{"action", "collect_daily_bonus_multiple"}}, {}, std::move(callback), {});
 }
 
 void SocialImpl::CallLevelUp()

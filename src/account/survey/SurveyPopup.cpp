@@ -163,10 +163,10 @@ int SurveyPopup::QuestionCount()
     return survey ? survey->count() : 0;
 }
 
-void SurveyPopup::SubmitAnswers()
+bool SurveyPopup::SubmitAnswers()
 {
     if (std::exchange(clicked, true))
-        return;
+        return true;
     Array answers;
     for (const Ref<Question>& question : m_Questions) {
         if (std::optional<Dict> answer = question->answer())
@@ -174,10 +174,11 @@ void SurveyPopup::SubmitAnswers()
     }
     if (answers.empty()) {
         clicked = false;
-        return;
+        return false;
     }
     SocialEngine::backend().CallSubmitSurvey({{"answers", QString::fromUtf8(Value(answers).toJson())}});
     ClosePopup();
+    return true;
 }
 
 #include "moc_SurveyPopup.cpp"

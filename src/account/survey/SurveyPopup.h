@@ -68,7 +68,8 @@ public:
     /// An answer is on its way.
     bool clicked = false;
 
-    Q_INVOKABLE void SubmitAnswers();
+    /// Sends what is answered and closes; false, sending nothing, while nothing is answered.
+    Q_INVOKABLE bool SubmitAnswers();
 
     /// How many questions the stored survey holds: its entry shows, with this number, while there are any.
     static int QuestionCount();

@@ -13,4 +13,6 @@ GAME_EVENT(UIHighlightButtonEvent);
 GAME_EVENT(UIInfoButtonClickedEvent);
 GAME_EVENT(UILobbyButtonClicked);
 GAME_EVENT(UILobbyInitializedEvent);
+/// The lobby's side menu slid out (true) or back.
+FIELD_EVENT(UISideMenuToggled, bool, open);
 FIELD_EVENT(ServerUpdateMachineDataInLobby, std::shared_ptr<LobbyButtonMoneyData>, m_MachineListData);

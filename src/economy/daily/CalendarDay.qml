@@ -23,8 +23,14 @@ Item {
         m_CollectedImage: collected
     }
 
-    Image { id: plain; anchors.fill: parent; source: "kit/disc"; color: Theme.creamDark; radius: Theme.radius }
-    Label { id: plainText; visible: false }
+    // A day gone by sinks into the panel, still named, under its check.
+    Well {
+        anchors.fill: parent
+        dark: true
+
+        Image { id: plain; anchors.fill: parent }
+        Label { id: plainText; anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter } width: parent.width - 20; height: 46; size: Theme.textTiny; color: Theme.lightSoft; horizontalAlignment: Text.AlignHCenter }
+    }
     Plate {
         id: later
         anchors.fill: parent
@@ -49,7 +55,7 @@ Item {
         width: parent.width - 16
         height: 48
         size: Theme.textTiny
-        color: Theme.ink
+        color: later.visible || today.visible ? Theme.ink : Theme.lightSoft
         horizontalAlignment: Text.AlignHCenter
     }
     Item {

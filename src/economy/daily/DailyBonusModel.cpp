@@ -8,6 +8,7 @@
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/rewards/RewardItem.h"
+#include "ui/effects/EffectManager.h"
 
 DailyBonusModel::DailyBonusDayVO::DailyBonusDayVO(const Dict& day)
     : ID(day.get("id").tryInt().value_or(0)), Day(day.get("day").tryInt().value_or(0)),
@@ -34,7 +35,10 @@ DailyBonusModel::DailyBonusModel(const Dict& userData)
 
 void DailyBonusModel::CallCollectBonus()
 {
-    SocialEngine::backend().CallCollectDaily25(guarded(this, [this](const Dict& reply) { OnCollect(reply); }));
+    // The spinner answers the tap, and keeps a second one from asking again, until the calendar's answer comes.
+    EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
+    SocialEngine::backend().CallCollectDaily25(guarded(this, [this](const Dict& reply) { OnCollect(reply); }),
+                                               SocialImpl::Spinner::Shown);
 }
 
 void DailyBonusModel::OnCollect(const Dict& reply)

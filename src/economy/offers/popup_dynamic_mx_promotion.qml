@@ -18,7 +18,7 @@ PopupWindow {
         m_PreviousPrice: previous
         m_PurchaseBonus: bonus.label
         m_LoyaltyPointsToGet: points
-        m_Timer: time
+        m_Timer: timePill.label
         m_ExtraCoinEffect: extra
         m_Outline: outline
     }
@@ -46,7 +46,8 @@ PopupWindow {
         Title { id: points; objectName: "points"; anchors.verticalCenter: parent.verticalCenter; height: 60; size: 48 }
         Caption { anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, 520); height: 50; light: true; wrap: false; key: "promo_points" }
     }
-    Title { id: time; objectName: "time"; width: window.contentWidth; height: 70; size: 52; tone: "pink" }
+    // The time left stands on a pill, as on the other offers; an offer without an end shows none.
+    Badge { id: timePill; objectName: "time"; visible: label.text !== ""; height: 70; tone: "pink" }
     Caption {
         id: previous
         objectName: "previous_price"

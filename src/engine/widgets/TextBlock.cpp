@@ -14,6 +14,8 @@ namespace {
 constexpr qreal k_Unbounded = 1e6;
 /// In font sizes.
 constexpr qreal k_SpriteSide = 1.15;
+// The room an inline picture keeps before itself, so that it stands clear of a number or word just before it.
+constexpr qreal k_SpriteLead = 0.25;
 constexpr qreal k_CapitalHeight = 0.72;
 
 /// The first `length` characters and an ellipsis.
@@ -157,7 +159,7 @@ QFont TextBlock::fontOf(const RichText::Run& run) const
     font.setCapitalization(m_label.m_capitals ? QFont::AllUppercase : QFont::MixedCase);
     if (run.sprite) {
         const qreal markWidth = QFontMetricsF(font).horizontalAdvance(RichText::k_SpriteMark);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, size * (k_SpriteSide + 0.1) - markWidth);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, size * (k_SpriteLead + k_SpriteSide + 0.1) - markWidth);
     }
     return font;
 }
@@ -279,7 +281,8 @@ void TextBlock::paintSprites(QPainter& painter) const
         const qreal size = m_fontSize * run.scale;
         const qreal side = size * k_SpriteSide;
         QRectF place({}, QSizeF(run.sprite.size()).scaled(side, side, Qt::KeepAspectRatio));
-        place.moveCenter({line.cursorToX(run.start) + side / 2, line.y() + line.ascent() - size * k_CapitalHeight / 2});
+        place.moveCenter({line.cursorToX(run.start) + size * k_SpriteLead + side / 2,
+                          line.y() + line.ascent() - size * k_CapitalHeight / 2});
         painter.drawImage(place, run.sprite.render((place.size() * painter.transform().m11()).toSize()));
     }
 }

@@ -10,9 +10,9 @@ Item {
     UserBarVO { m_State: 3 }
     MultiplayerUserBar { m_UserNameText: progress.nameLabel; m_Balance: coins.bar; m_LevelUpWindow: levelUp.popup; m_LevelLabel: level }
 
-    // Tucked under the bar, in the gap above either room's stage: clear of the classic room's balls. The level-up panel
-    // slides out over it.
-    MissionMeter { x: 330; y: parent.height - 20 }
+    // Under the coins, inside the bar, so that it covers neither the Blackout room's players nor the classic room's
+    // balls. The level-up panel slides out below the bar.
+    MissionMeter { anchors { right: parent.right; rightMargin: 8 } y: 78; scale: 0.8; transformOrigin: Item.TopRight }
     LevelUpWindow { id: levelUp; objectName: "levelUp"; y: parent.height }
     PlayerBadge {
         id: badge
@@ -22,5 +22,5 @@ Item {
         LevelLabelViewPresentor { id: level; m_Label: badge.levelLabel }
     }
     PlayerProgress { id: progress; x: 156; y: 16; width: 310; height: 104 }
-    CoinPill { id: coins; anchors.right: parent.right; y: 28; width: 350; baked: true }
+    CoinPill { id: coins; anchors.right: parent.right; y: 4; width: 350; height: 72; baked: true }
 }

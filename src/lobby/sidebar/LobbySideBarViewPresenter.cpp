@@ -6,6 +6,7 @@
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/events/AccountEvents.h"
+#include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
@@ -162,6 +163,7 @@ void LobbySideBarViewPresenter::OnSideBarToggle(bool on)
     }
     m_Tween.complete();
     Scene::setActive(m_BlockClick, on);
+    Events::instance().Raise(UISideMenuToggled(on));
     const qreal from = m_SideBar->x();
     const qreal to = from + (on ? k_SlideDistance : -k_SlideDistance);
     m_Tween = Tween::value(m_SideBar, from, to, k_SlideSeconds, [bar = Ref(m_SideBar.get())](double x) {

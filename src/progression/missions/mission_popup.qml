@@ -47,8 +47,11 @@ Item {
     PopupFrame {
         id: frame
         width: 1040
-        // The race's message, its ranking and the missions stand one above the other.
-        height: root.tournament ? 1960 : 1620
+        // The race's message, its ranking and the missions stand one above the other. Without the race, the week's
+        // panel stands just below the missions, or the page that says the day is done.
+        height: root.tournament ? 1960
+                                : content.y + padding + missions.anchors.topMargin + Theme.spaceLarge + week.height
+                                  + Math.max(missions.height, dayPage.visible ? dayPage.height : 0, 500)
         titleKey: "missions_title"
         onCloseClicked: popup.ClosePopup()
 

@@ -11,6 +11,9 @@ Item {
     property bool golden: false
     // Where the panel stands while shown: below the left edge's buttons.
     property real panelTop: 640
+    // On a short screen the panel shrinks to end above the lobby's Play button, which this much of the screen's foot
+    // holds with the foot row.
+    property real playClear: 500
 
     anchors.fill: parent
 
@@ -21,6 +24,8 @@ Item {
         y: root.panelTop
         width: 600
         height: frame.height
+        scale: Math.min(1, (root.height - root.playClear - root.panelTop) / height)
+        transformOrigin: Item.TopLeft
 
         TournamentBoard {
             id: board

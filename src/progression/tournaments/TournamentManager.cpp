@@ -3,6 +3,7 @@
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/CoreEvents.h"
+#include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
@@ -71,6 +72,10 @@ void TournamentManager::onStart()
             m_TournamentReminder = nullptr;
     });
     events.AddListener<UITournamentCenterClick>(this, &TournamentManager::OnCenterClick);
+    events.AddListener<UISideMenuToggled>(this, [this](const UISideMenuToggled& event) {
+        m_SideMenuOpen = event.open;
+        StepAsideForSideMenu();
+    });
 }
 
 void TournamentManager::onDestroy()
@@ -100,6 +105,9 @@ void TournamentManager::OnLogin()
 void TournamentManager::OnLoadView(const UILoadViewEvent& event)
 {
     m_InLobby = event.param.get("view").text() == SocialEngine::VIEW_LOBBY;
+    // A new view comes with its side menu shut.
+    m_SideMenuOpen = false;
+    StepAsideForSideMenu();
     if (!m_InLobby) {
         // A room fills the screen: the board follows the tournament from the side, and comes back in the lobby.
         if (m_TournamentObj)
@@ -237,6 +245,7 @@ void TournamentManager::ShowBoard(const Dict& table)
         return;
     }
     m_TournamentObj->Init(table);
+    StepAsideForSideMenu();
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
     // Outside the lobby it follows the tournament from the side, until the lobby brings it back.
@@ -258,12 +267,34 @@ void TournamentManager::DestoryBoard()
 {
     if (!m_TournamentObj)
         return;
+    QQuickItem* root = BoardRoot();
+    m_TournamentObj = nullptr;
+    Scene::destroy(root);
+}
+
+QQuickItem* TournamentManager::BoardRoot() const
+{
+    if (!m_TournamentObj)
+        return nullptr;
     // The board stands inside its template's root, which goes with it.
     QQuickItem* root = m_TournamentObj->item();
     while (root->parentItem() && (!UIManager::GetInstance() || root->parentItem() != UIManager::GetInstance()->item()))
         root = root->parentItem();
-    m_TournamentObj = nullptr;
-    Scene::destroy(root);
+    return root;
+}
+
+void TournamentManager::StepAsideForSideMenu()
+{
+    // The board and its button stand on the header's layer, above the lobby, where the side menu slides out: while it
+    // is out they fade and let it take the touches, and keep their places and states for when it goes back. (The board
+    // fades its parent as it slides away, so this is the board's own opacity.)
+    QQuickItem* board = m_TournamentObj ? m_TournamentObj->item() : nullptr;
+    for (QQuickItem* item : {board, static_cast<QQuickItem*>(m_TournamentCenter.get())}) {
+        if (!item)
+            continue;
+        item->setOpacity(m_SideMenuOpen ? 0 : 1);
+        item->setEnabled(!m_SideMenuOpen);
+    }
 }
 
 void TournamentManager::OnTournamentEnd()

@@ -73,6 +73,8 @@ private:
     void ShowBoard(const Dict& table);
     void OnStartEvent(const Dict& table);
     void OnCenterClick();
+    QQuickItem* BoardRoot() const;
+    void StepAsideForSideMenu();
     void LoadArena(const UILoadTournamentArena& event);
     void OnArenaAnswer();
     void OnGameClicked(const UITournamentButtonClicked& event);
@@ -91,6 +93,7 @@ private:
     bool m_LoadProcess = false;
     /// The centre button stands on the lobby's left edge, and nowhere else.
     bool m_InLobby = false;
+    bool m_SideMenuOpen = false;
     int m_ArenaTabIndex = 0;
 };
 

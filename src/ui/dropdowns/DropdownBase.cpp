@@ -135,7 +135,7 @@ void DropdownBase::CreateDropdownList()
     m_Dropdown = m_Template.instantiate(Scene::root());
     m_Dropdown->setObjectName("Dropdown List");
     m_Dropdown->setZ(k_SortingOrder);
-    m_Dropdown->setWidth(item()->width());
+    m_Dropdown->setWidth(std::max(item()->width(), m_Dropdown->implicitWidth()));
 
     const auto* window = Scene::findInChildren<ScrollView>(m_Dropdown);
     qreal contentHeight = 0;

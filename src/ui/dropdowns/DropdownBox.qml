@@ -11,6 +11,8 @@ Tappable {
     readonly property alias image: picture
 
     readonly property Component list: Item {
+        // The list is as wide as its box, but never so narrow that a row's text must break.
+        implicitWidth: 380
         height: 720
 
         Panel { anchors.fill: parent; radius: Theme.radius; rim: 10 }

@@ -51,6 +51,31 @@ TEST_F(LoyaltyJourney, TheCalendarOnItsEighthDayShowsItsWeekAndPaysTheDayOnce)
     EXPECT_FALSE(find("popup_daily_bonus"));
 }
 
+TEST_F(LoyaltyJourney, ASlowCalendarCollectShowsTheSpinnerAndIsSentOnceAndAFailedOneCanBeTriedAgain)
+{
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 1);
+        player.coins = 5000;
+    });
+    wait("popup_daily_bonus/collect");
+    QString day = text("day_1/reward");
+    fault("action collect_daily_bonus_multiple error 1 times");
+    tap("popup_daily_bonus/collect");
+    step(1);
+    ASSERT_TRUE(find("popup_daily_bonus/collect")) << "a failed collect leaves the calendar to try again";
+    EXPECT_FALSE(find("effect_wait"));
+
+    fault("action collect_daily_bonus_multiple delay 2");
+    tap("popup_daily_bonus/collect");
+    step(0.2);
+    EXPECT_TRUE(find("effect_wait")) << "the tap is answered while the server takes its time";
+    EXPECT_FALSE(tryTap(find("popup_daily_bonus/collect")));
+    waitGone("popup_daily_bonus");
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_EQ(posts("collect_daily_bonus_multiple"), 2);
+    EXPECT_EQ(player().coins, 5000 + day.remove(',').toLongLong());
+}
+
 TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
 {
     sandbox().fixtures().patch("bonuses", R"({"daily_cycle": [1000, 1500, 2000, 2500, 3000]})");

@@ -22,5 +22,6 @@ PopupWindow {
             Column { id: list; x: Theme.space; y: Theme.space; width: scroll.width - 2 * x; spacing: Theme.spaceLarge }
         }
     }
-    GameButton { objectName: "submit"; width: 520; key: "survey_submit"; onClicked: window.popup.SubmitAnswers() }
+    // With nothing answered it sends nothing, and shakes its head.
+    GameButton { id: submit; objectName: "submit"; width: 520; key: "survey_submit"; onClicked: if (!window.popup.SubmitAnswers()) submit.refused() }
 }

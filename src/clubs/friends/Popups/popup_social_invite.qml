@@ -46,6 +46,15 @@ PopupWindow {
             SocialInviteViewPresentor { id: rows; m_Grid: list; m_InviteePrefab: "invitee_row"; m_Controller: window.popup }
             Column { id: list; objectName: "inviteRewards"; width: scroll.width; spacing: Theme.spaceSmall }
         }
-        Caption { anchors.centerIn: parent; width: parent.width - 2 * Theme.spaceLarge; visible: list.children.length === 0; soft: true; key: "popup_social_invite_none" }
+        // Nobody yet: the friends who will join, waiting in the empty list.
+        Column {
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spaceLarge
+            spacing: Theme.space
+            visible: list.children.length === 0
+
+            Image { anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 200; source: "icons/friends"; opacity: 0.45 }
+            Caption { width: parent.width; soft: true; key: "popup_social_invite_none" }
+        }
     }
 }

@@ -12,7 +12,8 @@ PopupWindow {
     Title { id: subject; objectName: "subject"; width: parent.width; height: 90; size: Theme.textLarge }
     Well {
         width: parent.width
-        height: 360
+        // As tall as the message, up to a size past which it scrolls.
+        height: Math.min(360, Math.max(150, message.implicitHeight + 2 * Theme.space))
 
         ScrollView {
             id: scroll

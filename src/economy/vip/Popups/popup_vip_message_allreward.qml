@@ -15,7 +15,8 @@ PopupWindow {
     Title { id: subject; objectName: "subject"; width: parent.width; height: 90; size: Theme.textLarge; golden: true }
     Well {
         width: parent.width
-        height: 260
+        // As tall as the message, up to a size past which it scrolls.
+        height: Math.min(260, Math.max(150, message.implicitHeight + 2 * Theme.space))
         dark: true
 
         ScrollView {
