@@ -8,6 +8,7 @@
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/game/GameServer.h"
+#include "tests/faults/LogSecrets.h"
 #include "tests/faults/Recovery.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/harness/Commands.h"
@@ -77,7 +78,8 @@ const List<Screen> k_LobbyScreens = {
      {"popup_invite_friends", "popup_send_gifts", "popup_receive_gifts", "popup_social_invite"},
      {"friends"}},
     {"missions", {"popup_mission"}, {"missions"}},
-    {"tournament centre", {"tournament_center"}, {"tournament_arena"}},
+    // The centre's button stands where the board was, once the board is slid away.
+    {"tournament centre", {"tournament_center"}, {"tournament_hide"}},
     {"tournament race", {"tournament_ranks"}, {"tournament_join"}},
     {"albums", {"popup_puzzle"}, {"albums"}},
     {"ladder", {"popup_rank"}, {"ladder"}},
@@ -105,6 +107,9 @@ const List<Screen> k_ClubListScreens = {
     {"club joining", {"joinView"}, {"clubButton", "clubRow"}},
     {"club room", {"clubRoom"}, {"clubButton", "clubRow", "join"}},
 };
+
+/// The address that the backend knows the monkey's player by, which the support forms offer.
+const QString k_Address = "monkey.private@mail.example";
 
 /// Where the monkey's player stands with the clubs.
 enum class Membership { Member, Founder, None };
@@ -139,6 +144,7 @@ protected:
         Json tournaments = sandbox().fixtures().get("tournaments");
         tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 6 * 3600}});
         sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
+        patchLogin({{"user_info", {{"email", k_Address.toStdString()}, {"email_is_verified", true}}}});
         playerId = signInAsGuest(*this);
         Commands::run(*this, "standing level=20 coins=3000000 chips=800 loyalty=6000");
         Commands::run(*this, "vip \"A gift for you\" 5000 20");
@@ -216,6 +222,7 @@ protected:
             if (QQuickItem* item = find(screen.way[index]); item && isReachable(item)) {
                 note("towards " + screen.name + ": tap " + ItemQuery::pathOf(item));
                 tryTap(item);
+                m_isOnTheWay = index + 1 < screen.way.size();
                 return;
             } else if (item) {
                 isCovered = true;
@@ -263,11 +270,15 @@ protected:
         }
     }
 
-    /// One thing a restless player or a failing network does, and a moment for the app to answer.
+    /// One thing a restless player or a failing network does, and a moment for the app to answer. A step on the way
+    /// to a screen is followed by the next one, as a player who means to get there does, so that a way of several
+    /// taps is not undone by a random tap between every two of them.
     void act()
     {
         const int roll = below(100);
-        if (roll < 60 && !isRunningLate()) {
+        if (std::exchange(m_isOnTheWay, false)) {
+            headForAScreen();
+        } else if (roll < 60 && !isRunningLate()) {
             tapAnything();
         } else if (roll < 60) {
             headForAScreen();
@@ -305,7 +316,8 @@ protected:
         return !allSeen && m_done * 4 >= m_actions * 3;
     }
 
-    /// Plays `actions` steps over these screens, then recovers and checks what is left.
+    /// Plays `actions` steps over these screens, then recovers and checks what is left, and that no log holds a
+    /// secret of the player's.
     void play(Membership membership, const List<Screen>& screens)
     {
         m_screens = screens;
@@ -330,8 +342,13 @@ protected:
                 unseen << screen.name;
         }
         EXPECT_EQ(unseen, QStringList()) << "screens that the monkey never reached";
+
+        const QStringList secrets = sentSecrets(*this) + QStringList{k_Address};
+        std::cout << "The logs were searched for " << secrets.size() << " secrets\n";
+        expectNoneLogged(*this, secrets);
     }
 
+    const QtMessagesHeard m_sandboxSaid;
     /// The same walk on every run unless another seed is asked for, so that a failure can be told from a new path.
     unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 2));
     std::mt19937 m_random{m_seed};
@@ -345,6 +362,8 @@ protected:
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
     int m_tries = 0;
+    /// Whether the last action took a step of the way to `m_goal` that was not yet its last.
+    bool m_isOnTheWay = false;
 };
 
 TEST_F(Monkey, PlaysTheLobbyAndItsPopupsThroughFaultsAndLeavesNothingStuck)
