@@ -196,9 +196,11 @@ protected:
 
     /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
     /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
-    /// that a popup covers is cleared with the back key, and one behind a loading bar or a spinner is waited for;
-    /// where no step is in sight, the monkey taps anything, rather than leave a scene that may yet show the way.
-    void headForAScreen()
+    /// that a popup covers is cleared with the back key, or by answering the phone's payment sheet, and one behind a
+    /// loading bar or a spinner is waited for; where no step is in sight, the monkey taps anything, rather than leave a
+    /// scene that may yet show the way. Going on from a step, it waits for a further one rather than take the same
+    /// again, and answers what the step brought up in front (a question, say) rather than back out of it.
+    void headForAScreen(bool isGoingOn = false)
     {
         const auto hasWay = [](const Screen& screen) { return !screen.way.isEmpty(); };
         if (!m_goal || m_seen.contains(m_goal->name) || ++m_tries > k_Persistence) {
@@ -220,9 +222,16 @@ protected:
         bool isCovered = false;
         for (qsizetype index = screen.way.size() - 1; index >= 0; --index) {
             if (QQuickItem* item = find(screen.way[index]); item && isReachable(item)) {
+                // A step taken again could undo the last one, as a second tap closes a menu that is still opening.
+                if (isGoingOn && index <= m_lastStep) {
+                    note("towards " + screen.name + ": let the last step finish");
+                    step(0.5);
+                    return;
+                }
                 note("towards " + screen.name + ": tap " + ItemQuery::pathOf(item));
                 tryTap(item);
                 m_isOnTheWay = index + 1 < screen.way.size();
+                m_lastStep = int(index);
                 return;
             } else if (item) {
                 isCovered = true;
@@ -234,7 +243,10 @@ protected:
         } else if (QQuickItem* ok = isCovered ? reachableGuide() : nullptr) {
             note("towards " + screen.name + ": read the guide, tap " + ItemQuery::pathOf(ok));
             tryTap(ok);
-        } else if (isCovered) {
+        } else if (QQuickItem* answer = isCovered ? sheetAnswer() : nullptr) {
+            note("towards " + screen.name + ": answer the sheet, tap " + ItemQuery::pathOf(answer));
+            tryTap(answer);
+        } else if (isCovered && !isGoingOn) {
             note("towards " + screen.name + ": back");
             back();
         } else {
@@ -250,6 +262,14 @@ protected:
                 return ok;
         }
         return nullptr;
+    }
+
+    /// One of the answers to the phone's payment sheet, which stands above the app and which the back key leaves up.
+    QQuickItem* sheetAnswer()
+    {
+        const std::array answers{"system_sheet/pay", "system_sheet/fail", "system_sheet/cancel"};
+        QQuickItem* answer = find(answers[below(int(answers.size()))]);
+        return answer && isReachable(answer) ? answer : nullptr;
     }
 
     /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
@@ -277,7 +297,7 @@ protected:
     {
         const int roll = below(100);
         if (std::exchange(m_isOnTheWay, false)) {
-            headForAScreen();
+            headForAScreen(true);
         } else if (roll < 60 && !isRunningLate()) {
             tapAnything();
         } else if (roll < 60) {
@@ -362,8 +382,9 @@ protected:
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
     int m_tries = 0;
-    /// Whether the last action took a step of the way to `m_goal` that was not yet its last.
+    /// Whether the last action took a step of the way to `m_goal` that was not yet its last, and which step.
     bool m_isOnTheWay = false;
+    int m_lastStep = -1;
 };
 
 TEST_F(Monkey, PlaysTheLobbyAndItsPopupsThroughFaultsAndLeavesNothingStuck)
