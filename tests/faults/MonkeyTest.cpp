@@ -1,9 +1,11 @@
-// A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck.
+// A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck, the
+// balances must be the server's, and no log may hold a secret of the player's whole.
 //
 // Its player has what opens every screen: a high level, a club, a running tournament, an album nearly done, a VIP
 // contact, loyalty points and coins to spend. Besides tapping at random, the monkey now and then heads for a screen
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
-// unseen. The walk is seeded, so a run is the same every time unless another seed is asked for.
+// unseen. The walk is seeded, so that a failure can be walked again, although the app's own timing can make a run
+// part from an earlier one.
 #include "engine/scene/Scene.h"
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
