@@ -1,13 +1,16 @@
-// A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck.
+// A monkey plays the app while the sandbox misbehaves; afterwards, with the faults cleared, nothing may be stuck, the
+// balances must be the server's, and no log may hold a secret of the player's whole.
 //
 // Its player has what opens every screen: a high level, a club, a running tournament, an album nearly done, a VIP
 // contact, loyalty points and coins to spend. Besides tapping at random, the monkey now and then heads for a screen
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
-// unseen. The walk is seeded, so a run is the same every time unless another seed is asked for.
+// unseen. The walk is seeded, so that a failure can be walked again, although the app's own timing can make a run
+// part from an earlier one.
 #include "engine/scene/Scene.h"
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/game/GameServer.h"
+#include "tests/faults/LogSecrets.h"
 #include "tests/faults/Recovery.h"
 #include "tests/lobby/LobbyTest.h"
 #include "tools/harness/Commands.h"
@@ -77,7 +80,8 @@ const List<Screen> k_LobbyScreens = {
      {"popup_invite_friends", "popup_send_gifts", "popup_receive_gifts", "popup_social_invite"},
      {"friends"}},
     {"missions", {"popup_mission"}, {"missions"}},
-    {"tournament centre", {"tournament_center"}, {"tournament_arena"}},
+    // The centre's button stands where the board was, once the board is slid away.
+    {"tournament centre", {"tournament_center"}, {"tournament_hide"}},
     {"tournament race", {"tournament_ranks"}, {"tournament_join"}},
     {"albums", {"popup_puzzle"}, {"albums"}},
     {"ladder", {"popup_rank"}, {"ladder"}},
@@ -105,6 +109,9 @@ const List<Screen> k_ClubListScreens = {
     {"club joining", {"joinView"}, {"clubButton", "clubRow"}},
     {"club room", {"clubRoom"}, {"clubButton", "clubRow", "join"}},
 };
+
+/// The address that the backend knows the monkey's player by, which the support forms offer.
+const QString k_Address = "monkey.private@mail.example";
 
 /// Where the monkey's player stands with the clubs.
 enum class Membership { Member, Founder, None };
@@ -139,6 +146,7 @@ protected:
         Json tournaments = sandbox().fixtures().get("tournaments");
         tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 6 * 3600}});
         sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
+        patchLogin({{"user_info", {{"email", k_Address.toStdString()}, {"email_is_verified", true}}}});
         playerId = signInAsGuest(*this);
         Commands::run(*this, "standing level=20 coins=3000000 chips=800 loyalty=6000");
         Commands::run(*this, "vip \"A gift for you\" 5000 20");
@@ -190,9 +198,11 @@ protected:
 
     /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
     /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
-    /// that a popup covers is cleared with the back key, and one behind a loading bar or a spinner is waited for;
-    /// where no step is in sight, the monkey taps anything, rather than leave a scene that may yet show the way.
-    void headForAScreen()
+    /// that a popup covers is cleared with the back key, or by answering the phone's payment sheet, and one behind a
+    /// loading bar or a spinner is waited for; where no step is in sight, the monkey taps anything, rather than leave a
+    /// scene that may yet show the way. Going on from a step, it waits for a further one rather than take the same
+    /// again, and answers what the step brought up in front (a question, say) rather than back out of it.
+    void headForAScreen(bool isGoingOn = false)
     {
         const auto hasWay = [](const Screen& screen) { return !screen.way.isEmpty(); };
         if (!m_goal || m_seen.contains(m_goal->name) || ++m_tries > k_Persistence) {
@@ -214,8 +224,16 @@ protected:
         bool isCovered = false;
         for (qsizetype index = screen.way.size() - 1; index >= 0; --index) {
             if (QQuickItem* item = find(screen.way[index]); item && isReachable(item)) {
+                // A step taken again could undo the last one, as a second tap closes a menu that is still opening.
+                if (isGoingOn && index <= m_lastStep) {
+                    note("towards " + screen.name + ": let the last step finish");
+                    step(0.5);
+                    return;
+                }
                 note("towards " + screen.name + ": tap " + ItemQuery::pathOf(item));
                 tryTap(item);
+                m_isOnTheWay = index + 1 < screen.way.size();
+                m_lastStep = int(index);
                 return;
             } else if (item) {
                 isCovered = true;
@@ -227,7 +245,10 @@ protected:
         } else if (QQuickItem* ok = isCovered ? reachableGuide() : nullptr) {
             note("towards " + screen.name + ": read the guide, tap " + ItemQuery::pathOf(ok));
             tryTap(ok);
-        } else if (isCovered) {
+        } else if (QQuickItem* answer = isCovered ? sheetAnswer() : nullptr) {
+            note("towards " + screen.name + ": answer the sheet, tap " + ItemQuery::pathOf(answer));
+            tryTap(answer);
+        } else if (isCovered && !isGoingOn) {
             note("towards " + screen.name + ": back");
             back();
         } else {
@@ -243,6 +264,14 @@ protected:
                 return ok;
         }
         return nullptr;
+    }
+
+    /// One of the answers to the phone's payment sheet, which stands above the app and which the back key leaves up.
+    QQuickItem* sheetAnswer()
+    {
+        const std::array answers{"system_sheet/pay", "system_sheet/fail", "system_sheet/cancel"};
+        QQuickItem* answer = find(answers[below(int(answers.size()))]);
+        return answer && isReachable(answer) ? answer : nullptr;
     }
 
     /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
@@ -263,11 +292,15 @@ protected:
         }
     }
 
-    /// One thing a restless player or a failing network does, and a moment for the app to answer.
+    /// One thing a restless player or a failing network does, and a moment for the app to answer. A step on the way
+    /// to a screen is followed by the next one, as a player who means to get there does, so that a way of several
+    /// taps is not undone by a random tap between every two of them.
     void act()
     {
         const int roll = below(100);
-        if (roll < 60 && !isRunningLate()) {
+        if (std::exchange(m_isOnTheWay, false)) {
+            headForAScreen(true);
+        } else if (roll < 60 && !isRunningLate()) {
             tapAnything();
         } else if (roll < 60) {
             headForAScreen();
@@ -305,7 +338,8 @@ protected:
         return !allSeen && m_done * 4 >= m_actions * 3;
     }
 
-    /// Plays `actions` steps over these screens, then recovers and checks what is left.
+    /// Plays `actions` steps over these screens, then recovers and checks what is left, and that no log holds a
+    /// secret of the player's.
     void play(Membership membership, const List<Screen>& screens)
     {
         m_screens = screens;
@@ -330,8 +364,13 @@ protected:
                 unseen << screen.name;
         }
         EXPECT_EQ(unseen, QStringList()) << "screens that the monkey never reached";
+
+        const QStringList secrets = sentSecrets(*this) + QStringList{k_Address};
+        std::cout << "The logs were searched for " << secrets.size() << " secrets\n";
+        expectNoneLogged(*this, secrets);
     }
 
+    const QtMessagesHeard m_sandboxSaid;
     /// The same walk on every run unless another seed is asked for, so that a failure can be told from a new path.
     unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 2));
     std::mt19937 m_random{m_seed};
@@ -345,6 +384,9 @@ protected:
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
     int m_tries = 0;
+    /// Whether the last action took a step of the way to `m_goal` that was not yet its last, and which step.
+    bool m_isOnTheWay = false;
+    int m_lastStep = -1;
 };
 
 TEST_F(Monkey, PlaysTheLobbyAndItsPopupsThroughFaultsAndLeavesNothingStuck)

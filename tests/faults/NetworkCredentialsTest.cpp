@@ -2,11 +2,9 @@
 // answers), the phone's push token or the address a player writes to the support desk from.
 #include "account/link/GuestLink.h"
 #include "engine/widgets/InputField.h"
-#include "platform/desktop/DesktopPushwoosh.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/faults/LogSecrets.h"
 #include "ui/popups/PopupManager.h"
-
-#include <QDirIterator>
 
 namespace {
 
@@ -18,80 +16,6 @@ protected:
         frames();
         wait("Lobby");
     }
-
-    QStringList logFiles() const
-    {
-        QStringList texts;
-        for (QDirIterator it(config.dataDir, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString path = it.next();
-            QFile file(path);
-            if ((path.contains("log", Qt::CaseInsensitive) || path.endsWith(".jsonl")) &&
-                file.open(QIODevice::ReadOnly))
-                texts << QString::fromUtf8(file.readAll());
-        }
-        return texts;
-    }
-
-    /// What the app sent the sandbox's networks and backend to sign in and link with, each once.
-    QStringList sentSecrets()
-    {
-        QStringList secrets;
-        for (const sandbox::HttpRequest& login : requests("facebook_connect.php"))
-            secrets << login.query["access_token"];
-        for (const sandbox::HttpRequest& login : requests("google_connect.php"))
-            secrets << login.form["auth_code"];
-        for (const sandbox::HttpRequest& login : requests("appleid_connect.php"))
-            secrets << login.form["identityToken"] << login.form["apple_id"];
-        for (const sandbox::HttpRequest& link : requests("link_account.php"))
-            secrets << link.form["token"] << link.form["auth_code"];
-        for (const sandbox::HttpRequest& request : requests("cmd.php"))
-            secrets << request.form["google_access_token"];
-        secrets.removeAll({});
-        secrets.removeDuplicates();
-        return secrets;
-    }
-    /// What the client logged, its log files, what it uploaded of its log, and what the sandbox itself said.
-    QStringList everyLog()
-    {
-        QStringList logs = logFiles();
-        for (const Log::Entry& entry : log())
-            logs << entry.text;
-        sandbox().players().transaction([&] {
-            for (const auto& [device, uploaded] : sandbox().players().shared("device_logs").items())
-                logs << QString::fromStdString(uploaded.get<std::string>());
-        });
-        return logs + s_sandboxSaid;
-    }
-    void expectNoneLogged(const QStringList& secrets)
-    {
-        const QStringList logs = everyLog();
-        for (const QString& secret : secrets) {
-            for (const QString& text : logs)
-                EXPECT_FALSE(text.contains(secret))
-                    << secret.toStdString() << " is in the log: " << text.left(300).toStdString();
-        }
-    }
-
-    /// Also the Qt messages of the sandbox, which runs in this process.
-    void hearQtMessages()
-    {
-        m_hearing = true;
-        s_earlier = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            s_sandboxSaid << text;
-            if (s_earlier)
-                s_earlier(type, context, text);
-        });
-    }
-    void TearDown() override
-    {
-        if (m_hearing)
-            qInstallMessageHandler(s_earlier);
-        BackendTest::TearDown();
-    }
-
-    bool m_hearing = false;
-    static inline QStringList s_sandboxSaid;
-    static inline QtMessageHandler s_earlier = nullptr;
 };
 
 TEST_F(NetworkCredentials, StayOutOfEveryLog)
@@ -111,16 +35,16 @@ TEST_F(NetworkCredentials, StayOutOfEveryLog)
     wait("Lobby");
     restart();
 
-    const QStringList secrets = sentSecrets();
+    const QStringList secrets = sentSecrets(*this);
     // Two Facebook tokens, two Google codes and the token for them, an Apple identifier and its token.
     ASSERT_GE(secrets.size(), 7);
 
-    expectNoneLogged(secrets);
+    expectNoneLogged(*this, secrets);
 }
 
 TEST_F(NetworkCredentials, NoTokenCodeIdentifierOrSupportAddressStandsWholeInALog)
 {
-    hearQtMessages();
+    const QtMessagesHeard sandboxSaid;
     for (const char* setting : {"facebookAnswer", "playGamesAnswer", "appleAnswer"})
         config.setValue(QString("desktop.") + setting, "continue");
     // The one the backend knows, and the one the player writes to the desk from.
@@ -161,16 +85,14 @@ TEST_F(NetworkCredentials, NoTokenCodeIdentifierOrSupportAddressStandsWholeInALo
     wait("Lobby");
     step(1);
 
-    QFile store(config.dataPath(DesktopPushwoosh::k_File));
-    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    const QString pushToken = Value::fromJson(store.readAll()).value_or(Value()).get("token").text();
-    ASSERT_FALSE(pushToken.isEmpty());
+    ASSERT_FALSE(pushToken(*this).isEmpty());
     EXPECT_GT(logged("Received token"), 0) << "the phone registered for pushes";
-    const QStringList secrets = sentSecrets() + QStringList{address, written, pushToken};
+    const QStringList secrets = sentSecrets(*this) + QStringList{address};
+    EXPECT_TRUE(secrets.contains(written) && secrets.contains(pushToken(*this))) << secrets.join(", ").toStdString();
     // The two addresses, the push token, the link's and the sign-in's codes and the token for them, a Facebook token,
     // an Apple identifier and its token.
     ASSERT_GE(secrets.size(), 9) << secrets.join(", ").toStdString();
-    expectNoneLogged(secrets);
+    expectNoneLogged(*this, secrets);
 }
 
 } // namespace

@@ -27,7 +27,8 @@ bool hasPopup()
 }
 
 /// Taps the first way out of the popup in front that a finger can reach, or presses back. A dialog's "yes" may mean
-/// staying (as the wheel's "Stay" does), so every other try takes "no" first.
+/// staying (as the wheel's "Stay" does), so two tries in every four take "no" first: in pairs, since a close that
+/// asks first takes a try of its own before the question.
 void leavePopup(Journey& journey, int attempt = 0)
 {
     for (const char* name : {"cancel", "allow", "close"}) {
@@ -36,8 +37,10 @@ void leavePopup(Journey& journey, int attempt = 0)
             return;
         }
     }
-    const bool isNoFirst = attempt % 2 == 1;
-    for (const char* name : {"close", isNoFirst ? "no" : "yes", "ok", "home", isNoFirst ? "yes" : "no"}) {
+    const bool isNoFirst = attempt / 2 % 2 == 1;
+    const auto order =
+        isNoFirst ? std::array{"no", "close", "ok", "home", "yes"} : std::array{"close", "yes", "ok", "home", "no"};
+    for (const char* name : order) {
         if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
             journey.tap(item);
             comeBack(journey);
@@ -104,7 +107,7 @@ void recover(Journey& journey, double settling)
 
     for (tries = 0; tries < k_Tries && !(journey.find("Lobby") && !hasPopup()); ++tries) {
         if (hasPopup())
-            leavePopup(journey);
+            leavePopup(journey, tries);
         else if (QQuickItem* guest = journey.find("login_guest"); guest && journey.isReachable(guest))
             journey.tap(guest);
         else if (QQuickItem* home = journey.find("home"); home && journey.isReachable(home))

@@ -57,6 +57,8 @@ public:
     }
     /// Raises the first queued event that is due, and no other.
     void Update();
+    /// Forgets every queued event, which a game that starts over must not hear from the last one.
+    void DropQueued() { list.clear(); }
 
 private:
     using Call = std::function<void(const GameEvent&)>;

@@ -84,6 +84,8 @@ SocialImpl& SocialEngine::backend()
 void SocialEngine::onCreate()
 {
     instance = this;
+    // What the last game queued for later, such as the shop's closing, was meant for a player who may have gone.
+    Events::instance().DropQueued();
 }
 
 void SocialEngine::onStart()
