@@ -121,6 +121,10 @@ void SocialEngine::HandleBackButton()
     using enum UIClickBackButtonEvent::BackAction;
     if (PopupManager::GetInstance()->HasPopup())
         Events::instance().Raise(UIClickBackButtonEvent(ClosePopup));
+    else if (isLoadViewInProgress)
+        // The lobby is still shown while the next view comes, but it is being left: a question about leaving the game
+        // would stand over the view that follows.
+        return;
     else if (getCurrentViewName() == VIEW_LOBBY) {
         // An open menu is closed first, as a tap beside it would.
         if (!LobbySideBarViewPresenter::CloseOpenMenu())

@@ -204,6 +204,23 @@ TEST_F(ClubJourney, LeavingAfterTheQuestionGoesToTheLobbyAndTheListComesBack)
     EXPECT_EQ(count("clubRow"), 3);
 }
 
+TEST_F(ClubJourney, TheBackKeyAsksAboutLeavingTheGameInTheLobbyButNotWhileTheClubSceneComes)
+{
+    arriveWith(10, 0);
+    back();
+    wait("popup_text_dialogue");
+    EXPECT_EQ(text("popup_text_dialogue/message"), "Do you really want to leave the game?");
+    tap("no");
+    waitGone("popup_text_dialogue");
+
+    tap("clubButton");
+    back();
+    wait("clubList");
+    step(1);
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    EXPECT_TRUE(isReachable(find("welcomeOk")));
+}
+
 TEST_F(ClubJourney, ALostLineBringsOneDialogAndALateAnswerTheLoader)
 {
     arriveWith(10, 0);
