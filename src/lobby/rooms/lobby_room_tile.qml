@@ -6,6 +6,9 @@ import Vantry
 Item {
     id: tile
 
+    // What a line of the price or the prize may take, beside its amount, within the tile's edges.
+    readonly property real textRoom: width - 2 * Theme.space - Theme.spaceSmall
+
     width: 400
     height: 620
 
@@ -25,15 +28,15 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spaceSmall
 
-            Caption { key: "lobby_card_price"; light: true; soft: true; width: Math.min(implicitWidth, 170); height: 48 }
-            IconNumber { id: price; objectName: "room_price"; icon: ""; size: 40 }
+            Caption { key: "lobby_card_price"; light: true; soft: true; size: Theme.textSmall; width: Math.min(implicitWidth, tile.textRoom - price.width); height: 48 }
+            IconNumber { id: price; objectName: "room_price"; icon: ""; size: 34 }
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spaceSmall
 
-            Caption { key: "lobby_top_prize"; light: true; soft: true; width: Math.min(implicitWidth, 170); height: 48 }
-            IconNumber { id: prize; objectName: "room_prize"; icon: ""; size: 40; golden: true }
+            Caption { key: "lobby_top_prize"; light: true; soft: true; size: Theme.textSmall; width: Math.min(implicitWidth, tile.textRoom - prize.width); height: 48 }
+            IconNumber { id: prize; objectName: "room_prize"; icon: ""; size: 34; golden: true }
         }
     }
     Item {

@@ -95,7 +95,7 @@ PopupWindow {
                             width: parent.width
                             height: 60
 
-                            Caption { id: toGo; objectName: "points_to_go"; anchors.fill: parent; size: Theme.textSmall; wrap: false }
+                            Caption { id: toGo; objectName: "points_to_go"; anchors.fill: parent; size: Theme.textSmall; minimumSize: 26; wrap: false }
                         }
                         Row {
                             objectName: "buff_line"
