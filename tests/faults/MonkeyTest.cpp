@@ -15,6 +15,7 @@
 #include "tests/lobby/LobbyTest.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/ItemQuery.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QQuickItem>
 #include <random>
@@ -198,8 +199,9 @@ protected:
 
     /// Takes the furthest step towards the screen that the monkey is after that a finger can take now. It keeps after
     /// one screen not seen yet (or, once all have been, any of them) until it sees it or has tried for a while. A step
-    /// that a popup covers is cleared with the back key, or by answering the phone's payment sheet, and one behind a
-    /// loading bar or a spinner is waited for; where no step is in sight, the monkey taps anything, rather than leave a
+    /// that a popup covers is cleared with the back key or by answering the popup, as the recovery does (back leaves
+    /// some dialogs standing), or by answering the phone's payment sheet, and one behind a loading bar, a spinner or
+    /// the club scene's wait is waited for; where no step is in sight, the monkey taps anything, rather than leave a
     /// scene that may yet show the way. Going on from a step, it waits for a further one rather than take the same
     /// again, and answers what the step brought up in front (a question, say) rather than back out of it.
     void headForAScreen(bool isGoingOn = false)
@@ -248,6 +250,9 @@ protected:
         } else if (QQuickItem* answer = isCovered ? sheetAnswer() : nullptr) {
             note("towards " + screen.name + ": answer the sheet, tap " + ItemQuery::pathOf(answer));
             tryTap(answer);
+        } else if (isCovered && !isGoingOn && PopupManager::GetInstance()->HasPopup() && below(2) == 0) {
+            note("towards " + screen.name + ": answer the popup");
+            leavePopup(*this, m_popupsAnswered++);
         } else if (isCovered && !isGoingOn) {
             note("towards " + screen.name + ": back");
             back();
@@ -274,11 +279,13 @@ protected:
         return answer && isReachable(answer) ? answer : nullptr;
     }
 
-    /// Whether a loading bar or a spinner stands in front, which a patient player lets finish.
+    /// Whether a loading bar or a spinner stands in front, or the club scene waits on its server, which a patient
+    /// player lets finish.
     bool isWaiting() const
     {
         const QQuickItem* effects = find("PopupEffectLayer");
-        return effects && std::ranges::any_of(Scene::children(effects), &QQuickItem::isVisible);
+        return (effects && std::ranges::any_of(Scene::children(effects), &QQuickItem::isVisible)) ||
+               find("clubLoadingBar");
     }
 
     void tapAnything()
@@ -384,6 +391,7 @@ protected:
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
     int m_tries = 0;
+    int m_popupsAnswered = 0;
     /// Whether the last action took a step of the way to `m_goal` that was not yet its last, and which step.
     bool m_isOnTheWay = false;
     int m_lastStep = -1;

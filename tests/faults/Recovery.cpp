@@ -26,30 +26,6 @@ bool hasPopup()
     return (popups && popups->HasPopup()) || ItemQuery::find(k_Sheet);
 }
 
-/// Taps the first way out of the popup in front that a finger can reach, or presses back. A dialog's "yes" may mean
-/// staying (as the wheel's "Stay" does), so two tries in every four take "no" first: in pairs, since a close that
-/// asks first takes a try of its own before the question.
-void leavePopup(Journey& journey, int attempt = 0)
-{
-    for (const char* name : {"cancel", "allow", "close"}) {
-        if (QQuickItem* item = journey.find(QString(k_Sheet) + '/' + name); item && journey.isReachable(item)) {
-            journey.tap(item);
-            return;
-        }
-    }
-    const bool isNoFirst = attempt / 2 % 2 == 1;
-    const auto order =
-        isNoFirst ? std::array{"no", "close", "ok", "home", "yes"} : std::array{"close", "yes", "ok", "home", "no"};
-    for (const char* name : order) {
-        if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
-            journey.tap(item);
-            comeBack(journey);
-            return;
-        }
-    }
-    journey.back();
-}
-
 bool isShown(const QQuickItem* item)
 {
     for (; item; item = item->parentItem()) {
@@ -80,6 +56,27 @@ qint64 balance(Journey& journey, const QString& name)
 }
 
 } // namespace
+
+void leavePopup(Journey& journey, int attempt)
+{
+    for (const char* name : {"cancel", "allow", "close"}) {
+        if (QQuickItem* item = journey.find(QString(k_Sheet) + '/' + name); item && journey.isReachable(item)) {
+            journey.tap(item);
+            return;
+        }
+    }
+    const bool isNoFirst = attempt / 2 % 2 == 1;
+    const auto order =
+        isNoFirst ? std::array{"no", "close", "ok", "home", "yes"} : std::array{"close", "yes", "ok", "home", "no"};
+    for (const char* name : order) {
+        if (QQuickItem* item = journey.find(QString("PopupLayer/") + name); item && journey.isReachable(item)) {
+            journey.tap(item);
+            comeBack(journey);
+            return;
+        }
+    }
+    journey.back();
+}
 
 bool comeBack(Journey& journey)
 {

@@ -8,6 +8,10 @@ class Journey;
 /// Long enough for every request that the faults held to be answered, retried or given up.
 constexpr double k_Settling = 240;
 
+/// Taps the first way out of the popup in front that a finger can reach, or presses back. A dialog's "yes" may mean
+/// staying (as the wheel's "Stay" does), so two tries in every four take "no" first: in pairs, since a close that
+/// asks first takes a try of its own before the question.
+void leavePopup(Journey& journey, int attempt = 0);
 /// Clears the sandbox's faults, lets `settling` seconds pass, closes every popup and goes back to the lobby, as a
 /// patient player would; fails the test if a popup will not close, a spinner stays, or the lobby cannot be reached.
 void recover(Journey& journey, double settling = k_Settling);
