@@ -6,6 +6,7 @@
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
 // unseen. The walk is seeded, so that a failure can be walked again, although the app's own timing can make a run
 // part from an earlier one.
+#include "core/storage/Storage.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
@@ -149,6 +150,13 @@ protected:
         sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
         patchLogin({{"user_info", {{"email", k_Address.toStdString()}, {"email_is_verified", true}}}});
         playerId = signInAsGuest(*this);
+        outfitPlayer(membership);
+        arriveAgain();
+    }
+
+    /// Gives the player who is signed in what the outfit gives, for their next sign-in.
+    void outfitPlayer(Membership membership)
+    {
         Commands::run(*this, "standing level=20 coins=3000000 chips=800 loyalty=6000");
         Commands::run(*this, "vip \"A gift for you\" 5000 20");
         Commands::run(*this, "album 1 1201 1202 1203 1204 1205");
@@ -158,14 +166,30 @@ protected:
         sandbox().players().transaction([&] {
             sandbox::clubs::ClubBook book(sandbox());
             const sandbox::clubs::Person person{playerId, "Monkey", 20};
+            // Club names are unique, and a deleted player's club may stay.
+            const QString name = m_players == 0 ? "Monkey Club" : QString("Monkey Club %1").arg(m_players + 1);
             if (membership == Membership::Founder)
-                book.create(person, "Monkey Club", 1, 1, 1, "Bananas for every bingo.");
+                book.create(person, name, 1, 1, 1, "Bananas for every bingo.");
             for (const Json& club : book.clubs()) {
                 if (membership == Membership::Member && club.at("name") == "Night Owls")
                     book.join(club.at("id").get<qint64>(), person);
             }
         });
-        arriveAgain();
+        ++m_players;
+    }
+
+    /// A player deleted in the settings, or whose token was refused, comes back as a new guest of level 1, who would
+    /// find most screens locked; the monkey gives the new player the outfit too, and puts the phone down until the
+    /// next sign-in brings it in.
+    void outfitANewPlayer()
+    {
+        const QString signedIn = Storage::GetInstance().UserID();
+        if (signedIn.isEmpty() || signedIn == playerId)
+            return;
+        playerId = signedIn;
+        note("a new player, " + playerId + ": the outfit, and away 330");
+        outfitPlayer(m_membership);
+        away(330);
     }
 
     void note(const QString& action)
@@ -335,6 +359,7 @@ protected:
         look();
         if (comeBack(*this))
             note("come back");
+        outfitANewPlayer();
     }
 
     /// In the last quarter of its actions, a monkey that has not yet seen every screen heads for them more often.
@@ -350,6 +375,7 @@ protected:
     void play(Membership membership, const List<Screen>& screens)
     {
         m_screens = screens;
+        m_membership = membership;
         // A founder keeps the club, so that the leader's screens stay within reach; the monkey in no club joins and
         // leaves them.
         if (membership == Membership::Founder)
@@ -387,6 +413,9 @@ protected:
     int m_actions = 0;
     /// What the monkey never taps in this run.
     QStringList m_untouched;
+    Membership m_membership = Membership::None;
+    /// How many players the monkey has been given the outfit.
+    int m_players = 0;
     List<Screen> m_screens;
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
