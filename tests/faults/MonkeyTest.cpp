@@ -167,7 +167,8 @@ protected:
             sandbox::clubs::ClubBook book(sandbox());
             const sandbox::clubs::Person person{playerId, "Monkey", 20};
             // Club names are unique, and a deleted player's club may stay.
-            const QString name = m_players == 0 ? "Monkey Club" : QString("Monkey Club %1").arg(m_players + 1);
+            const QString name =
+                m_outfitted.empty() ? "Monkey Club" : QString("Monkey Club %1").arg(m_outfitted.size() + 1);
             if (membership == Membership::Founder)
                 book.create(person, name, 1, 1, 1, "Bananas for every bingo.");
             for (const Json& club : book.clubs()) {
@@ -175,18 +176,22 @@ protected:
                     book.join(club.at("id").get<qint64>(), person);
             }
         });
-        ++m_players;
+        m_outfitted.insert(playerId);
     }
 
     /// A player deleted in the settings, or whose token was refused, comes back as a new guest of level 1, who would
-    /// find most screens locked; the monkey gives the new player the outfit too, and puts the phone down until the
-    /// next sign-in brings it in.
+    /// find most screens locked; the monkey gives a new player the outfit too, and puts the phone down until the next
+    /// sign-in brings it in. (A sign-in with a linked account may bring back a player outfitted before.)
     void outfitANewPlayer()
     {
         const QString signedIn = Storage::GetInstance().UserID();
         if (signedIn.isEmpty() || signedIn == playerId)
             return;
         playerId = signedIn;
+        if (m_outfitted.contains(playerId)) {
+            note("the player " + playerId + " again");
+            return;
+        }
         note("a new player, " + playerId + ": the outfit, and away 330");
         outfitPlayer(m_membership);
         away(330);
@@ -414,8 +419,8 @@ protected:
     /// What the monkey never taps in this run.
     QStringList m_untouched;
     Membership m_membership = Membership::None;
-    /// How many players the monkey has been given the outfit.
-    int m_players = 0;
+    /// The players whom the monkey has given the outfit.
+    QSet<QString> m_outfitted;
     List<Screen> m_screens;
     QSet<QString> m_seen;
     const Screen* m_goal = nullptr;
