@@ -156,6 +156,7 @@ Item {
         height: 300
         dark: true
         opacity: 1 - room.fold
+        visible: opacity > 0
 
         Image { id: icon; objectName: "roomIcon"; x: Theme.space; y: Theme.space; width: 170; height: 170 }
         Image { id: category; anchors { right: icon.right; bottom: icon.bottom; margins: -10 } width: 76; height: 76 }

@@ -7,8 +7,6 @@
 #include "core/events/RoomEvents.h"
 #include "smartfox/Client.h"
 
-#include <QUuid>
-
 SFSClub::SFSClub()
 {
     CLUB_VERSION = 1;
@@ -119,8 +117,7 @@ void SFSClub::CallChangeMind(const QString& comment)
 
 void SFSClub::Donation(int times)
 {
-    // The server knows a donation that is sent again by its id, and charges it once.
-    callRoom(DONATION, {{"donation", qint32(times)}, {"donation_id", QUuid::createUuid().toString(QUuid::Id128)}});
+    callRoom(DONATION, {{"donation", qint32(times)}});
 }
 
 void SFSClub::CheckRequest(const QString& userId, bool agree)

@@ -192,8 +192,7 @@ void UIDonationPage::InitLevelInfo()
         hint = Localization::Localize("club_chat_view_donationpage_tips")
                    .replace("[level]", QString::number(next->level))
                    .replace("[number]", QString::number(next->max_members));
-        // Grouped as every amount of coins in the game.
-        missing = Utils::FormatBalance(double(qint64(next->donation) - m_Club->donation));
+        missing = QString::number(qint64(next->donation) - m_Club->donation);
         m_NextLevelText->setPlainText(Localization::Localize("club_chat_view_donationpage_next") + " " +
                                       QString::number(next->level));
         m_NextMaxMemberText->setPlainText(Localization::Localize("club_chat_view_donationpage_max") + " " +

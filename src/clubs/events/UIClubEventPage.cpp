@@ -1,10 +1,8 @@
 #include "clubs/events/UIClubEventPage.h"
 
-#include "backend/SocialImpl.h"
 #include "clubs/help/UIClubTutorial.h"
-#include "core/diagnostics/QA.h"
+#include "clubs/scene/FavouriteGames.h"
 #include "core/localization/Localization.h"
-#include "core/root/SocialEngine.h"
 #include "core/util/DateText.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/Utils.h"
@@ -13,8 +11,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "lobby/model/LobbyModel.h"
-#include "lobby/popups/GameIcons.h"
 
 REGISTER_QML_TYPE(UIClubEventNode)
 REGISTER_QML_TYPE(UIClubEvent)
@@ -31,7 +27,6 @@ constexpr float k_PulseScale = 1.2f;
 constexpr float k_PulseHalf = 0.7f;
 constexpr double k_PulseEvery = 1.5;
 constexpr float k_PulseSettles = 0.15f;
-const QStringList k_ComingSoon = {"OVERLAY_COMING_SOON_RIBBON", "OVERLAY_COMING_SOON_TEXT"};
 
 QString ordinalOf(int index)
 {
@@ -99,30 +94,16 @@ void UIClubEvent::Init(const ClubEventVO& event)
     SetTime();
     m_Countdown = callRepeating(k_CountdownSeconds, k_CountdownSeconds, [this] { SetTime(); });
     UpdateProgress();
+    // Shown whether it still runs or not: an ended event reads "Ended" rather than leaving a gap.
+    Scene::setActive(item(), true);
 }
 
 void UIClubEvent::BindGameButton()
 {
+    // An event in a game that the lobby does not offer keeps the button as the template has it, without an action.
     m_GameBtn->onClick.clear();
-    const std::shared_ptr<LobbyModel>& lobby = SocialEngine::backend().LobbyModel;
-    if (!lobby)
-        return;
-    std::shared_ptr<LobbyButtonVO> game;
-    for (const std::shared_ptr<LobbyButtonVO>& button : lobby->LobbyFavButtons()) {
-        if (button->id == EventVO->game_id) {
-            game = button;
-            break;
-        }
-    }
-    if (!game)
-        return;
-    m_GameImage->setSprite(game->Sprite ? game->Sprite : GameIcons::ofView(game->ReferenceID));
-    m_GameBtn->onClick.add(this, [game] {
-        if (k_ComingSoon.contains(game->Overlay))
-            return;
-        QA::Log("lobby button name: " + game->ReferenceID);
-        SocialEngine::instance->LoadGameView(game->ReferenceID, game->id);
-    });
+    if (const std::shared_ptr<LobbyButtonVO> game = FavouriteGames::find(EventVO->game_id))
+        FavouriteGames::bind(*m_GameBtn, *m_GameImage, game, this);
 }
 
 void UIClubEvent::Forget()
@@ -148,8 +129,6 @@ void UIClubEvent::SetTime()
     if (remaining > 0) {
         m_EndTime->setPlainText(Localization::Localize("club_chat_view_eventpage_endin") + " " +
                                 TimeUtils::FormatTimeKeepTwo(remaining));
-        if (!Scene::isActiveSelf(item()))
-            Scene::setActive(item(), true);
         return;
     }
     m_EndTime->setPlainText(Localization::Localize("club_chat_view_eventpage_expired"));

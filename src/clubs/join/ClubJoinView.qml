@@ -25,6 +25,8 @@ Item {
         m_BackBtn: back
         m_MemberParent: members
         m_MemberTemplate: Component { MemberRow {} }
+        m_TutorialJoin: joinGuide.tutorial
+        m_TutorialRequest: requestGuide.tutorial
     }
     SocialUserPictureQueue {}
 
@@ -60,4 +62,8 @@ Item {
         GameButton { id: request; objectName: "request"; anchors.centerIn: parent; width: 560; height: 150; tone: "blue"; key: "request" }
         GameButton { id: full; objectName: "full"; anchors.centerIn: parent; width: 560; height: 150; tone: "grey"; key: "club_full_button" }
     }
+
+    // The first clubs a newcomer opens: how the way in works, pointing at its button.
+    ClubGuide { id: joinGuide; objectName: "joinGuide"; anchors.fill: parent; kind: 2; textKey: "club_tutorial_join"; bubbleY: height * 0.42 }
+    ClubGuide { id: requestGuide; objectName: "requestGuide"; anchors.fill: parent; kind: 3; textKey: "club_tutorial_request"; bubbleY: height * 0.42 }
 }

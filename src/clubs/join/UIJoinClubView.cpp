@@ -94,8 +94,10 @@ void UIJoinClubView::Show(const std::shared_ptr<ClubVO>& club)
     m_RequestBtnText->setKey("request");
     if (IsRequested(int(club->id)))
         OnRequestFinished();
-    if (UIClubTutorial* tutorial = isRequest ? m_TutorialRequest : m_TutorialJoin)
-        tutorial->ActiveTutorial();
+    // The guide points at the way in; a tap on it, as on OK, ends the guide.
+    UIClubTutorial* tutorial = isRequest ? m_TutorialRequest : m_TutorialJoin;
+    if (tutorial && tutorial->ActiveTutorial())
+        tutorial->SetTargets({isRequest ? static_cast<QQuickItem*>(m_RequestBtn) : m_JoinBtn});
 }
 
 bool UIJoinClubView::IsRequested(int clubId)

@@ -1,10 +1,10 @@
 #include "clubs/members/UIClubProfilePage.h"
 
 #include "clubs/model/ClubMemberVO.h"
+#include "clubs/scene/FavouriteGames.h"
 #include "core/events/ClubEvents.h"
 #include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
-#include "core/root/ViewVO.h"
 #include "core/storage/Storage.h"
 #include "core/util/DateText.h"
 #include "core/util/Utils.h"
@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "lobby/model/LobbyButtonVO.h"
 
 REGISTER_QML_TYPE(UIClubProfilePage)
 
@@ -23,16 +24,6 @@ const QColor k_NotUsable(200, 200, 200, 128);
 void showTip(const char* key)
 {
     Events::instance().Raise(ShowScrollTips{{"message", Localization::Localize(key)}});
-}
-
-/// The lobby's game of that id, or null for one that the lobby does not offer.
-const ViewVO* gameView(int gameId)
-{
-    for (const ViewVO* view : SocialEngine::instance->views) {
-        if (view && view->GameID == gameId)
-            return view;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -88,20 +79,22 @@ void UIClubProfilePage::Show(const std::shared_ptr<ClubMemberVO>& member, const 
 
 void UIClubProfilePage::showFavouriteGames(const ClubMemberVO& member)
 {
+    // The page is reused from member to member: a game that the lobby does not offer hides its button, so that no
+    // button keeps the previous member's game.
     int shown = 0;
     for (int index = 0; index < m_GameButtons.count(); ++index) {
         Button* button = m_GameButtons[index];
-        const ViewVO* game = index < member.favorite_games.count() ? gameView(member.favorite_games[index]) : nullptr;
+        const std::shared_ptr<LobbyButtonVO> game =
+            index < member.favorite_games.count() ? FavouriteGames::find(member.favorite_games[index]) : nullptr;
         Scene::setActive(button, game != nullptr);
         button->onClick.clear();
         if (!game)
             continue;
         ++shown;
-        const QString name = game->Name();
-        const int gameId = game->GameID;
         if (auto* label = Scene::findInChildren<Label>(button))
-            label->setKey("game_id_" + QString::number(gameId));
-        button->onClick.add(this, [name, gameId] { SocialEngine::instance->LoadGameView(name, gameId); });
+            label->setKey("game_id_" + QString::number(game->id));
+        if (auto* picture = Scene::findInChildren<Image>(button))
+            FavouriteGames::bind(*button, *picture, game, this);
     }
     Scene::setActive(m_FavoriteGameText, shown == 0);
 }

@@ -3,6 +3,7 @@
 #include "bingo/connection/SFSServer.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
+#include "ui/effects/EffectManager.h"
 
 REGISTER_QML_TYPE(ClubLoading)
 REGISTER_QML_TYPE(ClubLoadingEffect)
@@ -55,11 +56,58 @@ void ClubLoadingEffect::onEnable()
         StartLoad();
 }
 
+namespace {
+
+constexpr auto k_WaitVeil = "effect_loader";
+constexpr double k_AboveVeil = 1000;
+
+} // namespace
+
 void ClubHomeButton::OnHomeClick()
 {
+    if (const std::function<void()> beforeClosing = std::exchange(m_BeforeClosing, {}))
+        beforeClosing();
     if (m_Server)
         std::exchange(m_Server, nullptr)->Disconnect();
+    // The closed line answers nothing more: its wait ends here, and the button goes with the scene.
+    if (m_IsLifted) {
+        lower();
+        if (const Ref<EffectManager> effects = EffectManager::getInstance())
+            effects->removeByName(k_WaitVeil);
+    }
     loadLobby();
+}
+
+void ClubHomeButton::onLateFrame()
+{
+    // A reply that is late veils the whole screen; home stands above that veil, where it was, so that a finger can
+    // always leave the wait.
+    const Ref<EffectManager> effects = EffectManager::getInstance();
+    const bool veiled = effects && effects->IsEffectActive(k_WaitVeil);
+    if (m_IsLifted && !m_Place)
+        return destroyObject();
+    if (veiled && !m_IsLifted)
+        lift(effects->getLayer(eEffectLayer::PopupEffect));
+    else if (!veiled && m_IsLifted)
+        lower();
+}
+
+void ClubHomeButton::lift(QQuickItem* layer)
+{
+    if (!layer || !item()->parentItem())
+        return;
+    m_Place = item()->parentItem();
+    m_IsLifted = true;
+    Scene::setParent(item(), layer);
+    item()->setZ(k_AboveVeil);
+}
+
+void ClubHomeButton::lower()
+{
+    m_IsLifted = false;
+    item()->setZ(0);
+    if (m_Place)
+        Scene::setParent(item(), std::exchange(m_Place, nullptr).get());
 }
 
 #include "moc_ClubLoading.cpp"

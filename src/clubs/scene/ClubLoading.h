@@ -55,8 +55,21 @@ class ClubHomeButton : public HomeButton {
 
 public:
     void OnHomeClick() override;
-    void SetServer(SFSServer* server) { m_Server = server; }
+    /// `beforeClosing` runs while the line is still open, so that what the open pages still owe the server goes out.
+    void SetServer(SFSServer* server, std::function<void()> beforeClosing = {})
+    {
+        m_Server = server;
+        m_BeforeClosing = std::move(beforeClosing);
+    }
 
 private:
+    void onLateFrame() override;
+    void lift(QQuickItem* layer);
+    void lower();
+
     SFSServer* m_Server = nullptr;
+    std::function<void()> m_BeforeClosing;
+    /// Where the button stands while no wait veils the screen; set while it stands above the veil.
+    Ref<QQuickItem> m_Place;
+    bool m_IsLifted = false;
 };

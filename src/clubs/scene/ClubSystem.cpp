@@ -106,7 +106,7 @@ void ClubSystem::onStart()
     m_Model->ChatMessageData.reset();
     Connect();
     for (ClubHomeButton* home : Scene::findAllInChildren<ClubHomeButton>(item(), Scene::Search::WithInactive))
-        home->SetServer(m_Server.get());
+        home->SetServer(m_Server.get(), guarded(this, [this] { ClosePages(); }));
     // The scene shows its own balances.
     if (const Ref<UIManager> header = UIManager::GetInstance(); header && header->m_CurrentBar) {
         Scene::setActive(header->m_CurrentBar, false);
@@ -141,6 +141,13 @@ void ClubSystem::onDestroy()
 bool ClubSystem::isOwnUser(const QString& userId) const
 {
     return userId == Storage::GetInstance().UserID();
+}
+
+void ClubSystem::ClosePages()
+{
+    // The player's edited comment is sent as the profile closes.
+    if (m_ClubProfilePage && m_ClubProfilePage->isActive())
+        m_ClubProfilePage->Close();
 }
 
 void ClubSystem::ReturnToLobby()

@@ -99,6 +99,8 @@ private:
     template <class Event> void listen(void (ClubSystem::*handler)(const GameEvent&));
     void Connect();
     void ReturnToLobby();
+    /// Closes the pages that still have something to send, before the line closes.
+    void ClosePages();
     void InitView();
     void UpdateClubList();
     void UpdateCloseButton();
@@ -144,6 +146,8 @@ private:
     std::unique_ptr<SFSClub> m_Server;
     std::shared_ptr<ClubModel> m_Model;
     bool m_IsMember = false;
+    /// A create is out and unanswered.
+    bool m_IsCreating = false;
     std::shared_ptr<ClubVO> m_CurrentClub;
     List<std::shared_ptr<ClubVO>> m_ClubVOs;
     List<Ref<UIClubBtn>> m_ClubBtns;

@@ -228,6 +228,9 @@ void ClubSystem::OnJoinClub(const GameEvent& event)
 
 void ClubSystem::CreateClub()
 {
+    // One create at a time: a second would find the player already in the first one's club.
+    if (m_IsCreating)
+        return;
     if (Storage::GetInstance().Coins() < m_CreateCost)
         return lowBalance("coin", "create_club");
     const QString name = m_ClubName->text();
@@ -242,6 +245,8 @@ void ClubSystem::CreateClub()
                           {"describe", m_ClubDesc->text()},
                           {"guard_days", guardDays},
                           {"type", m_InviteType->page() + 1}});
+    m_IsCreating = true;
+    m_CreateClubBtn->setInteractable(false);
 }
 
 void ClubSystem::CheckClubName(const QString& text)
@@ -252,6 +257,8 @@ void ClubSystem::CheckClubName(const QString& text)
 
 void ClubSystem::OnServerCreateClub(const GameEvent& event)
 {
+    m_IsCreating = false;
+    m_CreateClubBtn->setInteractable(true);
     if (event.param["result"].toBool()) {
         m_IsMember = true;
         Events::instance().Raise(CommonUpdateCoins());

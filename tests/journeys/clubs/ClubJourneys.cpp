@@ -1,8 +1,12 @@
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/help/UIClubTutorial.h"
+#include "clubs/members/UIClubMember.h"
+#include "clubs/members/UIClubProfilePage.h"
+#include "clubs/model/ClubMemberVO.h"
 #include "core/events/ClubEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
 #include "sandbox/game/GameServer.h"
@@ -250,6 +254,97 @@ TEST_F(ClubJourney, AWaitOnTheClubServerVeilsThePageAndHoldsItsTapsUntilTheAnswe
     wait("join");
     waitGone("clubLoadingBar");
     EXPECT_TRUE(isReachable(find("join")));
+}
+
+TEST_F(ClubJourney, HomeLeavesAWaitThatNeverEnds)
+{
+    arriveWith(10, 0);
+    openClubs();
+    fault("command get_member_list ignore");
+    tapClub("Night Owls");
+    step(6);
+    EXPECT_TRUE(find("clubLoadingBar"));
+    EXPECT_FALSE(isReachable(find("clubRow#1")));
+    // The late reply's veil covers the page too, but not home; leaving ends that wait.
+    EXPECT_TRUE(find("effect_loader"));
+    EXPECT_TRUE(isReachable(find("clubHome")));
+    tap("clubHome");
+    waitForLobby();
+    step(1);
+    EXPECT_FALSE(find("effect_loader"));
+    EXPECT_FALSE(find("clubHome"));
+    tap("clubButton");
+    wait("clubList");
+}
+
+TEST_F(ClubJourney, ASecondTapOnCreateWhileTheFirstIsOutSendsNothing)
+{
+    arriveWith(10, 60'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Early Birds");
+    fault("command create_vip_club delay 2");
+    tap("create");
+    step(0.5);
+    tap("create");
+    wait("clubRoom");
+    step(2);
+    EXPECT_EQ(sent("create_vip_club"), 1u);
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    waitForText("coins", "10,000");
+}
+
+TEST_F(ClubJourney, WithTheHeaderFoldedTheTopBarsHelpTakesItsTap)
+{
+    joinNightOwls();
+    tap("fold");
+    step(0.6);
+    EXPECT_TRUE(isReachable(find("clubHelp")));
+    EXPECT_FALSE(isReachable(find("clubInfo")));
+    tap("clubHelp");
+    wait("infoPage");
+}
+
+TEST_F(ClubJourney, AnEditedCommentGoesOutWhenTheSceneIsLeftByBackWithTheProfileOpen)
+{
+    joinNightOwls();
+    for (int row = 0; row < count("clubRoom/memberRow"); ++row) {
+        const QString name = "memberRow#" + QString::number(row);
+        if (Scene::require<UIClubMember>(find(name))->MemberVO->user_id == Storage::GetInstance().UserID()) {
+            tap(name);
+            break;
+        }
+    }
+    wait("profile");
+    type("profileComment", "Back after dinner");
+    back();
+    waitForLobby();
+    waitUntil("the comment", [&] { return sent("comment") == 1; });
+    EXPECT_EQ(sandbox().traffic().extensionRequests("comment").front().params.getString("comment"),
+              "Back after dinner");
+}
+
+TEST_F(ClubJourney, AFavouriteGameIsOneOfTheLobbysAndAnUnknownOneHidesItsButton)
+{
+    joinNightOwls();
+    tap("memberRow#1");
+    wait("profile");
+    auto* page = Scene::findInChildren<UIClubProfilePage>(find("profile"));
+    const auto member = std::make_shared<ClubMemberVO>(*Scene::require<UIClubMember>(find("memberRow#1"))->MemberVO);
+    // An id of nothing names no game of the lobby, nor does one it does not offer.
+    for (const int unknown : {0, 999}) {
+        member->favorite_games = {1};
+        page->Show(member, {});
+        EXPECT_TRUE(find("favouriteGame"));
+        member->favorite_games = {unknown};
+        page->Show(member, {});
+        EXPECT_FALSE(find("favouriteGame")) << unknown;
+    }
+    member->favorite_games = {1};
+    page->Show(member, {});
+    tap("favouriteGame");
+    wait("popup_game_loader");
+    waitUntil("the classic room", [] { return SocialEngine::instance->getCurrentViewName() == "Multiplayer1"; });
 }
 
 TEST_F(ClubJourney, FoldingTheHeaderAwayAndBackKeepsTheNewestLineInView)

@@ -59,15 +59,6 @@ Item {
         width: parent.width
         height: 150
 
-        IconButton {
-            objectName: "clubHome"
-            x: Theme.space
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "icons/home"
-            onClicked: home.OnHomeClick()
-
-            ClubHomeButton { id: home }
-        }
         Row {
             anchors.centerIn: parent
             spacing: Theme.space
@@ -204,7 +195,8 @@ Item {
     }
 
     ClubJoinView { id: joinView; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false }
-    ClubRoomView { id: room; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false; onChooseIcon: (anchor) => system.OnRoomClickSettingSymbol(anchor) }
+    // Clipped, so that the header it folds away above its top neither shows over the top bar nor takes its taps.
+    ClubRoomView { id: room; clip: true; y: scene.pageTop; width: parent.width; height: parent.height - y; visible: false; onChooseIcon: (anchor) => system.OnRoomClickSettingSymbol(anchor) }
     ClubProfile { id: profile; anchors.fill: parent; visible: false }
     ClubIconChooser { id: chooser; anchors.fill: parent; visible: false }
     ClubInfoPage { id: info; anchors.fill: parent; visible: false }
@@ -223,6 +215,17 @@ Item {
             id: loadingBar
             anchors.centerIn: parent
         }
+    }
+
+    // Home stands above the wait's veil and every page, so that a wait that never ends can always be left.
+    IconButton {
+        objectName: "clubHome"
+        x: Theme.space
+        y: (bar.height - height) / 2
+        icon: "icons/home"
+        onClicked: home.OnHomeClick()
+
+        ClubHomeButton { id: home }
     }
 
     // The one-line tip that any page can raise.

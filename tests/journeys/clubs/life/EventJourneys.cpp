@@ -4,6 +4,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -121,6 +122,16 @@ TEST_F(EventJourney, ARowsGoalsBarsAndCountdownFollowItsFigures)
 {
     joinNightOwls();
     openPage();
+    // A row never shown before shows its event also when that event has ended; the row beyond stays hidden.
+    ASSERT_EQ(page().rows().count(), 3);
+    EXPECT_FALSE(page().rows()[1]->isActive());
+    List<ClubEventVO> endedToo{eventOf(10'000, 0, {1'000}), eventOf(10'000, 0, {1'000}, -60)};
+    page().Init(endedToo);
+    EXPECT_TRUE(page().rows()[1]->isActive());
+    EXPECT_TRUE(isReachable(page().rows()[1]->m_InfoBtn));
+    EXPECT_EQ(page().rows()[1]->m_EndTime->text(), "Ended");
+    EXPECT_FALSE(page().rows()[2]->isActive());
+
     // Both rows are shown; the multiplier of the club's level grows each goal's coins, cut to a whole number.
     List<ClubEventVO> events{eventOf(0, 0, {1'000, 5'000, 10'000}), eventOf(2'000, 2'000, {1'000, 2'000})};
     page().m_LevelCoinsMulti = 1.5;
