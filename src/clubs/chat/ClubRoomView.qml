@@ -116,9 +116,36 @@ Item {
             ChatCard {
                 id: card
                 objectName: "categoryMessage"
-                UIChatCategoryChangeMessage { m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_MsgTextMesh02: card.textLabel; m_ArrowUP: up; m_ArrowDown: down }
-                Image { id: up; width: 80; height: 80; source: "icons/arrow_up"; color: Theme.good; visible: false }
-                Image { id: down; width: 80; height: 80; source: "icons/arrow_down"; color: Theme.bad; visible: false }
+                UIChatCategoryChangeMessage { m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_MsgTextMesh02: card.textLabel; m_ArrowUP: up; m_ArrowDown: down; m_Highlight: light; m_Animator: moves }
+                // A league won shines behind its badge.
+                Glow { id: light; objectName: "categoryHighlight"; parent: card.picture; anchors.centerIn: parent; z: -1; width: 190; color: Theme.goldLight; visible: false }
+                Item {
+                    width: 80
+                    height: 80
+
+                    Image { id: up; objectName: "categoryUp"; width: 80; height: 80; source: "icons/arrow_up"; color: Theme.good; visible: false }
+                    Image { id: down; objectName: "categoryDown"; width: 80; height: 80; source: "icons/arrow_down"; color: Theme.bad; visible: false }
+                }
+                Animator {
+                    id: moves
+                    // The arrow bounces three times the way the club went.
+                    AnimatorState {
+                        name: "CategoryUp"
+                        SequentialAnimation {
+                            loops: 3
+                            NumberAnimation { target: up; property: "y"; from: 0; to: -18; duration: 300; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: up; property: "y"; to: 0; duration: 300; easing.type: Easing.InQuad }
+                        }
+                    }
+                    AnimatorState {
+                        name: "CategoryDown"
+                        SequentialAnimation {
+                            loops: 3
+                            NumberAnimation { target: down; property: "y"; from: 0; to: 18; duration: 300; easing.type: Easing.OutQuad }
+                            NumberAnimation { target: down; property: "y"; to: 0; duration: 300; easing.type: Easing.InQuad }
+                        }
+                    }
+                }
             }
         }
         m_RequestMessagePrefab: Component {

@@ -8,6 +8,7 @@
 #include "core/events/ClubEvents.h"
 #include "core/localization/Localization.h"
 #include "core/util/Utils.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -378,9 +379,14 @@ void UIChatCategoryChangeMessage::InitUI(const UIClubChatView& view, const ClubC
         if (m_MsgTextMesh02)
             m_MsgTextMesh02->setKey(key);
     };
+    const auto play = [this](const char* state) {
+        if (m_Animator)
+            m_Animator->play(state);
+    };
     switch (message.MessageTemplateId) {
     case 10:
         mark(m_ArrowUP, true), mark(m_ArrowDown, false), mark(m_Highlight, true);
+        play("CategoryUp");
         second("ClubMessage_CategoryChange_UpMsg");
         break;
     case 11:
@@ -389,6 +395,7 @@ void UIChatCategoryChangeMessage::InitUI(const UIClubChatView& view, const ClubC
         break;
     case 12:
         mark(m_ArrowUP, false), mark(m_ArrowDown, true), mark(m_Highlight, false);
+        play("CategoryDown");
         second("ClubMessage_CategoryChange_DownMsg");
         break;
     default: break;

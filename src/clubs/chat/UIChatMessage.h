@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Sprite.h"
 
+class Animator;
 class Button;
 class ClubChatMessageVO;
 class ClubMemberVO;
@@ -154,6 +155,8 @@ public:
     WIRED_OPTIONAL(QQuickItem*, m_Highlight) = nullptr;
     WIRED_OPTIONAL(QQuickItem*, m_ArrowUP) = nullptr;
     WIRED_OPTIONAL(QQuickItem*, m_ArrowDown) = nullptr;
+    /// Plays "CategoryUp" or "CategoryDown" for a club that moved.
+    WIRED_OPTIONAL(Animator*, m_Animator) = nullptr;
 
     void Init(UIClubChatView& view, const std::shared_ptr<ClubChatMessageVO>& message) override;
     virtual void InitUI(const UIClubChatView& view, const ClubChatMessageVO& message);

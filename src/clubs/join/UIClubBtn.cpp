@@ -30,6 +30,11 @@ void UIClubBtn::ShowButton(const std::shared_ptr<ClubVO>& club)
 {
     setActive(true);
     m_ClubVO = club;
+    // A reused row is lit only once it is the player's again.
+    if (m_HighLightImage) {
+        Tween::killAll(m_HighLightImage);
+        Scene::setActive(m_HighLightImage, false);
+    }
     // The name is the players' own, so it is shown as it stands.
     m_ClubName->setPlainText(club->name);
     m_InviteType->setPlainText(ClubSystem::GetInviteTypeText(club->type));

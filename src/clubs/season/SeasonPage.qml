@@ -55,7 +55,8 @@ Item {
             height: 250
             spacing: (categories.width - 4 * 230) / 3
 
-            Repeater { model: 4; SeasonCategory {} }
+            // As many as there are league badges; those the season does not use stay hidden.
+            Repeater { model: 8; SeasonCategory {} }
         }
     }
 

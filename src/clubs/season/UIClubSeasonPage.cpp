@@ -33,10 +33,10 @@ constexpr float k_PulseSeconds = 1;
 constexpr double k_RewardTipsAbove = 50;
 /// Once the player's club has lit up, its tip shows for five seconds.
 constexpr double k_TipSeconds = 5;
-/// Where the tip stands from the middle of the player's row, y up: to the left, and under the row, so that the row
-/// stays in sight.
+/// Where the tip stands from the middle of the player's row, y up: as far left as the screen allows, and just above
+/// the middle.
 constexpr double k_TipX = -800;
-constexpr double k_TipY = -105;
+constexpr double k_TipY = 50;
 
 /// Seconds left of the season; none when there is no end.
 double secondsUntil(const QDateTime& end)
@@ -64,6 +64,7 @@ void UIClubSeasonCategory::Init(const CategoryVO& category, const Sprite& icon)
     m_Text->setPlainText(
         Localization::Localize("ClubSeasonCategoryClubs").replace(ClubChatConstant::KeyNumber, category.ClubCount));
     m_Icon->setSprite(icon);
+    setActive(true);
 }
 
 void UIClubSeasonCategory::OnSelected()
@@ -159,6 +160,8 @@ void UIClubSeasonPage::showCategories()
         entry.Init(category,
                    m_CategoryIconData ? m_CategoryIconData->GetSpriteVoById(category.ID.toInt()).m_Sprite : Sprite());
     }
+    for (int index = int(categories.count()); index < m_Categories.count(); ++index)
+        m_Categories[index]->setActive(false);
     if (m_CategoryIndex >= ONE_PAGE_CateGory_AMOUNT) {
         const double entries = m_Categories.count();
         m_CategoryScroll->setHorizontalPosition(

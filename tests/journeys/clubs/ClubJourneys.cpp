@@ -256,6 +256,47 @@ TEST_F(ClubJourney, AWaitOnTheClubServerVeilsThePageAndHoldsItsTapsUntilTheAnswe
     EXPECT_TRUE(isReachable(find("join")));
 }
 
+TEST_F(ClubJourney, TheFirstOpenAndRequestClubsEachExplainTheirWayInOnceAndAFullOneDoesNot)
+{
+    arriveWith(10, 0);
+    openClubs();
+    tapClub("Full House Friends");
+    wait("full");
+    step(1.2);
+    EXPECT_FALSE(find("joinGuide"));
+    tap("back");
+
+    // Pointed at, the way in stays tappable above the dark layer, and OK ends the guide.
+    tapClub("Night Owls");
+    wait("joinGuide/guideOk", 2);
+    EXPECT_TRUE(text("joinGuide").contains("tap Join")) << text("joinGuide").toStdString();
+    EXPECT_TRUE(isReachable(find("join")));
+    EXPECT_FALSE(isReachable(find("back")));
+    tap("joinGuide/guideOk");
+    waitGone("joinGuide");
+    EXPECT_TRUE(isReachable(find("back")));
+    tap("back");
+    tapClub("Night Owls");
+    wait("join");
+    step(1.2);
+    EXPECT_FALSE(find("joinGuide"));
+    tap("back");
+
+    // The request's guide ends with a tap on the button it lifts, which also asks.
+    tapClub("Lucky Daubers");
+    wait("requestGuide/guideOk", 2);
+    EXPECT_TRUE(text("requestGuide").contains("Ask to join")) << text("requestGuide").toStdString();
+    tap("request");
+    waitGone("requestGuide");
+    waitForText("request", "Pending");
+    EXPECT_EQ(sent("request_join_club"), 1u);
+    tap("back");
+    tapClub("Lucky Daubers");
+    wait("request");
+    step(1.2);
+    EXPECT_FALSE(find("requestGuide"));
+}
+
 TEST_F(ClubJourney, HomeLeavesAWaitThatNeverEnds)
 {
     arriveWith(10, 0);

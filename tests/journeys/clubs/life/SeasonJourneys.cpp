@@ -1,5 +1,6 @@
 #include "clubs/model/ClubModel.h"
 #include "core/localization/Localization.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -132,6 +133,12 @@ TEST_F(SeasonJourney, TheWeeksEndChangesTheCategoryAndItsRewardIsCollectedOnce)
     };
     EXPECT_TRUE(line("categoryMessage", "cardTitle").endsWith("1st"))
         << line("categoryMessage", "cardTitle").toStdString();
+    // Up a league: its arrow bounces and its badge shines.
+    QQuickItem* moved = newest("categoryMessage");
+    EXPECT_TRUE(Scene::findChild(moved, "categoryUp")->isVisible());
+    EXPECT_FALSE(Scene::findChild(moved, "categoryDown")->isVisible());
+    EXPECT_TRUE(Scene::findChild(moved, "categoryHighlight")->isVisible());
+    EXPECT_EQ(Scene::findInChildren<Animator>(moved, Scene::Search::WithInactive)->currentState(), "CategoryUp");
     EXPECT_TRUE(line("seasonEndMessage", "cardTitle").startsWith("1st"));
     tap(collect);
     waitForText("coins", "101,000");
@@ -207,6 +214,46 @@ TEST_F(SeasonJourney, AnEndedSeasonReadsNoTimeAndAShorterRewardListHidesTheRowsB
     EXPECT_FALSE(find("seasonButton"));
     tap("seasonEndButton");
     waitForText("scrollTipText", Localization::Localize("club_chatview_tips_season_notactive"));
+}
+
+TEST_F(SeasonJourney, FiveLeaguesAllShowAndAfterARankChangeOnlyTheOwnRowIsLit)
+{
+    bool overtaken = false;
+    sandbox().traffic().rewriteReplies("get_club_season", [&](nlohmann::ordered_json& reply) {
+        nlohmann::ordered_json fifth = reply["category_list"].back();
+        fifth["id"] = 5;
+        fifth["current_category"] = "0";
+        reply["category_list"].push_back(fifth);
+        // A rival passes Night Owls.
+        if (overtaken) {
+            std::swap(reply["club_list"][0], reply["club_list"][1]);
+            reply["club_list"][0]["rank"] = 1;
+            reply["club_list"][1]["rank"] = 2;
+        }
+    });
+    enterNightOwls(1'000);
+    openSeason();
+    finishTour();
+    EXPECT_EQ(count("seasonCategory"), 5);
+    EXPECT_TRUE(find("seasonCategory#0/categoryLight"));
+    tap("seasonReturn");
+    openSeason();
+    wait("seasonClub#0/highlight");
+    // The tip stands with its top just above the middle of the row.
+    waitForText("seasonPage/tipsText01", Localization::Localize("Club_SeasonPage_ClubBtnWinningTips"), 4);
+    const QQuickItem* row = find("seasonClub#0");
+    const QQuickItem* tip = find("seasonPage/tips");
+    EXPECT_NEAR(tip->mapToItem(row, {0, 0}).y(), row->height() / 2 - 50, 1);
+    EXPECT_GE(tip->mapToItem(Scene::root(), {0, 0}).x(), 0);
+    tap("seasonReturn");
+
+    overtaken = true;
+    step(181);
+    tap("seasonButton");
+    wait("seasonPage");
+    EXPECT_EQ(text("seasonClub#1/clubName"), "Night Owls");
+    wait("seasonClub#1/highlight");
+    EXPECT_FALSE(find("seasonClub#0/highlight"));
 }
 
 } // namespace
