@@ -1,6 +1,7 @@
 // The lobby's banners: popup contents with a featured trigger, and the pictures that the content host draws for them.
 // A content is shown from yesterday for "shown_days" (or "shown_seconds"); "ends_in_hours" and "starts_in_hours" give
-// its countdowns.
+// its countdowns. One with a "min_level" goes only to players of that level or more, such as those that lead into the
+// clubs.
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Json.h"
@@ -28,6 +29,9 @@ QString artUrl(Call& call, const Json& art)
 void describeBanners(Call& call)
 {
     for (Json banner : call.fixture("banners").at("list")) {
+        if (banner.value("min_level", 0) > call.player().level)
+            continue;
+        banner.erase("min_level");
         const qint64 now = call.now();
         banner["type"] = "popup";
         banner["art"] =

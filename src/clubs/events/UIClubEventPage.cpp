@@ -48,8 +48,9 @@ void UIClubEventNode::Init(const ClubEventVO::Goal& goal, int index)
     m_RewardCoins->setText(QString(k_CoinSprite) + " " + Utils::FormatLongNumber(double(coins)));
     m_RewardLeaguePoints->setText(QString(k_LeaguePointsSprite) + " " +
                                   Utils::FormatLongNumber(double(goal.club_reward_league_points)));
-    m_Target->setText(ordinalOf(index) + " goal\n" + k_LeaguePointsSprite + " " +
-                      Utils::FormatLongNumber(double(goal.value)));
+    // The word for a goal is the language's own, around its ordinal.
+    m_Target->setText(Localization::Localize("club_chat_view_eventpage_goal").replace("[number]", ordinalOf(index)) +
+                      "\n" + k_LeaguePointsSprite + " " + Utils::FormatLongNumber(double(goal.value)));
 }
 
 void UIClubEventNode::SetFinished()

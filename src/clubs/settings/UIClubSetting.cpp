@@ -41,7 +41,7 @@ void UIClubSetting::Init(std::shared_ptr<ClubVO> club, std::function<void(const 
     m_GuardDays = std::move(guardDays);
     QStringList days;
     for (const int value : m_GuardDays)
-        days.append(QString::number(value) + " " + Localization::Localize("days"));
+        days.append(ClubSystem::GuardDaysText(value));
     m_GuardDay->setTexts(days);
     m_InviteType->setTexts({ClubSystem::GetInviteTypeText(int(ClubVO::InviteType::Join)),
                             ClubSystem::GetInviteTypeText(int(ClubVO::InviteType::Invite))});

@@ -1,12 +1,15 @@
+#include "backend/contents/PopupVO.h"
 #include "clubs/events/UIClubEventPage.h"
 #include "clubs/help/UIClubTutorial.h"
 #include "clubs/members/UIClubMember.h"
+#include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "lobby/banners/LobbyDynamicImagePopup.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "sandbox/clubs/ClubPoints.h"
 #include "tests/journeys/clubs/ClubJourney.h"
@@ -33,6 +36,19 @@ protected:
         if (find("eventPage/guideOk"))
             tap("eventPage/guideOk");
         waitGone("eventPage/guideOk");
+    }
+    /// Waits for the lobby's strip to turn to that banner, and taps it.
+    void tapBanner(const QString& name)
+    {
+        for (int tries = 0; tries < 80; ++tries) {
+            for (int index = 0; index < count("lobby_banner"); ++index) {
+                QQuickItem* banner = find("lobby_banner#" + QString::number(index));
+                if (Scene::require<LobbyDynamicImagePopup>(banner)->content()->Name == name && isReachable(banner))
+                    return tap(banner);
+            }
+            step(0.5);
+        }
+        FAIL() << "no banner " << name.toStdString();
     }
     UIClubEventPage& page() const { return *Scene::findInChildren<UIClubEventPage>(find("eventPage")); }
     UIClubEvent& row() const { return *page().rows().front(); }
@@ -170,6 +186,15 @@ TEST_F(EventJourney, ARowsGoalsBarsAndCountdownFollowItsFigures)
     page().ClickOpenItem(&twoGoals);
     EXPECT_FALSE(twoGoals.Expand);
 
+    // The word for a goal is the language's own, after its ordinal.
+    EXPECT_EQ(empty.nodes()[1]->m_Target->shownText().section('\n', 0, 0), "2nd goal");
+    Localization::instance().SelectLanguage(eLocalizationLanguages::Filipino);
+    Localization::instance().LoadLanguage();
+    page().Init(events);
+    EXPECT_EQ(empty.nodes()[0]->m_Target->shownText().section('\n', 0, 0), "Ika-1 layunin");
+    Localization::instance().SelectLanguage(eLocalizationLanguages::English);
+    Localization::instance().LoadLanguage();
+
     // An event whose end has passed says so at once.
     List<ClubEventVO> over{eventOf(10'000, 0, {1'000}, -60)};
     page().Init(over);
@@ -207,7 +232,7 @@ TEST_F(EventJourney, ANewcomerReadsTheLeaguePointsThenTheSeasonAndOnlyThenTheBan
     waitForLobby();
 
     // Not before the season's guide is read too: the request is then forgotten.
-    SocialEngine::instance->LoadClubView("EventPage");
+    tapBanner("club_event");
     wait("clubRoom");
     wait("seasonRoomGuide/guideOk");
     EXPECT_FALSE(find("eventPage"));
@@ -226,7 +251,14 @@ TEST_F(EventJourney, ANewcomerReadsTheLeaguePointsThenTheSeasonAndOnlyThenTheBan
     tap("clubHome");
     waitForLobby();
 
-    SocialEngine::instance->LoadClubView("EventPage");
+    // The club's own banner opens the room as it is; the event's opens its page.
+    tapBanner("club");
+    wait("clubRoom");
+    step(1);
+    EXPECT_FALSE(find("eventPage"));
+    tap("clubHome");
+    waitForLobby();
+    tapBanner("club_event");
     wait("eventPage");
 }
 

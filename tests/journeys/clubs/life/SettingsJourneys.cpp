@@ -22,12 +22,18 @@ TEST_F(SettingsJourney, TheLeaderMakesTheClubInviteOnlyWithANewIconAndTheFormClo
 {
     leadNewClub();
     EXPECT_EQ(text("roomJoinType"), "Open to all");
+    // One day is a day, in the tip as on the form.
+    tap("clubInfo");
+    EXPECT_EQ(text("tipsText03"), "Whoever leaves waits 1 day to come back");
+    press({20, 1500});
+    release({20, 1500});
+    waitGone("tips");
 
     tap("openSettings");
     wait("clubSettings");
     step(0.2);
     EXPECT_EQ(text("settingsName"), "Quiet Corner");
-    EXPECT_EQ(text("settingsGuardDays/choice"), "1 days");
+    EXPECT_EQ(text("settingsGuardDays/choice"), "1 day");
     tap("settingsJoinType/next");
     tap("settingsGuardDays/next");
     tap("settingsGuardDays/next");
