@@ -178,7 +178,8 @@ Item {
     Panel {
         id: header
         x: Theme.space
-        y: -room.fold * (height + Theme.space)
+        // Folded, it leaves the club's buttons at the top of the room.
+        y: -room.fold * (height + Theme.spaceSmall)
         width: parent.width - 2 * Theme.space
         height: 300
         dark: true

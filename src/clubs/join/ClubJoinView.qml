@@ -58,8 +58,9 @@ Item {
         width: parent.width
         height: 150
 
-        GameButton { id: join; objectName: "join"; anchors.centerIn: parent; width: 560; height: 150; key: "club_join_button" }
-        GameButton { id: request; objectName: "request"; anchors.centerIn: parent; width: 560; height: 150; tone: "blue"; key: "request" }
+        // Placed, not anchored: a guide lifts them where they stand.
+        GameButton { id: join; objectName: "join"; x: (parent.width - width) / 2; width: 560; height: 150; key: "club_join_button" }
+        GameButton { id: request; objectName: "request"; x: (parent.width - width) / 2; width: 560; height: 150; tone: "blue"; key: "request" }
         GameButton { id: full; objectName: "full"; anchors.centerIn: parent; width: 560; height: 150; tone: "grey"; key: "club_full_button" }
     }
 

@@ -48,6 +48,7 @@ Item {
     ScrollView {
         id: categories
         objectName: "seasonCategories"
+        horizontal: true
         anchors { top: back.bottom; topMargin: Theme.space; left: parent.left; right: parent.right; leftMargin: Theme.space; rightMargin: Theme.space }
         height: 250
 

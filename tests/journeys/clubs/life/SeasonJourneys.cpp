@@ -135,10 +135,16 @@ TEST_F(SeasonJourney, TheWeeksEndChangesTheCategoryAndItsRewardIsCollectedOnce)
         << line("categoryMessage", "cardTitle").toStdString();
     // Up a league: its arrow bounces and its badge shines.
     QQuickItem* moved = newest("categoryMessage");
-    EXPECT_TRUE(Scene::findChild(moved, "categoryUp")->isVisible());
-    EXPECT_FALSE(Scene::findChild(moved, "categoryDown")->isVisible());
-    EXPECT_TRUE(Scene::findChild(moved, "categoryHighlight")->isVisible());
-    EXPECT_EQ(Scene::findInChildren<Animator>(moved, Scene::Search::WithInactive)->currentState(), "CategoryUp");
+    const auto isShown = [&](const char* part) {
+        const QQuickItem* item = Scene::findChild(moved, part);
+        return item && item->isVisible();
+    };
+    EXPECT_TRUE(isShown("categoryUp"));
+    EXPECT_FALSE(isShown("categoryDown"));
+    EXPECT_TRUE(isShown("categoryHighlight"));
+    const Animator* bounce = Scene::findInChildren<Animator>(moved, Scene::Search::WithInactive);
+    ASSERT_TRUE(bounce);
+    EXPECT_EQ(bounce->currentState(), "CategoryUp");
     EXPECT_TRUE(line("seasonEndMessage", "cardTitle").startsWith("1st"));
     tap(collect);
     waitForText("coins", "101,000");
@@ -236,6 +242,12 @@ TEST_F(SeasonJourney, FiveLeaguesAllShowAndAfterARankChangeOnlyTheOwnRowIsLit)
     finishTour();
     EXPECT_EQ(count("seasonCategory"), 5);
     EXPECT_TRUE(find("seasonCategory#0/categoryLight"));
+    // The fifth is a swipe away.
+    EXPECT_FALSE(isReachable(find("seasonCategory#4")));
+    const QPointF strip = middleOf(find("seasonCategories"));
+    drag(strip + QPointF(300, 0), strip - QPointF(300, 0), 0.4);
+    step(1);
+    EXPECT_TRUE(isReachable(find("seasonCategory#4")));
     tap("seasonReturn");
     openSeason();
     wait("seasonClub#0/highlight");
