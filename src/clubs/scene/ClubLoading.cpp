@@ -65,6 +65,9 @@ constexpr double k_AboveVeil = 1000;
 
 void ClubHomeButton::OnHomeClick()
 {
+    // Lifted above a veil when its scene has already gone: the line went with it, and the button goes at once.
+    if (m_IsLifted && !m_Place)
+        return destroyObject();
     if (const std::function<void()> beforeClosing = std::exchange(m_BeforeClosing, {}))
         beforeClosing();
     if (m_Server)
