@@ -60,6 +60,7 @@ Item {
                 id: pig
                 anchors.centerIn: parent
                 scale: 0.44
+                onClicked: presenter.onBuyPigBank()
             }
         }
         GameButton {

@@ -41,7 +41,7 @@ public:
     WIRED(AudioClip, m_Music);
     /// The album's name, and the texts that its bundle gives for it: one, or a table by language name.
     WIRED(Label*, m_Title);
-    WIRED(QVariant, m_TitleTexts);
+    WIRED_OPTIONAL(QVariant, m_TitleTexts);
 
     static constexpr double k_HandHintSeconds = 5;
     static constexpr double k_LockInfoSeconds = 3;

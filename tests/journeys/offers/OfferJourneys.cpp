@@ -185,7 +185,9 @@ TEST_F(OfferJourney, EachRoomsBarSellsTheDealsThePigAndCoinsWithItsSpinnerOverTh
         enter();
         step(2);
         EXPECT_THAT(text("deal/countdown").toStdString(), testing::StartsWith("02:5"));
-        EXPECT_TRUE(isReachable(find("pig")));
+        tap("pig");
+        wait("popup_pig_bank/saved");
+        back();
 
         tap("deal");
         wait("popup_super_offertreasure");
