@@ -1,4 +1,5 @@
 // What the player is asked: preferences, the survey, the age, and feedback.
+#include "sandbox/http/Language.h"
 #include "sandbox/http/Login.h"
 
 namespace sandbox {
@@ -33,14 +34,48 @@ Json preferenceAnswers(Call& call)
     return answers;
 }
 
+/// A question's choices in the player's language; the app shows them as they come.
+Json optionsIn(const Json& options, const QString& language)
+{
+    if (!options.is_array())
+        return options;
+    Json spoken = Json::array();
+    for (Json option : options) {
+        if (option.contains("option"))
+            option["option"] = textIn(option.at("option"), language);
+        spoken.push_back(option);
+    }
+    return spoken;
+}
+
 void listOpenSurveyQuestions(Call& call)
 {
+    const QString language = languageOf(call);
     Json open = Json::array();
-    for (const Json& question : call.fixture("profile").at("survey")) {
-        if (!call.player().state("survey").contains(toText(question.at("question_id")).toStdString()))
-            open.push_back(question);
+    for (Json question : call.fixture("profile").at("survey")) {
+        if (call.player().state("survey").contains(toText(question.at("question_id")).toStdString()))
+            continue;
+        question["question"] = textIn(question.value("question", Json()), language);
+        question["option"] = optionsIn(question.value("option", Json()), language);
+        open.push_back(question);
     }
     call.reply["questioner"] = open;
+}
+
+/// The app picks a question's text by its own language, out of all seven; the choices come in the player's.
+Json preferencesIn(Call& call)
+{
+    const QString language = languageOf(call);
+    Json spoken = Json::array();
+    for (Json preference : call.fixture("profile").at("preferences")) {
+        if (preference.contains("question")) {
+            spreadTexts(preference, "question_", preference.at("question"));
+            preference.erase("question");
+        }
+        preference["option"] = optionsIn(preference.value("option", Json()), language);
+        spoken.push_back(preference);
+    }
+    return spoken;
 }
 
 void describeAge(Call& call)
@@ -54,7 +89,7 @@ void describeQuestions(Call& call)
 {
     const Json& rules = call.fixture("profile");
     call.reply["user_info"].update(
-        {{"preferences", rules.at("preferences")}, {"preferences_answer", preferenceAnswers(call)}});
+        {{"preferences", preferencesIn(call)}, {"preferences_answer", preferenceAnswers(call)}});
     listOpenSurveyQuestions(call);
     for (const char* key : {"is_check_age", "age_limit"})
         call.reply[key] = rules.at("age").at(key);

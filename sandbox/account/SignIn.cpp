@@ -1,4 +1,5 @@
 // The status, guest accounts, the account's part of the login reply, and leaving.
+#include "sandbox/http/Language.h"
 #include "sandbox/http/Login.h"
 #include "sandbox/http/WebRoute.h"
 
@@ -66,6 +67,9 @@ void describeAccount(Call& call)
 {
     const Json& rules = call.fixture("account");
     Player& player = call.player();
+    // The other blocks of the reply speak the language that the sign-in names.
+    if (call.has("locale"))
+        keepLanguage(player, call.text("locale"));
     call.reply.update(rules.at("login"));
     call.reply.update({{"user", {{"id", player.id}}},
                        {"guest", {{"id", player.id}}},
@@ -84,7 +88,7 @@ void saveSettings(Call& call)
 {
     Json& account = accountOf(call.player());
     if (call.has("lang"))
-        account["lang"] = call.text("lang");
+        keepLanguage(call.player(), call.text("lang"));
     if (call.has("camera_call"))
         account["camera_call"] = call.number("camera_call") == 0 ? 0 : 1;
 }

@@ -1,15 +1,17 @@
-// The lobby's banners: popup contents with a featured trigger, and the pictures that the content host draws for them.
-// A content is shown from yesterday for "shown_days" (or "shown_seconds"); "ends_in_hours" and "starts_in_hours" give
-// its countdowns. One with a "min_level" goes only to players of that level or more, such as those that lead into the
-// clubs.
+// The lobby's banners: popup contents with a featured trigger, and the pictures that the content host draws for them,
+// in the player's language. A content is shown from yesterday for "shown_days" (or "shown_seconds"); "ends_in_hours"
+// and "starts_in_hours" give its countdowns. One with a "min_level" goes only to players of that level or more, such
+// as those that lead into the clubs.
 #include "sandbox/Sandbox.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Json.h"
+#include "sandbox/http/Language.h"
 #include "sandbox/http/Login.h"
 #include "sandbox/http/WebRoute.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -21,9 +23,12 @@ constexpr int kWidth = 760;
 constexpr int kHeight = 340;
 constexpr qint64 kSecondsPerHour = 3600;
 
+/// "banners/coin_sale.png" in English, "banners/coin_sale.ph.png" in Filipino: the app keeps a picture by its file's
+/// name, so each language has a file of its own.
 QString artUrl(Call& call, const Json& art)
 {
-    return call.sandbox.httpUrl() + "banners/" + toText(art) + ".png";
+    const QString language = languageOf(call);
+    return call.sandbox.httpUrl() + "banners/" + toText(art) + (language == "en" ? "" : '.' + language) + ".png";
 }
 
 void describeBanners(Call& call)
@@ -47,9 +52,12 @@ void describeBanners(Call& call)
     }
 }
 
-/// White letters with a dark outline, as banners have them.
-void drawTitle(QPainter& painter, const QString& text, const QFont& font, QPointF at)
+/// White letters with a dark outline, as banners have them, made smaller where the words would pass `width`.
+void drawTitle(QPainter& painter, const QString& text, QFont font, QPointF at, qreal width)
 {
+    const qreal natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > width)
+        font.setPointSizeF(font.pointSizeF() * width / natural);
     QPainterPath path;
     path.addText(at, font, text);
     painter.setPen(QPen(QColor(60, 20, 80, 220), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -59,7 +67,9 @@ void drawTitle(QPainter& painter, const QString& text, const QFont& font, QPoint
 
 HttpResponse drawBanner(Sandbox& sandbox, const HttpRequest& request)
 {
-    const QString name = request.script.section('/', 1).section('.', 0, 0);
+    const QString file = request.script.section('/', 1);
+    const QString name = file.section('.', 0, 0);
+    const QString language = file.count('.') > 1 ? file.section('.', 1, 1) : QString("en");
     const Json& arts = sandbox.fixtures().get("banners").at("art");
     if (!arts.contains(name.toStdString()))
         return {.status = 404};
@@ -83,8 +93,9 @@ HttpResponse drawBanner(Sandbox& sandbox, const HttpRequest& request)
     }
     QFont title("Lato", 50, QFont::Black);
     QFont text("Lato", 24, QFont::Bold);
-    drawTitle(painter, QString::fromStdString(art.at("title")), title, {318, 168});
-    drawTitle(painter, QString::fromStdString(art.at("text")), text, {320, 226});
+    const qreal room = kWidth - 318 - 28;
+    drawTitle(painter, textIn(art.at("title"), language), title, {318, 168}, room);
+    drawTitle(painter, textIn(art.at("text"), language), text, {320, 226}, room);
     painter.end();
 
     QBuffer png;

@@ -19,6 +19,8 @@ Item {
             height: width
             rotation: 60 * Theme.scatter(index, 2) - 30
             source: index % 3 === 1 ? "icons/chip" : "icons/coin"
+
+            Tag { tag: "Decoration" }
         }
     }
     Repeater {
@@ -33,6 +35,8 @@ Item {
             width: index === 0 || index === 7 ? 220 : 176
             rotation: 56 * Theme.scatter(index, 5) - 28
             number: modelData
+
+            Tag { tag: "Decoration" }
         }
     }
 }

@@ -8,4 +8,6 @@ BallFace {
     width: 140
     rotation: 40 * Theme.scatter(number, 1) - 20
     transform: Bob { target: ball; period: 2200 + 1400 * Theme.scatter(ball.number, 2) }
+
+    Tag { tag: "Decoration" }
 }

@@ -50,6 +50,9 @@ TEST_F(RoomsTest, AtLevelOneTheClassicRoomIsLockedAndItsDownloadCountsDownOnce)
     EXPECT_EQ(text("Multiplayer1/room_price"), "100");
     EXPECT_EQ(text("Multiplayer1/room_prize"), "20,000");
     EXPECT_EQ(text("Multiplayer1/room_unlock_level"), "LEVEL: 3");
+    const auto placeOf = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    EXPECT_FALSE(placeOf(find("Multiplayer1/room_unlock_level")->parentItem())
+                     .intersects(placeOf(find("Multiplayer1/room_name"))));
     EXPECT_FALSE(find("Blackout50/lobby_level_lock"));
 
     const QStringList before = downloads();

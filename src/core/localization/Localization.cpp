@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJSValue>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -92,6 +93,18 @@ QString Localization::Get(const QString& key)
     if (looksLikeKey(key))
         reportMissingKey(key);
     return key;
+}
+
+QString Localization::InLanguage(const QVariant& texts)
+{
+    // A template's `var` property holds a script value.
+    const QVariant value =
+        texts.metaType() == QMetaType::fromType<QJSValue>() ? texts.value<QJSValue>().toVariant() : texts;
+    if (value.typeId() != QMetaType::QVariantMap)
+        return value.toString();
+    const QVariantMap table = value.toMap();
+    const QString own = table.value(nameOf(instance().CurrentLanguage)).toString();
+    return own.isEmpty() ? table.value(nameOf(eLocalizationLanguages::English)).toString() : own;
 }
 
 bool Localization::HasKey(const QString& key)

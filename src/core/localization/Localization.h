@@ -3,6 +3,8 @@
 #include "core/localization/Languages.h"
 #include "engine/base/List.h"
 
+#include <QVariant>
+
 #include <memory>
 
 struct LanguageTable;
@@ -13,6 +15,9 @@ public:
     static Localization& instance();
 
     static QString Localize(const QString& key) { return instance().Get(key); }
+    /// A text that a bundle gives in several languages, as a table by language name ("English", "Filipino"): the
+    /// current language's, else the English one. A plain text serves every language.
+    static QString InLanguage(const QVariant& texts);
     /// What is not a key comes back unchanged, so a server's message may pass through here.
     QString Get(const QString& key);
     bool HasKey(const QString& key);

@@ -7,7 +7,8 @@ Item {
 
     readonly property real headerHeight: 290
     readonly property real footHeight: 200
-    readonly property real footMargin: 24 + spare * 0.2
+    // Room under the foot row for the top of the balls' heap, which lies clear of its buttons and labels.
+    readonly property real footMargin: 60 + spare * 0.2
     // The stage shrinks on a screen lower than the one it is drawn for, and spreads out on a higher one.
     readonly property real drawnHeight: view.referenceHeight - headerHeight
     readonly property real fit: Math.min(1, (height - headerHeight - footHeight - footMargin) / (news.y + news.height + 40))
@@ -30,8 +31,9 @@ Item {
 
         LobbyBackgroundSetter {}
     }
+    // Its balls that lie under the foot row begin this far below the heap's top, its outer ones beside the row.
     BallHeap {
-        y: lobby.height - height * (0.62 + 0.38 * Math.min(1, lobby.spare / 200))
+        y: foot.y + foot.height - 28
         width: parent.width
     }
 
@@ -81,6 +83,7 @@ Item {
         }
     }
     FootRow {
+        id: foot
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: lobby.footMargin }
         controller: controls
     }

@@ -2,12 +2,15 @@ import QtQuick
 import Vantry
 
 // The club button on the lobby's right edge, with the season's countdown, and the lock and level below the clubs' level.
+// While the clubs are shut to the player it opens nothing, so it takes no tap and lies flat, as a sign rather than a
+// button.
 Tappable {
     id: slot
     objectName: "clubButton"
 
     width: 170
     height: 196
+    enabled: !club.locked
 
     onClicked: club.open()
 
@@ -27,6 +30,8 @@ Tappable {
         height: 150
         radius: height / 2
         tone: club.locked ? "grey" : "pink"
+        lip: club.locked ? 0 : Math.round(height * 0.1)
+        opacity: club.locked ? 0.8 : 1
 
         Image {
             anchors { centerIn: parent; verticalCenterOffset: -face.lip / 2 }
@@ -62,8 +67,9 @@ Tappable {
         Badge {
             id: levelLabel
             objectName: "clubLevel"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 }
-            height: 52
+            // On the face's lower rim, clear of the season's countdown below it.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 22 }
+            height: 48
             tone: "gold"
         }
     }

@@ -22,20 +22,15 @@ Item {
         radius: 84
     }
 
-    // The portrait and the balances answer a tap, although nothing opens from them yet.
-    Tappable {
+    // The portrait and the balances only tell: nothing opens from them, so they take no tap.
+    PlayerBadge {
+        id: badge
+        objectName: "portrait"
         x: 26
         y: 16
         width: 144
-        height: badge.height
 
-        PlayerBadge {
-            id: badge
-            objectName: "portrait"
-            width: parent.width
-
-            LevelLabel { m_Label: badge.levelLabel }
-        }
+        LevelLabel { m_Label: badge.levelLabel }
     }
     LoyaltyButtons { x: 184; y: 28; z: 1 }
     PlayerProgress { x: 416; y: 28; width: shop.hasDeal ? 200 : 320 }
@@ -47,36 +42,24 @@ Item {
         spacing: Theme.space
 
         CoinPill { width: 440; addable: true }
-        Tappable {
-            width: chips.width
-            height: chips.height
-            onClicked: chips.bump()
+        BalancePill {
+            id: chips
+            objectName: "chips"
+            width: 280
+            icon: "icons/chip"
 
-            BalancePill {
-                id: chips
-                objectName: "chips"
-                width: 280
-                icon: "icons/chip"
-
-                Tag { tag: "ChipBalance" }
-                VOSource { id: chipVoice }
-                ChipBalanceLabel { m_NumberText: chips.label; m_MusicSource: chipVoice; m_BalanceSound: "reward/coin"; onCountStarted: chips.bump() }
-            }
+            Tag { tag: "ChipBalance" }
+            VOSource { id: chipVoice }
+            ChipBalanceLabel { m_NumberText: chips.label; m_MusicSource: chipVoice; m_BalanceSound: "reward/coin"; onCountStarted: chips.bump() }
         }
-        Tappable {
-            width: trophies.width
-            height: trophies.height
-            onClicked: trophies.bump()
+        BalancePill {
+            id: trophies
+            objectName: "trophies"
+            width: 290
+            icon: "icons/trophy"
 
-            BalancePill {
-                id: trophies
-                objectName: "trophies"
-                width: 290
-                icon: "icons/trophy"
-
-                Tag { tag: "TrophyBalance" }
-                TrophyBalanceBar { m_NumberText: trophies.label; onCountStarted: trophies.bump() }
-            }
+            Tag { tag: "TrophyBalance" }
+            TrophyBalanceBar { m_NumberText: trophies.label; onCountStarted: trophies.bump() }
         }
     }
 }

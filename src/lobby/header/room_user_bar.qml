@@ -12,7 +12,7 @@ Item {
 
     // Under the coins, inside the bar, so that it covers neither the Blackout room's players nor the classic room's
     // balls. The level-up panel slides out below the bar.
-    MissionMeter { anchors { right: parent.right; rightMargin: 8 } y: 78; scale: 0.8; transformOrigin: Item.TopRight }
+    MissionMeter { x: coins.x; y: 80; scale: 0.7; transformOrigin: Item.TopLeft }
     LevelUpWindow { id: levelUp; objectName: "levelUp"; y: parent.height }
     PlayerBadge {
         id: badge
@@ -21,6 +21,8 @@ Item {
 
         LevelLabelViewPresentor { id: level; m_Label: badge.levelLabel }
     }
-    PlayerProgress { id: progress; x: 156; y: 16; width: 310; height: 104 }
-    CoinPill { id: coins; anchors.right: parent.right; y: 4; width: 350; height: 72; baked: true }
+    PlayerProgress { id: progress; x: 136; y: 16; width: shop.x - x - 10; height: 104 }
+    CoinPill { id: coins; x: shop.x; y: 4; width: 290; height: 72; baked: true }
+    // The buy button at the end of the coins' row, the deal and the pig beside the mission bar.
+    RoomShopStrip { id: shop; anchors.right: parent.right }
 }

@@ -71,8 +71,8 @@ Item {
             Title { id: stageText; objectName: "stage"; anchors.fill: parent; size: 40 }
             Image { x: -84; anchors.verticalCenter: parent.verticalCenter; width: 124; height: 124; source: "icons/trophy" }
         }
-        // The next bonus and the prize answer a tap with a nudge: what they tell is all there is to them.
-        Tappable {
+        // The next bonus and the prize take no tap: what they tell is all there is to them.
+        Item {
             id: nextTip
             objectName: "next_bonus"
             width: 124
@@ -99,7 +99,7 @@ Item {
             Pulse { target: waitingTip }
         }
 
-        Tappable {
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 334
             width: 840
@@ -151,18 +151,20 @@ Item {
             Pulse { target: play; peak: 1.04 }
         }
     }
+    // As wide as the drawn shield and the middle of its ribbon, so that the balls in the air beside it take no tap.
     Tappable {
         id: league
         objectName: "league"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
-        width: 520
+        width: 320
         height: 630
 
         Image {
             id: badge
             objectName: "badge"
-            width: parent.width
+            x: (parent.width - width) / 2
+            width: 520
             height: width
             transform: Bob { target: badge; travel: 8 }
         }

@@ -30,8 +30,7 @@ Item {
         daubed: [10, 11, 13, 14, 2, 23]
         transform: Bob { target: rightCard; travel: 6; period: 3000 }
     }
-    FloatingBall { x: 40; y: -150; width: 170; number: 7 }
-    FloatingBall { x: 215; y: -10; width: 116; number: 52 }
-    FloatingBall { x: 915; y: -170; width: 160; number: 23 }
-    FloatingBall { x: 815; y: -5; width: 120; number: 38 }
+    // Between the lobby's edge columns and the badge, above the cards: nothing there takes a tap.
+    FloatingBall { x: 250; y: 40; width: 116; number: 52 }
+    FloatingBall { x: stage.width - 250 - width; y: 40; width: 120; number: 38 }
 }

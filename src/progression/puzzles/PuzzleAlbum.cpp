@@ -84,6 +84,8 @@ void PuzzleAlbum::Init(PuzzlePopup* host, std::shared_ptr<AlbumVO> album)
 
 void PuzzleAlbum::onStart()
 {
+    // After the bundle has given its values.
+    m_Title->setText(Localization::InLanguage(m_TitleTexts));
     using State = AlbumVO::State;
     const auto& puzzles = m_AlbumVO->Puzzles;
     switch (m_AlbumVO->CurrentState) {

@@ -39,6 +39,9 @@ public:
     WIRED(QQuickItem*, m_TimeWindow);
     WIRED(Label*, m_TimeText);
     WIRED(AudioClip, m_Music);
+    /// The album's name, and the texts that its bundle gives for it: one, or a table by language name.
+    WIRED(Label*, m_Title);
+    WIRED_OPTIONAL(QVariant, m_TitleTexts);
 
     static constexpr double k_HandHintSeconds = 5;
     static constexpr double k_LockInfoSeconds = 3;

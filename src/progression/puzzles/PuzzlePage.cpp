@@ -1,5 +1,7 @@
 #include "progression/puzzles/PuzzlePage.h"
 
+#include "core/localization/Localization.h"
+
 #include "backend/SocialImpl.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/PlayerEvents.h"
@@ -302,7 +304,8 @@ List<Ref<PuzzlePage>> PuzzleBook::Build()
         };
         const int columns = std::max(at(m_Columns, k_DefaultGrid), 1);
         const int rows = std::max(at(m_Rows, k_DefaultGrid), 1);
-        page->SetUp(m_Pictures[number], at(m_Titles, QString()), columns, rows, m_Piece);
+        const QString title = number < m_Titles.size() ? Localization::InLanguage(m_Titles[number]) : QString();
+        page->SetUp(m_Pictures[number], title, columns, rows, m_Piece);
         pages.insert(pages.begin(), page);
     }
     return pages;

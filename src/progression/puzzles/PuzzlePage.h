@@ -118,7 +118,8 @@ class PuzzleBook : public Behaviour {
 
 public:
     WIRED(List<Sprite>, m_Pictures);
-    WIRED(List<QString>, m_Titles);
+    /// Each a text, or a table of texts by language name.
+    WIRED(QVariantList, m_Titles);
     WIRED(List<int>, m_Columns);
     WIRED(List<int>, m_Rows);
     WIRED(Template, m_Page);

@@ -2,12 +2,12 @@ import QtQuick
 import Vantry
 
 // An album's cover in the carousel, which opens into the book of its pages. Its bundle gives the picture, the name
-// and the music.
+// (one text, or one by language) and the music.
 Item {
     id: root
 
     property string cover
-    property string title
+    property var title
     property string music
 
     width: 1020
@@ -35,6 +35,8 @@ Item {
         m_TimeWindow: timeWindow
         m_TimeText: timer
         m_Music: root.music
+        m_Title: titleRibbon.label
+        m_TitleTexts: root.title
     }
 
     Item {
@@ -80,7 +82,7 @@ Item {
 
             Slab { anchors { fill: parent; margins: 20 } radius: Theme.radiusLarge; tone: "gold"; lip: 14 }
             Image { id: picture; objectName: "album_cover"; anchors { fill: parent; margins: 48 } source: root.cover; scaling: Image.Crop }
-            Ribbon { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 760; tone: "pink"; text: root.title }
+            Ribbon { id: titleRibbon; objectName: "album_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 760; tone: "pink" }
             Item {
                 id: timeWindow
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Vantry
 
-// The book of an album's pages. Its bundle gives, for each page, the picture, the name and the grid its pieces are cut
-// in; the book makes a page of each, and cuts its picture into pieces.
+// The book of an album's pages. Its bundle gives, for each page, the picture, the name (one text, or one by language)
+// and the grid its pieces are cut in; the book makes a page of each, and cuts its picture into pieces.
 Item {
     id: root
 

@@ -7,6 +7,7 @@
 #include "progression/ladder/PopupRank.h"
 #include "progression/ladder/RankManager.h"
 #include "sandbox/economy/HeldRewards.h"
+#include "sandbox/progression/Levels.h"
 #include "tests/lobby/LobbyTest.h"
 
 namespace {
@@ -131,15 +132,21 @@ TEST_F(LobbyJourney, SkippingTheSlidesAsksFirst)
     EXPECT_TRUE(Storage::GetVar("local_tutorials", false));
 }
 
-TEST_F(LobbyJourney, WhatLooksTappableAnswersATap)
+TEST_F(LobbyJourney, WhatOpensNothingTakesNoTapAndTheClubButtonTakesOnesOnceItOpens)
 {
     arrive();
-    for (const char* name : {"portrait", "chips", "trophies", "prize"}) {
+    step(1);
+    for (const char* name : {"portrait", "chips", "trophies", "prize", "next_bonus", "clubButton"}) {
         ASSERT_TRUE(find(name)) << name;
-        EXPECT_TRUE(answersTaps(find(name))) << name << " takes no tap";
-        tap(name);
-        EXPECT_FALSE(find("popup_text_dialogue")) << name;
+        EXPECT_FALSE(answersTaps(find(name))) << name << " takes a tap";
     }
+
+    const qint64 experience = sandbox::experienceOfLevel(sandbox(), 20);
+    arriveAs([&](Player& player) {
+        player.level = 20;
+        player.xp = std::max(player.xp, experience);
+    });
+    EXPECT_TRUE(answersTaps(wait("clubButton")));
 }
 
 TEST_F(LobbyJourney, BonusesNotYetReachedKeepTheirColours)

@@ -11,6 +11,8 @@
 #include "economy/shop/Shop.h"
 #include "engine/widgets/Controls.h"
 #include "tests/economy/shop/ShopFixture.h"
+#include "tools/harness/BlackoutPlay.h"
+#include "tools/harness/ClassicPlay.h"
 
 namespace {
 
@@ -166,6 +168,45 @@ TEST_F(OfferJourney, TheDealButtonCountsToTheLaterOfTheSoonestEndsAndOpensItsOff
     EXPECT_FALSE(find("popup_dynamic_mx_promotionweekend"));
     back();
     wait("popup_dynamic_mx_promotionweekend");
+}
+
+TEST_F(OfferJourney, EachRoomsBarSellsTheDealsThePigAndCoinsWithItsSpinnerOverTheBuyButton)
+{
+    trigger("triple", Json::object());
+    endIn("weekend", 3600);
+    endIn("treasure", 3 * 3600);
+    enterLobby();
+    const std::pair<const char*, std::function<void()>> rooms[] = {
+        {"Blackout", [this] { enterBlackout(*this); }},
+        {"classic", [this] { enterClassicRoom(*this); }},
+    };
+    for (const auto& [room, enter] : rooms) {
+        SCOPED_TRACE(room);
+        enter();
+        step(2);
+        EXPECT_THAT(text("deal/countdown").toStdString(), testing::StartsWith("02:5"));
+        tap("pig");
+        wait("popup_pig_bank/saved");
+        back();
+
+        tap("deal");
+        wait("popup_super_offertreasure");
+        back();
+        wait("popup_dynamic_mx_promotionweekend");
+        back();
+
+        const qint64 coins = coinsOnServer();
+        tap("buy");
+        tap("package");
+        wait("system_sheet/pay");
+        EXPECT_TRUE(find("purchasing"));
+        EXPECT_FALSE(isReachable(find("buy")));
+        tap("system_sheet/pay");
+        tap(k_CompletedPopup + "/ok");
+        waitGone("purchasing");
+        EXPECT_TRUE(isReachable(find("buy")));
+        waitForText("coins", Utils::FormatBalance(double(coins + 10000)));
+    }
 }
 
 TEST_F(OfferJourney, ACardShortOfCoinsOpensTheOutOfCoinsPromotionInsteadOfTheShop)
