@@ -6,6 +6,7 @@
 #include "economy/wheels/HourlyWheelScript.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Controls.h"
+#include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/PrizeWheels.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/popups/PopupManager.h"
@@ -191,6 +192,30 @@ TEST_F(HourlyJourney, AWonWheelInTheLoginReplyOpensOnArrivalAndSpinsWithoutPayme
     collectThePrize();
     waitForText("coins", "30,000");
     EXPECT_EQ(posts("mobile_user_purchase"), 0);
+    EXPECT_TRUE(player().state("wheels").at("owned").empty());
+}
+
+TEST_F(HourlyJourney, AWheelWonInAVipGiftOpensWithItsOwnValuesAndPaysItsSpin)
+{
+    fixPrize(8000);
+    const Json wheel = Json::parse(R"({"type": "wheel", "data": {
+        "name": "vip_wheel",
+        "products": [{"product_id": "vip_wheel", "googlePlayID": "vantry.vip_wheel", "hash": "vip-wheel", "price": 0,
+                      "items": [{"type": "wheel", "coins": [7000, 8000, 9000], "max_coin_index": 2}]}]}})");
+    arriveAs(
+        [&](Player& player) { sandbox::holdVipMessage(player, "A wheel for you", "Spin it!", Json::array({wheel})); });
+    tap("popup_vip_message_allreward/collect");
+
+    waitForText("paid_wheel_buy", "Tap to spin");
+    for (const qint64 value : {7000, 8000, 9000})
+        EXPECT_TRUE(disc().Labels().contains(value)) << value;
+    tap("paid_wheel_buy");
+    step(6.5);
+    EXPECT_EQ(valueAtTheTop(), 8000);
+    collectThePrize();
+    waitForText("coins", "18,000");
+    EXPECT_EQ(player().coins, 18000);
+    EXPECT_EQ(posts("collect_purchased_wheel"), 1);
     EXPECT_TRUE(player().state("wheels").at("owned").empty());
 }
 
