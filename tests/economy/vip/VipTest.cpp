@@ -132,6 +132,9 @@ TEST_F(VipTest, TheContactPageReachesTheContactByEveryWay)
     tap("popup_vip_message/contact");
     wait("popup_vip/card");
     EXPECT_FALSE(find("popup_vip_message"));
+    EXPECT_EQ(text("contact_chat_label") + '|' + text("contact_email_label") + '|' + text("contact_social_label") +
+                  '|' + text("contact_web_label"),
+              "Chat|E-mail|Social|Website");
     const int before = int(opened().size());
 
     tap("contact_email");
