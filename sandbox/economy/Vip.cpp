@@ -99,9 +99,9 @@ HttpResponse drawCard(Sandbox& sandbox, const HttpRequest& request)
     // Who the host is, in the card's language.
     const qreal left = height * 1.0;
     const qreal width = kCardWidth - left - height * 0.1;
-    QFont name("Lato", std::max(1, int(height * 0.17)), QFont::Black);
+    QFont name("Lato", -1, QFont::Black);
     name.setPixelSize(std::max(1, int(height * 0.17)));
-    QFont line("Quicksand", 1, QFont::Bold);
+    QFont line("Quicksand", -1, QFont::Bold);
     line.setPixelSize(std::max(1, int(height * 0.1)));
     drawFitted(painter, QRectF(left, height * 0.2, width, height * 0.22), inLanguage(vip.at("role"), language), line,
                QColor(0xff, 0xd2, 0x4a));

@@ -118,8 +118,9 @@ private:
     {
         spin.isAnswered = true;
         spin.result = result;
-        if (spin.action == k_PurchasedSpin)
-            SocialEngine::backend().Shop->RemovePurchasedWheel();
+        const auto& shop = SocialEngine::backend().Shop;
+        if (spin.action == k_PurchasedSpin && shop)
+            shop->RemovePurchasedWheel();
         if (spin.isPopupGone)
             spin.count();
     }
