@@ -259,6 +259,7 @@ TEST_F(OfferJourney, APigBoughtWithNothingSavedGoesToTheCollectPageAndPaysWhatTh
     waitForText("coins", "1,500");
     wait(popup + "new_pig");
     expectSettledAt(1500);
+    EXPECT_EQ(player().state("loyalty").value("points", 0), 50);
 }
 
 TEST_F(OfferJourney, APigLeftOnItsCollectPageStillCountsItsCoinsIn)
