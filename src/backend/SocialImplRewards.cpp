@@ -1,5 +1,6 @@
 // Collecting the rewards that the backend holds for the player, and the club season.
 #include "backend/Replies.h"
+#include "backend/RequestRunner.h"
 #include "backend/SocialImpl.h"
 #include "backend/contents/ProductVO.h"
 #include "backend/records/InviteRewardVO.h"
@@ -178,8 +179,13 @@ void SocialImpl::CallCollectRankBonus(const QString& ladderBonusId)
 
 void SocialImpl::CallConfirmVIPMessage(const Dict& form, Spinner spinner)
 {
-    const APICallback onAnswer = handler(&SocialImpl::onCallConfirmVIPMessage);
-    callShowing(spinner, "cmd.php", {}, form, onAnswer, onAnswer);
+    // A confirmation that is lost on the way, or never answered, is a failure too: the popup waits for one or the
+    // other.
+    const APICallback onAnswer = ending(spinner, handler(&SocialImpl::onCallConfirmVIPMessage));
+    m_Requests->send(
+        {.api = "cmd.php", .form = form, .callback = onAnswer, .errorCallback = onAnswer, .onAbandoned = [onAnswer] {
+             onAnswer({});
+         }});
 }
 
 void SocialImpl::onCallConfirmVIPMessage(const Dict& reply)

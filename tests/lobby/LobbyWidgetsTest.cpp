@@ -130,22 +130,38 @@ TEST_F(LobbyWidgetsTest, TheHappyHourStandsOnlyInsideItsWindow)
     EXPECT_FALSE(inside);
 }
 
-TEST_F(LobbyWidgetsTest, TheRewardMessageTellsItsCallbackOnlyWhenClosedItself)
+TEST_F(LobbyWidgetsTest, TheRewardMessageTellsItsCallbackOnlyWhenItsOwnCloseClosesIt)
 {
-    int told = 0;
-    for (const bool byItself : {false, true}) {
+    struct Closing {
+        const char* how;
+        std::function<void(WheelBackToLobby&)> close;
+        bool tells;
+    };
+    const QPointF beside(20, 20);
+    const Closing closings[] = {
+        {"its close button", [this](WheelBackToLobby&) { tap("popup_wheel_back_to_lobby/close"); }, true},
+        {"its own close", [](WheelBackToLobby& popup) { popup.ClosePopup(); }, true},
+        {"its confirm button", [this](WheelBackToLobby&) { tap("confirm"); }, false},
+        {"the back key", [this](WheelBackToLobby&) { back(); }, false},
+        {"a tap beside it",
+         [&](WheelBackToLobby&) {
+             press(beside);
+             release(beside);
+         },
+         false},
+        {"the manager", [](WheelBackToLobby&) { PopupManager::GetInstance()->CloseAll(); }, false},
+    };
+    for (const Closing& closing : closings) {
+        int told = 0;
         auto* popup = PopupManager::GetInstance()->AddPopup<WheelBackToLobby>("popup_wheel_back_to_lobby");
         popup->OnClose = [&] { ++told; };
         popup->SetRewardMsg("You won 500 coins");
         step(0.6);
         EXPECT_EQ(text("reward_message"), "You won 500 coins");
-        if (byItself)
-            popup->ClosePopup();
-        else
-            tap("confirm");
+        closing.close(*popup);
         waitGone("popup_wheel_back_to_lobby");
+        EXPECT_EQ(told, closing.tells ? 1 : 0) << "closed by " << closing.how;
     }
-    EXPECT_EQ(told, 1);
 }
 
 TEST_F(LobbyWidgetsTest, TheWelcomesShowTheNewPlayersGiftsAndTheJackpotIsShared)

@@ -1,8 +1,6 @@
 #include "economy/offers/WheelVO.h"
 
-#include "backend/SocialImpl.h"
 #include "backend/contents/ProductVO.h"
-#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/offers/OfferRules.h"
 #include "economy/wheels/WheelController.h"
@@ -14,15 +12,6 @@ namespace {
 List<qint64> wheelCoinsOf(const std::shared_ptr<ProductVO>& product)
 {
     return product ? product->GetWheelCoins() : List<qint64>();
-}
-
-/// The login reply's record of this offer, which the popup keeps while it is shown.
-std::shared_ptr<WheelVO> recordOf(const WheelVO* offer)
-{
-    const auto same = [offer](const auto& each) { return each.get() == offer; };
-    SocialImpl& backend = SocialEngine::backend();
-    const auto purchased = backend.WheelPurchasedVo().firstWhere(same);
-    return purchased ? purchased : backend.WheelVo().firstWhere(same);
 }
 
 } // namespace
@@ -52,20 +41,21 @@ std::shared_ptr<ProductVO> WheelVO::GetOpenProduct() const
     return ready ? ready : ProductList.front();
 }
 
-void WheelVO::CreateWheelPopup() const
+void WheelVO::CreateWheelPopup()
 {
     const auto product = GetProductVoForIndex(0);
     if (!product)
         return;
     const bool isPaid = Type == TypeEnum::wheel_purchased && product->Flag != "gift_free_wheel";
-    const auto onLoad = [product, isPaid, self = this](BasicPopup* popup) {
+    // A wheel won as a reward is no record of the login reply: the popup holds the offer itself.
+    const auto onLoad = [product, isPaid, self = shared_from_this()](BasicPopup* popup) {
         if (!popup)
             return;
         if (auto* wheel =
                 Scene::findInChildren<HourlyBonus::WheelController>(popup->item(), Scene::Search::WithInactive)) {
             wheel->SetPurchasedWheel(product);
             if (isPaid)
-                wheel->InitUseExternalData(recordOf(self));
+                wheel->InitUseExternalData(self);
             else
                 wheel->InitFreeWheel();
         }

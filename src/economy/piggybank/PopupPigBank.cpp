@@ -51,6 +51,14 @@ Tween fade(QQuickItem* item, float opacity, float duration)
     return Tween::fade(item, opacity, duration);
 }
 
+/// The balance counters count up to what the purchase stored.
+void countCoinsIn()
+{
+    const Dict table;
+    Events::instance().Raise(UIPurchaseCoinsCollect(table));
+    Events::instance().Raise(ServerUserUpdateEvent(table));
+}
+
 } // namespace
 
 void PopupPigBank::Open(const std::shared_ptr<PigBankVO>& pigBank)
@@ -69,8 +77,18 @@ void PopupPigBank::OnShow()
     if (!isPurchased())
         return;
     Scene::setActive(m_TextsAndButtons, false);
+    // An empty pig has nothing to break open, but what its purchase paid is still collected.
+    if (m_PurchasedAmount <= 0)
+        return showCollectPage();
     m_Animator->play("BreakPig");
     callLater(0.2, [this] { vo->PlayAndDispose(m_BreakSoundClip); });
+}
+
+void PopupPigBank::onDestroy()
+{
+    // The balances already hold the purchase: left before its coins flew, they are counted in now.
+    if (isPurchased())
+        countCoinsIn();
 }
 
 void PopupPigBank::InitPigBank(const std::shared_ptr<PigBankVO>& pigBankVO, bool isBackgroundLoad)
@@ -181,6 +199,7 @@ void PopupPigBank::showCollectPage()
 
 void PopupPigBank::onCollectClicked()
 {
+    m_isCollected = true;
     Scene::setActive(m_CollectPage, false);
     EffectManager::getInstance()->Add("effect_pigbank_coins", eEffectLayer::PopupEffect);
     const Tween countDown = Tween::value(this, m_PurchasedAmount, 0, 1, [this](double coins) {
@@ -269,9 +288,7 @@ void PigBankAnimatorController::onAnimationComplete()
 
 void PigBankCoinsEffect::OnFirstCoinComplete()
 {
-    const Dict table;
-    Events::instance().Raise(UIPurchaseCoinsCollect(table));
-    Events::instance().Raise(ServerUserUpdateEvent(table));
+    countCoinsIn();
 }
 
 #include "moc_PopupPigBank.cpp"

@@ -64,11 +64,13 @@ public:
     /// The break animation's end.
     void showCollectPage();
 
-    bool isPurchased() const { return m_PurchasedAmount > 0; }
+    /// Bought, and its coins not yet flown to the balances.
+    bool isPurchased() const { return m_PigBankPurchased && !m_isCollected; }
 
 protected:
     void onCreate() override;
     void OnShow() override;
+    void onDestroy() override;
 
 private:
     void showExtras(const ProductVO& product);
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<PigBankVO> m_PigBank;
     std::shared_ptr<ProductVO> m_PigBankPurchased;
     double m_PurchasedAmount = 0;
+    bool m_isCollected = false;
     bool m_HasExtraWheel = false;
     float m_WaterPosY = 0;
     bool m_hasLoweredWater = false;

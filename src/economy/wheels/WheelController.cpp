@@ -6,6 +6,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/audio/VOSource.h"
 #include "core/diagnostics/QA.h"
+#include "core/events/AccountEvents.h"
 #include "core/events/EconomyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/localization/Localization.h"
@@ -41,6 +42,9 @@ WheelController* controllerOf(BasicPopup* popup)
     return popup ? Scene::findInChildren<WheelController>(popup->item(), Scene::Search::WithInactive) : nullptr;
 }
 
+const QString k_FreeSpin = "collect_bonus";
+const QString k_PurchasedSpin = "collect_purchased_wheel";
+
 void removeSpinner()
 {
     EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
@@ -58,14 +62,105 @@ void once(Callbacks<>& source, QObject* owner, std::function<void()> handler)
 
 } // namespace
 
+/// A spin from its request until its prize is in the balances.
+struct WheelModel::Spin {
+    QString action;
+    Dict result;
+    bool isAnswered = false;
+    bool isPopupGone = false;
+    bool isCounted = false;
+
+    void count()
+    {
+        if (std::exchange(isCounted, true))
+            return;
+        Events::instance().Raise(ServerUserUpdateEvent(result));
+        Events::instance().Raise(CommonUpdateCoins());
+    }
+};
+
+namespace {
+
+/// The spins whose answers are out, in the order they were asked for. It outlives every popup.
+class SpinsOut : public Tracked {
+public:
+    static SpinsOut& instance()
+    {
+        static SpinsOut spins;
+        return spins;
+    }
+
+    void add(const std::shared_ptr<WheelModel::Spin>& spin) { m_Spins.push_back(spin); }
+
+private:
+    SpinsOut()
+    {
+        Events& events = Events::instance();
+        events.AddListener<SocialWheelResponseEvent>(Owner(this), [this](const SocialWheelResponseEvent& event) {
+            if (const auto spin = take(event.param.get("action").text()))
+                answer(*spin, event.param);
+        });
+        events.AddListener<SocialBonusRequestFailEvent>(
+            Owner(this), [this](const SocialBonusRequestFailEvent& event) { take(event.param.get("action").text()); });
+        // The requests of an earlier sign-in died with its backend client.
+        events.AddListener<SocialLoginEvent>(Owner(this), [this] { m_Spins.clear(); });
+    }
+
+    std::shared_ptr<WheelModel::Spin> take(const QString& action)
+    {
+        const auto spin = m_Spins.firstWhere([&](const auto& each) { return each->action == action; });
+        if (spin)
+            m_Spins.removeOne(spin);
+        return spin;
+    }
+
+    static void answer(WheelModel::Spin& spin, const Dict& result)
+    {
+        spin.isAnswered = true;
+        spin.result = result;
+        const auto& shop = SocialEngine::backend().Shop;
+        if (spin.action == k_PurchasedSpin && shop)
+            shop->RemovePurchasedWheel();
+        if (spin.isPopupGone)
+            spin.count();
+    }
+
+    List<std::shared_ptr<WheelModel::Spin>> m_Spins;
+};
+
+} // namespace
+
+void WheelModel::send(const QString& action)
+{
+    m_Spin = std::make_shared<Spin>(Spin{.action = action});
+    SpinsOut::instance().add(m_Spin);
+}
+
 void WheelModel::SpinWheel()
 {
+    send(k_FreeSpin);
     SocialEngine::backend().CallWheelSpin();
 }
 
 void WheelModel::SpinPurchasedWheel()
 {
+    send(k_PurchasedSpin);
     SocialEngine::backend().CallPurchasedWheelSpin();
+}
+
+void WheelModel::PrizeCollected()
+{
+    if (m_Spin)
+        m_Spin->isCounted = true;
+}
+
+void WheelModel::Leave()
+{
+    if (!m_Spin)
+        return;
+    m_Spin->isPopupGone = true;
+    if (m_Spin->isAnswered)
+        m_Spin->count();
 }
 
 void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
@@ -113,6 +208,7 @@ void WheelController::onStart()
 void WheelController::onDestroy()
 {
     Events::instance().RemoveListeners(this);
+    m_Model.Leave();
 }
 
 BasicPopup* WheelController::popup() const
@@ -268,7 +364,7 @@ void WheelController::askSpin()
 {
     firstClick = true;
     emit spinAskedChanged();
-    m_AwaitedAction = IsPurchased ? "collect_purchased_wheel" : "collect_bonus";
+    m_AwaitedAction = IsPurchased ? k_PurchasedSpin : k_FreeSpin;
     if (IsPurchased)
         m_Model.SpinPurchasedWheel();
     else
@@ -298,8 +394,7 @@ void WheelController::onUIStartSpinEvent(const Dict& result)
     m_SpinResult = result;
     if (m_WheelScreen)
         m_WheelScreen->ResetSpinButton();
-    if (IsPurchased)
-        SocialEngine::backend().Shop->RemovePurchasedWheel();
+    // The model has used up a purchased wheel: that outlives the popup.
     const Value value = result.get("value");
     if (value.isNull()) {
         QA::LogError("a wheel's answer without its value");
@@ -318,6 +413,7 @@ void WheelController::onUIStartSpinEvent(const Dict& result)
 void WheelController::collectPrize()
 {
     firstCollectCall = true;
+    m_Model.PrizeCollected();
     EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);
     Events::instance().Raise(ServerUserUpdateEvent(m_SpinResult));
 }

@@ -19,14 +19,27 @@ namespace HourlyBonus {
 class HourlyWheelScript;
 class WheelPrizeViewPresenter;
 
-/// Sends the spins.
+/// Sends the spins, and sees that what an answered spin pays is applied whatever became of its popup: a purchased
+/// wheel is used up when the answer comes, and a prize that the popup did not collect reaches the balances when the
+/// popup goes, or when the answer comes after it.
 class WheelModel {
 public:
     void SpinWheel();
     void SpinPurchasedWheel();
+    /// The popup flies the prize's coins, which count it into the balances.
+    void PrizeCollected();
+    /// The popup has gone.
+    void Leave();
 
     /// The value of the last spin's answer.
     qint64 ValueToRewardForWheel = 0;
+
+    struct Spin;
+
+private:
+    void send(const QString& action);
+
+    std::shared_ptr<Spin> m_Spin;
 };
 
 /// On the root of both wheel popups. The opener calls one set-up when the popup has loaded.

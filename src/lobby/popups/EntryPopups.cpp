@@ -110,6 +110,11 @@ void WheelBackToLobby::ClosePopup()
         OnClose();
 }
 
+void WheelBackToLobby::Dismiss()
+{
+    BasicPopup::ClosePopup();
+}
+
 void WheelBackToLobby::SetRewardMsg(const QString& text)
 {
     if (RewardMsg)

@@ -70,6 +70,7 @@ public:
     Q_INVOKABLE void onConfirm();
     /// Closes, then tells `OnClose`; the manager, the back key and a tap beside the popup close it without telling.
     Q_INVOKABLE void ClosePopup() override;
+    void Dismiss() override;
     void SetRewardMsg(const QString& text);
 };
 

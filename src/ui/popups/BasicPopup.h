@@ -25,6 +25,9 @@ public:
     virtual void OnShow() {}
     /// The close request, from a button, a tap beside the popup, the back key or the manager.
     Q_INVOKABLE virtual void ClosePopup();
+    /// A close from outside the popup: a tap beside it, the back key or the manager. The close request, unless the
+    /// popup tells the two apart.
+    virtual void Dismiss() { ClosePopup(); }
 
     /// Raises the open event.
     void _load();

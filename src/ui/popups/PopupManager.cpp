@@ -36,7 +36,7 @@ void PopupManager::onCreate()
     Events::instance().AddListener(this, &PopupManager::onBackButton);
     m_RaycastBlock->onClick.add(this, [this] {
         if (BasicPopup* popup = head())
-            popup->ClosePopup();
+            popup->Dismiss();
     });
 }
 
@@ -193,13 +193,13 @@ void PopupManager::onBackButton(const UIClickBackButtonEvent& event)
 {
     BasicPopup* popup = head();
     if (popup && event.Action == UIClickBackButtonEvent::BackAction::ClosePopup && popup->m_CanCloseByBackButton)
-        popup->ClosePopup();
+        popup->Dismiss();
 }
 
 void PopupManager::RemovePopup(BasicPopup* popup)
 {
     if (popup && popup == head())
-        popup->ClosePopup();
+        popup->Dismiss();
     else
         drop(popup);
 }
@@ -208,7 +208,7 @@ void PopupManager::CloseAllBut(const List<QString>& instanceNames)
 {
     for (const Ref<BasicPopup>& popup : List<Ref<BasicPopup>>(m_PopupQueue)) {
         if (popup && !popup->hasClosed() && !instanceNames.contains(popup->name()))
-            popup->ClosePopup();
+            popup->Dismiss();
     }
     // A close action may have opened another popup, which keeps the blocker.
     show();

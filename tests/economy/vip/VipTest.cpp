@@ -1,5 +1,6 @@
 #include "sandbox/economy/Vip.h"
 #include "backend/records/VEVAdezVO.h"
+#include "core/events/EconomyEvents.h"
 #include "economy/rewards/RewardItem.h"
 #include "economy/vip/PopupVIP.h"
 #include "economy/vip/PopupVIPMessage.h"
@@ -80,6 +81,31 @@ TEST_F(VipTest, AFailedAnswerClosesOnlyTheShownMessageWhichComesBackAtTheNextArr
     waitForText("popup_vip_message/subject", "First");
 }
 
+TEST_F(VipTest, AConfirmationLostOnTheWayIsAFailureThatClosesTheMessageUntilTheNextArrival)
+{
+    sandbox().fixtures().patch("account", R"({"settings": {"api_call_timeout": 5, "api_call_retry": 0}})");
+    arriveWith([](Player& player) { sandbox::holdVipMessage(player, "Welcome", "Hi"); });
+    const auto answers = heard<SocialBonusCoinsCollectedEvent>();
+
+    fault("action vip_club malformed 1 times");
+    tap("popup_vip_message/confirm");
+    waitGone("popup_vip_message", 3);
+    EXPECT_FALSE(find("effect_wait"));
+    returnToLobby();
+    wait("popup_vip_message/confirm");
+
+    // Given up at its time-out, which also takes the connection down.
+    fault("action vip_club stall");
+    tap("popup_vip_message/confirm");
+    step(4);
+    EXPECT_TRUE(find("popup_vip_message")) << "the popup waits for its answer";
+    wait("popup_text_dialogue/yes", 3);
+    EXPECT_FALSE(find("popup_vip_message") || find("effect_wait"));
+    ASSERT_EQ(answers->size(), 2);
+    for (const auto& answer : *answers)
+        EXPECT_EQ(answer.param.get("status").text(), "error");
+}
+
 TEST_F(VipTest, AnAnswerThatComesDuringTheOpeningStillClosesTheGiftAndPaysOnce)
 {
     const Json coins = Json::array({{{"type", "coins"}, {"data", 700}}});
@@ -106,6 +132,9 @@ TEST_F(VipTest, TheContactPageReachesTheContactByEveryWay)
     tap("popup_vip_message/contact");
     wait("popup_vip/card");
     EXPECT_FALSE(find("popup_vip_message"));
+    EXPECT_EQ(text("contact_chat_label") + '|' + text("contact_email_label") + '|' + text("contact_social_label") +
+                  '|' + text("contact_web_label"),
+              "Chat|E-mail|Social|Website");
     const int before = int(opened().size());
 
     tap("contact_email");

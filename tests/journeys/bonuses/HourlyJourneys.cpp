@@ -6,6 +6,7 @@
 #include "economy/wheels/HourlyWheelScript.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Controls.h"
+#include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/PrizeWheels.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/popups/PopupManager.h"
@@ -193,5 +194,100 @@ TEST_F(HourlyJourney, AWonWheelInTheLoginReplyOpensOnArrivalAndSpinsWithoutPayme
     EXPECT_EQ(posts("mobile_user_purchase"), 0);
     EXPECT_TRUE(player().state("wheels").at("owned").empty());
 }
+
+TEST_F(HourlyJourney, AWheelWonInAVipGiftOpensWithItsOwnValuesAndPaysItsSpin)
+{
+    fixPrize(8000);
+    const Json wheel = Json::parse(R"({"type": "wheel", "data": {
+        "name": "vip_wheel",
+        "products": [{"product_id": "vip_wheel", "googlePlayID": "vantry.vip_wheel", "hash": "vip-wheel", "price": 0,
+                      "items": [{"type": "wheel", "coins": [7000, 8000, 9000], "max_coin_index": 2}]}]}})");
+    arriveAs(
+        [&](Player& player) { sandbox::holdVipMessage(player, "A wheel for you", "Spin it!", Json::array({wheel})); });
+    tap("popup_vip_message_allreward/collect");
+
+    waitForText("paid_wheel_buy", "Tap to spin");
+    for (const qint64 value : {7000, 8000, 9000})
+        EXPECT_TRUE(disc().Labels().contains(value)) << value;
+    tap("paid_wheel_buy");
+    step(6.5);
+    EXPECT_EQ(valueAtTheTop(), 8000);
+    collectThePrize();
+    waitForText("coins", "18,000");
+    EXPECT_EQ(player().coins, 18000);
+    EXPECT_EQ(posts("collect_purchased_wheel"), 1);
+    EXPECT_TRUE(player().state("wheels").at("owned").empty());
+}
+
+enum class WheelKind { Free, Bought, Won };
+enum class Moment { WhileAsked, WhileTurning };
+
+struct LeftWheel : HourlyJourney, testing::WithParamInterface<std::tuple<WheelKind, Moment>> {
+    /// Opens the wheel, with its spin ready: the hourly wheel, a paid wheel just bought, or one won before.
+    QString openWheel(WheelKind kind)
+    {
+        switch (kind) {
+        case WheelKind::Free:
+            arriveAtTheWheel();
+            tap("hourly_spin");
+            return "spin";
+        case WheelKind::Bought:
+            arrive();
+            tap("paid_wheel");
+            tap("paid_wheel_buy");
+            tap("system_sheet/pay");
+            break;
+        case WheelKind::Won:
+            arriveAs([](Player& player) {
+                player.state("wheels")["owned"] = Json::parse(R"([{
+                    "type": "wheel_purchased", "name": "won_wheel",
+                    "products": [{"product_id": "won", "googlePlayID": "vantry.golden_spin", "hash": "won", "price": 0,
+                                  "items": [{"type": "wheel", "coins": [5000, 6000], "max_coin_index": 1}]}]}])");
+            });
+            break;
+        }
+        waitForText("paid_wheel_buy", "Tap to spin");
+        return "paid_wheel_buy";
+    }
+};
+
+TEST_P(LeftWheel, PaysWhatTheServerPaidWhenItsAnswerComes)
+{
+    const auto [kind, moment] = GetParam();
+    const QString action = kind == WheelKind::Free ? "collect_bonus" : "collect_purchased_wheel";
+    fixPrize(5000);
+    const QString spin = openWheel(kind);
+    if (moment == Moment::WhileAsked)
+        fault("action " + action + " delay 3");
+    tap(spin);
+    tap(spin);
+    step(1);
+    EXPECT_EQ(disc().IsSpinning(), moment == Moment::WhileTurning);
+    back();
+    waitGone("wheel_disc");
+    step(3);
+
+    waitForText("coins", "15,000", 3);
+    EXPECT_EQ(player().coins, 15000);
+    EXPECT_EQ(posts(action), 1);
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_TRUE(SocialEngine::backend().WheelPurchasedVo().empty());
+    returnToLobby();
+    step(2);
+    EXPECT_FALSE(find("wheel_disc")) << "a wheel that was spun is not offered again";
+    EXPECT_EQ(posts(action), 1);
+}
+
+std::string nameOf(const testing::TestParamInfo<LeftWheel::ParamType>& info)
+{
+    const char* const kinds[] = {"Free", "Bought", "Won"};
+    const char* const moments[] = {"WhileAsked", "WhileTurning"};
+    return std::string(kinds[int(std::get<0>(info.param))]) + moments[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(HourlyJourney, LeftWheel,
+                         testing::Combine(testing::Values(WheelKind::Free, WheelKind::Bought, WheelKind::Won),
+                                          testing::Values(Moment::WhileAsked, Moment::WhileTurning)),
+                         nameOf);
 
 } // namespace

@@ -282,6 +282,42 @@ TEST_F(OfferJourney, AFullPigIsBoughtBrokenPaidOutAndReplacedByAnEmptyOne)
     EXPECT_EQ(player().state("piggy_bank").value("coins", -1), 0);
 }
 
+TEST_F(OfferJourney, APigBoughtWithNothingSavedGoesToTheCollectPageAndPaysWhatThePurchaseGave)
+{
+    enterLobby();
+    tap("pig");
+    const QString popup = "popup_pig_bank/";
+    wait(popup + "buy");
+    EXPECT_EQ(text(popup + "saved"), "0");
+    EXPECT_EQ(text(popup + "points"), "50") << "the pig earns the loyalty points of its price";
+
+    tap(popup + "buy");
+    tap("system_sheet/pay");
+    waitForText(popup + "collect_coins", "500");
+    EXPECT_EQ(text(popup + "collect_points"), "50");
+    EXPECT_EQ(text("coins"), "1,000") << "the coins are counted in when they fly";
+    tap(popup + "collect");
+    waitForText("coins", "1,500");
+    wait(popup + "new_pig");
+    expectSettledAt(1500);
+    EXPECT_EQ(player().state("loyalty").value("points", 0), 50);
+}
+
+TEST_F(OfferJourney, APigLeftOnItsCollectPageStillCountsItsCoinsIn)
+{
+    enterLobby();
+    changePlayer([](sandbox::Player& player) { player.state("piggy_bank")["coins"] = 2000; });
+    signInAgain();
+    tap("pig");
+    tap("popup_pig_bank/buy");
+    tap("system_sheet/pay");
+    wait("popup_pig_bank/collect");
+    back();
+    waitGone("popup_pig_bank");
+    waitForText("coins", "3,500");
+    expectSettledAt(3500);
+}
+
 TEST_F(OfferJourney, TicketsFillThePigUpToItsCapacity)
 {
     offer("piggy")["products"][0]["max_coins"] = 150;

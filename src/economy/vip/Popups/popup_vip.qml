@@ -4,6 +4,21 @@ import Vantry
 PopupWindow {
     id: window
 
+    // A way to reach the contact: its button, and what it is below.
+    component ContactWay: Column {
+        property alias name: button.objectName
+        property alias icon: button.icon
+        property alias tone: button.tone
+        property alias key: caption.key
+        signal clicked
+
+        width: 196
+        spacing: 4
+
+        IconButton { id: button; anchors.horizontalCenter: parent.horizontalCenter; onClicked: parent.clicked() }
+        Caption { id: caption; objectName: button.objectName + "_label"; width: parent.width; height: 44; size: Theme.textTiny; strong: true; wrap: false }
+    }
+
     titleKey: "vip_title"
     spacing: Theme.space
     popup: PopupVIP {
@@ -29,12 +44,12 @@ PopupWindow {
         Spinner { id: loader; anchors.centerIn: parent; width: 140 }
     }
     Row {
-        spacing: Theme.space
+        spacing: Theme.spaceSmall
 
-        IconButton { objectName: "contact_chat"; icon: "icons/chat"; tone: "go"; onClicked: window.popup.OnWhatsAppClicked() }
-        IconButton { objectName: "contact_email"; icon: "icons/mail"; tone: "blue"; onClicked: window.popup.OnEmailClicked() }
-        IconButton { objectName: "contact_social"; icon: "icons/share"; tone: "violet"; onClicked: window.popup.OnFacebookClicked() }
-        IconButton { objectName: "contact_web"; icon: "icons/home"; tone: "orange"; onClicked: window.popup.OnOpenUrlClicked() }
+        ContactWay { name: "contact_chat"; icon: "icons/chat"; tone: "go"; key: "vip_reach_chat"; onClicked: window.popup.OnWhatsAppClicked() }
+        ContactWay { name: "contact_email"; icon: "icons/mail"; tone: "blue"; key: "email"; onClicked: window.popup.OnEmailClicked() }
+        ContactWay { name: "contact_social"; icon: "icons/share"; tone: "violet"; key: "vip_reach_social"; onClicked: window.popup.OnFacebookClicked() }
+        ContactWay { name: "contact_web"; icon: "icons/home"; tone: "orange"; key: "vip_reach_web"; onClicked: window.popup.OnOpenUrlClicked() }
     }
     Ribbon { width: 520; tone: "violet"; key: "vip_history" }
     Well {
