@@ -53,9 +53,10 @@ Tween fade(QQuickItem* item, float opacity, float duration)
 
 } // namespace
 
-void PopupPigBank::Open(const std::shared_ptr<PigBankVO>& pigBank)
+void PopupPigBank::Open(const std::shared_ptr<PigBankVO>& pigBank, bool inFront)
 {
-    if (auto* popup = PopupManager::GetInstance()->AddPopup<PopupPigBank>(k_Name))
+    if (auto* popup =
+            PopupManager::GetInstance()->AddPopup<PopupPigBank>(k_Name, true, inFront ? k_Name : QString(), inFront))
         popup->InitPigBank(pigBank, false);
 }
 

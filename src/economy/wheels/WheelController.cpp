@@ -68,7 +68,7 @@ void WheelModel::SpinPurchasedWheel()
     SocialEngine::backend().CallPurchasedWheelSpin();
 }
 
-void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
+void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel, bool inFront)
 {
     if (!wheel || !shopSells())
         return;
@@ -81,7 +81,8 @@ void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
         }
         removeSpinner();
     };
-    PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, true);
+    const QString name = "popup_prize_paid_wheel";
+    PopupManager::GetInstance()->AddPopupAssetBundle(name, onLoad, true, inFront ? name : QString(), inFront);
 }
 
 void WheelController::onCreate()
