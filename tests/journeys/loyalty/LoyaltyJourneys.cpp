@@ -1,3 +1,4 @@
+#include "core/util/Utils.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Vip.h"
@@ -23,6 +24,35 @@ protected:
         sandbox().fixtures().patch("loyalty", R"({"level_begins": [0, 1000, 1300, 8000, 30000, 100000, 300000]})");
     }
     QString badge() { return find("loyalty_icon")->property("source").toString(); }
+    /// Collects, and presses back while the answer is held.
+    void leaveTheDailyBonusWhileItsAnswerIsOnTheWay(const QString& popup, const QString& collect, const QString& action)
+    {
+        arriveAs([this](Player& player) {
+            cameYesterday(player, 1);
+            player.coins = 5000;
+        });
+        wait(collect);
+        fault("action " + action + " delay 3");
+        tap(collect);
+        step(0.5);
+        back();
+        waitGone(popup);
+        step(4);
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_GT(player().coins, 5000);
+        waitForText("coins", Utils::FormatBalance(double(player().coins)));
+        EXPECT_EQ(posts(action), 1);
+
+        returnToLobby();
+        step(1);
+        EXPECT_FALSE(find(popup)) << "the day's bonus was paid";
+    }
+    /// The five-day strip stands in for the calendar.
+    void useStrip()
+    {
+        sandbox().fixtures().patch("bonuses",
+                                   R"({"daily_popup": "strip", "daily_cycle": [1000, 1500, 2000, 2500, 3000]})");
+    }
 };
 
 TEST_F(LoyaltyJourney, TheCalendarOnItsEighthDayShowsItsWeekAndPaysTheDayOnce)
@@ -78,8 +108,7 @@ TEST_F(LoyaltyJourney, ASlowCalendarCollectShowsTheSpinnerAndIsSentOnceAndAFaile
 
 TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
 {
-    sandbox().fixtures().patch("bonuses", R"({"daily_cycle": [1000, 1500, 2000, 2500, 3000]})");
-    patchLogin({{"daily_bonus_multiple", nullptr}});
+    useStrip();
     arriveAs([this](Player& player) {
         cameYesterday(player, 5);
         sandbox::addLoyaltyPoints(sandbox(), player, 500);
@@ -89,6 +118,8 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_EQ(text("today/amount"), "1,000");
     tap("today/collect");
 
+    // The player's loyalty badge rises over today's tile while the share counts on.
+    wait("today/loyalty_extra_coins");
     waitForText("today/amount", "1,100");
     step(0.4);
     EXPECT_EQ(text("today/amount"), "1,100");
@@ -102,6 +133,18 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_FALSE(find("popup_daily")) << "the strip stands for the day's bonus, so the lobby must not offer it again";
     arriveAgain();
     EXPECT_FALSE(find("popup_daily"));
+}
+
+TEST_F(LoyaltyJourney, ACalendarLeftWhileItsAnswerIsOnTheWayIsStillPaidAndNotOfferedAgain)
+{
+    leaveTheDailyBonusWhileItsAnswerIsOnTheWay("popup_daily_bonus", "popup_daily_bonus/collect",
+                                               "collect_daily_bonus_multiple");
+}
+
+TEST_F(LoyaltyJourney, AStripLeftWhileItsAnswerIsOnTheWayIsStillPaidAndNotOfferedAgain)
+{
+    useStrip();
+    leaveTheDailyBonusWhileItsAnswerIsOnTheWay("popup_daily", "today/collect", "update_user_bonus");
 }
 
 TEST_F(LoyaltyJourney, AVipGiftIsCollectedOnceAndStaysInTheContactPagesHistory)

@@ -56,9 +56,20 @@ PopupWindow {
                 objectName: "today"
                 today: true
 
-                DailyPopupTodayViewPresenter { m_DayCoinAmount: tile.amount; m_Button: tap; m_ButtonAlphaToTint: tile; m_NextDayArrow: tile.arrow }
+                DailyPopupTodayViewPresenter {
+                    m_DayCoinAmount: tile.amount
+                    m_Button: tap
+                    m_ButtonAlphaToTint: tile
+                    m_NextDayArrow: tile.arrow
+                    m_EffectLoyaltyExtraCoins: "loyalty_extra_coins"
+                    m_EffectPosition: badgePlace
+                    m_EffectPositionDay5: badgePlaceDay5
+                }
                 Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
                 Pulse { target: tile }
+                // The loyalty badge rises over the tile's top corner, on the inner side for the last day.
+                Item { id: badgePlace; x: tile.width - 100; y: -110; width: 260; height: 260; scale: 0.6; transformOrigin: Item.TopLeft }
+                Item { id: badgePlaceDay5; x: -56; y: -110; width: 260; height: 260; scale: 0.6; transformOrigin: Item.TopLeft }
             }
         }
     }
