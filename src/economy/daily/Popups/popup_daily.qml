@@ -67,9 +67,10 @@ PopupWindow {
                 }
                 Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
                 Pulse { target: tile }
-                // The loyalty badge rises over the tile's top corner, on the inner side for the last day.
-                Item { id: badgePlace; x: tile.width - 100; y: -110; width: 260; height: 260; scale: 0.6; transformOrigin: Item.TopLeft }
-                Item { id: badgePlaceDay5; x: -56; y: -110; width: 260; height: 260; scale: 0.6; transformOrigin: Item.TopLeft }
+                // The loyalty badge (260 across) rises over the tile's upper corner, clear of the amount, towards the
+                // next day; on the last day towards the one before.
+                Item { id: badgePlace; x: tile.width - 140; y: -70 }
+                Item { id: badgePlaceDay5; x: -120; y: -70 }
             }
         }
     }
