@@ -1,4 +1,5 @@
 #include "core/util/Utils.h"
+#include "engine/widgets/Label.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Vip.h"
@@ -196,6 +197,33 @@ TEST_F(LoyaltyJourney, TheLoyaltyPopupShowsTheWayToTheNextLevelAndItsTipsOnce)
     EXPECT_FALSE(find("tip_1"));
     tap("loyalty_help");
     wait("tip_1");
+}
+
+TEST_F(LoyaltyJourney, OnTheShortestScreenInFilipinoTheTipsTheTableAndItsNamesFit)
+{
+    windowSize = {540, 960};
+    config.setValue("device.locale", "en_PH");
+    arrive();
+    tap("loyalty_button");
+    wait("tip_1");
+    const auto rectOf = [](const QString& name, const Stage& stage) {
+        const QQuickItem* item = stage.find(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const char* arrow : {"loyalty_previous", "loyalty_next"})
+        EXPECT_FALSE(rectOf("tutorial_skip", *this).intersects(rectOf(arrow, *this))) << arrow;
+    tap("tutorial_skip");
+    tap("loyalty_next");
+    step(1.5);
+
+    // The player's column is lit down to the last privilege.
+    const QQuickItem* cells = find("level_columns/cells");
+    EXPECT_GE(find("level_columns/highlight")->height(), cells->height());
+    EXPECT_EQ(Scene::findAllInChildren<Label>(cells).count(), Scene::children(find("privilege_headers")).count());
+    for (const char* names : {"level_titles", "privilege_headers"}) {
+        for (const Label* name : Scene::findAllInChildren<Label>(find(names)))
+            EXPECT_FALSE(name->isCutShort()) << name->text().toStdString();
+    }
 }
 
 TEST_F(LoyaltyJourney, APurchaseRaisesTheLevelAndTheLevelUpPopupTurnsEachValue)
