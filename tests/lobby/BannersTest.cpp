@@ -158,21 +158,22 @@ TEST_F(BannersTest, EachBannerOpensItsPopupFilledAndInFront)
         const char* click;
         int featured;
         QString field;
-        /// Empty where any text will do.
+        /// "*" for any text, empty for a field that shows no text.
         QString shows;
     };
     const Row rows[] = {
         {"open_piggy", 1, "popup_pig_bank/buy", "$4.99"},
         {"open_loyalty", 1, "popup_loyalty_main/level_name", "PUPIL"},
-        {"open_questionnaire", 1, "popup_questionnaire/survey_question#0/question", ""},
+        {"open_questionnaire", 1, "popup_questionnaire/survey_question#0/question", "*"},
         {"open_popup", 7, "popup_dynamic_image/picture", ""},
+        {"open_gift", 1, "popup_friend_gift", ""},
         {"open_po", 21, "popup_dynamic_mx_promotionweekend/buy", "$4.99"},
         {"open_wheel", 1, "popup_prize_paid_wheel/paid_wheel_buy", "$1.99"},
-        {"open_mission", 1, "popup_mission_bingo/missionTimer", ""},
-        {"open_mission_bingo", 1, "popup_mission_bingo/missionTimer", ""},
-        {"open_mission_slot", 1, "popup_mission_slot/missionTimer", ""},
+        {"open_mission", 1, "popup_mission_bingo/missionTimer", "*"},
+        {"open_mission_bingo", 1, "popup_mission_bingo/missionTimer", "*"},
+        {"open_mission_slot", 1, "popup_mission_slot/missionTimer", "*"},
         {"open_collection", 2, "popup_puzzle/puzzle_carousel", ""},
-        {"open_bank", 1, "popup_bank/note", ""},
+        {"open_bank", 1, "popup_bank/price", "*"},
         {"open_rolling_po", 22, "popup_super_offertreasure/step#0/buy", "Free"},
         {"open_three_po", 23, "popup_three_promotiontriple/choice#0/buy", "For $0.99"},
     };
@@ -198,11 +199,11 @@ TEST_F(BannersTest, EachBannerOpensItsPopupFilledAndInFront)
         paging->ChangePage(index);
         step(1);
         tap(strip().CurrentItems()[index].get());
-        if (row.shows.isEmpty())
+        if (row.shows.isEmpty() || row.shows == "*")
             wait(row.field);
         else
             waitForText(row.field, row.shows);
-        if (!row.field.endsWith("picture") && !row.field.endsWith("carousel")) {
+        if (row.shows == "*") {
             EXPECT_FALSE(text(row.field).isEmpty());
         }
         PopupManager::GetInstance()->CloseAll();

@@ -64,15 +64,19 @@ std::optional<Dict> DailyBonusModel::ApplyCollect(const Dict& reply, const Day& 
     result.set("balance", storage.Coins());
     result.set("value", 0);
     Events::instance().Raise(SocialWheelResponseEvent(result));
-    // The answer brought the coin balance already, and a wheel is spun on its own.
-    if (today) {
-        for (const auto& item : today->RewardItems) {
-            if (item->Type != RewardItem::RewardType::coins && !IsWheel(*item))
-                item->Apply();
-        }
-    }
+    ApplyRewards(today);
     Events::instance().Raise(ServerUserUpdateEvent(result));
     return result;
+}
+
+void DailyBonusModel::ApplyRewards(const Day& today)
+{
+    if (!today)
+        return;
+    for (const auto& item : today->RewardItems) {
+        if (item->Type != RewardItem::RewardType::coins && !IsWheel(*item))
+            item->Apply();
+    }
 }
 
 void DailyBonusModel::OnCollect(const Dict& result)

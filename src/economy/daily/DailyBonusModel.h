@@ -31,6 +31,8 @@ public:
     /// What the answer pays is applied whether or not the calendar is still there to see it: the balances, the flag
     /// and today's rewards but its coins, which the balance holds. Gives the table of the balances, or nothing.
     static std::optional<Dict> ApplyCollect(const Dict& reply, const Day& today);
+    /// Today's rewards but its coins, which the answer's balance holds, and its wheels, which are spun on their own.
+    static void ApplyRewards(const Day& today);
     /// Keeps the applied answer's table, and tells the calendar.
     void OnCollect(const Dict& result);
     /// What the player's loyalty adds to today's coins.
