@@ -172,7 +172,7 @@ TEST_F(BannersTest, EachBannerOpensItsPopupFilledAndInFront)
         {"open_mission", 1, "popup_mission_bingo/missionTimer", "*"},
         {"open_mission_bingo", 1, "popup_mission_bingo/missionTimer", "*"},
         {"open_mission_slot", 1, "popup_mission_slot/missionTimer", "*"},
-        {"open_collection", 2, "popup_puzzle/puzzle_carousel", ""},
+        {"open_collection", 2, "popup_puzzle/album2/album_cover", ""},
         {"open_bank", 1, "popup_bank/price", "*"},
         {"open_rolling_po", 22, "popup_super_offertreasure/step#0/buy", "Free"},
         {"open_three_po", 23, "popup_three_promotiontriple/choice#0/buy", "For $0.99"},
@@ -199,13 +199,12 @@ TEST_F(BannersTest, EachBannerOpensItsPopupFilledAndInFront)
         paging->ChangePage(index);
         step(1);
         tap(strip().CurrentItems()[index].get());
-        if (row.shows.isEmpty() || row.shows == "*")
+        if (row.shows.isEmpty())
             wait(row.field);
+        else if (row.shows == "*")
+            waitUntil(row.field + " filled", [&] { return find(row.field) && !text(row.field).isEmpty(); });
         else
             waitForText(row.field, row.shows);
-        if (row.shows == "*") {
-            EXPECT_FALSE(text(row.field).isEmpty());
-        }
         PopupManager::GetInstance()->CloseAll();
         step(1);
     }
