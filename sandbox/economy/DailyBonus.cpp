@@ -63,9 +63,11 @@ void describeDays(Call& call)
     const bool isCollected = run.at("is_collected");
     call.reply.update({{"days_in_a_row", run.at("days")},
                        {"daily_bonus", call.fixture("bonuses").at("daily_cycle")},
-                       {"daily_bonus_multiple", calendar(call)},
                        {"collected_daily_bonus", int(isCollected)},
                        {"collected_daily_bonus_multiple", isCollected ? "1" : "0"}});
+    // Without the calendar, the client shows the five-day strip.
+    if (call.fixture("bonuses").value("daily_popup", "calendar") != "strip")
+        call.reply["daily_bonus_multiple"] = calendar(call);
 }
 
 void takeTodaysBonus(Call& call)

@@ -46,9 +46,10 @@ void addLoyaltyPurchase(Sandbox& sandbox, Player& player, double basePoints)
     const int purchases = purchasesThisMonth(sandbox, player);
     const double factor = rulesOf(sandbox).at("loyalty_calc_f");
     const double most = rulesOf(sandbox).at("loyalty_calc_purchase_lt");
-    // In single precision, so that it equals what the client promised.
-    const float monthly = factor == 0 ? 0 : static_cast<float>(purchases) / static_cast<float>(factor);
-    const double points = std::floor(static_cast<float>(basePoints) * (monthly + 1));
+    // In single precision, so that it equals what the client promised; no factor grows the month's purchases without
+    // bound, to the cap.
+    const float monthly = static_cast<float>(purchases) / static_cast<float>(factor);
+    const double points = factor == 0 ? most : std::floor(static_cast<float>(basePoints) * (monthly + 1));
     addLoyaltyPoints(sandbox, player, std::llround(std::min(points, most)));
     player.state("loyalty").update({{"month", currentMonth(sandbox)}, {"purchases", purchases + 1}});
 }

@@ -129,6 +129,8 @@ void SocialImpl::onAPICollectDaily(const Dict& reply)
     if (isOk(reply)) {
         const Dict table{{"balance_before", Storage::GetInstance().Coins()}};
         playerData().set("collected_daily_bonus", 1);
+        // One bonus a day, whichever shows it: the lobby must not offer the calendar's either.
+        user().setWasDailyMultipleCollected(true);
         Replies::setServerClock(reply);
         Replies::applyDoubleXp(reply);
         table.set("daily_bonus", reply["daily_bonus"].text());

@@ -199,7 +199,9 @@ TEST_F(Records, AProductSumsItsItemsUpAndComesBackWholeFromItsRecord)
 
     EXPECT_EQ(product->GetProductPurchaseLP(3, 100, 2), 25);
     EXPECT_EQ(product->GetProductPurchaseLP(3, 20, 2), 20);
-    EXPECT_EQ(product->GetProductPurchaseLP(0, 100, 0), 10);
+    // No factor gives the cap, however few the purchases.
+    EXPECT_EQ(product->GetProductPurchaseLP(0, 100, 0), 100);
+    EXPECT_EQ(product->GetProductPurchaseLP(3, 100, 0), 100);
 }
 
 TEST_F(Records, ABankSortsItsPackagesAndMarksTwo)

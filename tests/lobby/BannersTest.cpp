@@ -9,6 +9,8 @@
 #include "economy/shop/Shop.h"
 #include "lobby/banners/LobbyDynamicImagePopup.h"
 #include "lobby/banners/LobbyPromotionViewPresentor.h"
+#include "progression/missions/MissionPopup.h"
+#include "progression/puzzles/PuzzlePopup.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/ScrollSnapWithAutoLoop.h"
@@ -141,24 +143,107 @@ TEST_F(BannersTest, AnEndedCountdownLeavesTheListButNotTheStrip)
     wait("popup_bank");
 }
 
-TEST_F(BannersTest, ATapOpensThePopupThatTheBehaviourNamesOrNothing)
+TEST_F(BannersTest, EachBannerOpensItsPopupFilledAndInFront)
+{
+    // Offers answer the featured values of their banners.
+    Json offers = sandbox().fixtures().get("offers");
+    for (Json& offer : offers.at("list")) {
+        const std::map<std::string, const char*> features{{"weekend", "21"}, {"treasure", "22"}, {"triple", "23"}};
+        if (const auto found = features.find(offer.value("id", std::string())); found != features.end())
+            offer["feature_id"] = found->second;
+    }
+    sandbox().fixtures().edit("offers") = offers;
+
+    struct Row {
+        const char* click;
+        int featured;
+        QString field;
+        /// "*" for any text, empty for a field that shows no text.
+        QString shows;
+    };
+    const Row rows[] = {
+        {"open_piggy", 1, "popup_pig_bank/buy", "$4.99"},
+        {"open_loyalty", 1, "popup_loyalty_main/level_name", "PUPIL"},
+        {"open_questionnaire", 1, "popup_questionnaire/survey_question#0/question", "*"},
+        {"open_popup", 7, "popup_dynamic_image/picture", ""},
+        {"open_gift", 1, "popup_friend_gift", ""},
+        {"open_po", 21, "popup_dynamic_mx_promotionweekend/buy", "$4.99"},
+        {"open_wheel", 1, "popup_prize_paid_wheel/paid_wheel_buy", "$1.99"},
+        {"open_mission", 1, "popup_mission_bingo/missionTimer", "*"},
+        {"open_mission_bingo", 1, "popup_mission_bingo/missionTimer", "*"},
+        {"open_mission_slot", 1, "popup_mission_slot/missionTimer", "*"},
+        {"open_collection", 2, "popup_puzzle/album2/album_cover", ""},
+        {"open_bank", 1, "popup_bank/price", "*"},
+        {"open_rolling_po", 22, "popup_super_offertreasure/step#0/buy", "Free"},
+        {"open_three_po", 23, "popup_three_promotiontriple/choice#0/buy", "For $0.99"},
+    };
+    QStringList banners;
+    for (const Row& row : rows) {
+        banners.append(QString(R"({"id": "%1", "name": "%1", "art": "coin_sale",
+                                   "triggers": {"featured": %2, "click_behaviour": "%1"}})")
+                           .arg(row.click)
+                           .arg(row.featured));
+    }
+    banners.append(R"({"id": "lucky", "name": "lucky_gift", "art": "lucky_gift", "feature_id": "7",
+                       "triggers": {"click_behaviour": "open_bank"}})");
+    setBanners(qPrintable("[" + banners.join(",") + "]"));
+    arriveAs([](sandbox::Player& player) { player.level = 20; });
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    ASSERT_EQ(shown().count(), int(std::size(rows)));
+
+    auto* paging = Scene::findInChildren<ScrollSnapWithAutoLoop>(strip().item());
+    for (int index = 0; index < int(std::size(rows)); ++index) {
+        const Row& row = rows[index];
+        SCOPED_TRACE(row.click);
+        paging->ChangePage(index);
+        step(1);
+        tap(strip().CurrentItems()[index].get());
+        if (row.shows.isEmpty())
+            wait(row.field);
+        else if (row.shows == "*")
+            waitUntil(row.field + " filled", [&] { return find(row.field) && !text(row.field).isEmpty(); });
+        else
+            waitForText(row.field, row.shows);
+        PopupManager::GetInstance()->CloseAll();
+        step(1);
+    }
+}
+
+TEST_F(BannersTest, TheOpenedPopupKnowsItsKindAndAlbumAndComesBeforeWhatShows)
+{
+    arriveAs([](sandbox::Player& player) { player.level = 20; });
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_mission_slot, "{}"));
+    wait("popup_mission_slot/missionTimer");
+    EXPECT_EQ(Ref(Scene::findInChildren<MissionPopup>(Scene::root()))->eMissionType, EMissionType::SlotGame);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_collection, R"({"featured": 2})"));
+    wait("popup_puzzle");
+    EXPECT_EQ(Ref(Scene::findInChildren<PuzzlePopup>(Scene::root()))->m_InitAlbumID, 2);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+
+    // Over the coin shop, the loyalty popup opens at once, filled and within reach, and the shop stays behind it.
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_bank, "{}"));
+    wait("popup_bank");
+    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_loyalty, "{}"));
+    waitForText("popup_loyalty_main/level_name", "PUPIL");
+    tap("tutorial_skip");
+    tap("popup_loyalty_main/close");
+    waitGone("popup_loyalty_main");
+    EXPECT_TRUE(find("popup_bank"));
+}
+
+TEST_F(BannersTest, TheOtherBehavioursRaiseTheirEventsAndOpenNoRoom)
 {
     arrive();
     const auto arena = heard<UILoadTournamentArena>();
     const auto games = heard<UILobbyButtonClicked>();
-
-    // Each opens its popup by name where the app has it; the popups of features yet to come open nothing.
-    const std::pair<Click, const char*> named[] = {{Click::open_loyalty, "popup_loyalty_main"},
-                                                   {Click::open_questionnaire, "popup_questionnaire"},
-                                                   {Click::open_gift, "popup_friend_gift"},
-                                                   {Click::open_collection, "popup_puzzle"}};
-    for (const auto& [click, name] : named) {
-        LobbyDynamicImagePopup::SetPopupClickBehaviour(content(click, R"({"featured": 3})"));
-        frames(2);
-        EXPECT_EQ(PopupManager::GetInstance()->HasPopup(name), PopupManager::GetInstance()->HasTemplate(name)) << name;
-        PopupManager::GetInstance()->CloseAll();
-        frames(2);
-    }
     LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_tournament, "{}"));
     EXPECT_EQ(arena->count(), 1);
 
@@ -167,9 +252,6 @@ TEST_F(BannersTest, ATapOpensThePopupThatTheBehaviourNamesOrNothing)
     EXPECT_EQ(games->at(0).param["name"].text(), "Blackout50");
     EXPECT_EQ(games->at(0).param["type"].toInt(), 2);
     EXPECT_EQ(SocialEngine::instance->getCurrentViewName(), "Lobby");
-
-    LobbyDynamicImagePopup::SetPopupClickBehaviour(content(Click::open_bank, "{}"));
-    wait("popup_bank");
 }
 
 TEST_F(BannersTest, AnOfferLinkWithoutAFeaturedValueOpensNothingAndSaysSo)

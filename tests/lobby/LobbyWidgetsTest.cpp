@@ -71,6 +71,28 @@ TEST_F(LobbyWidgetsTest, AReservationEndsAtItsTimeOrWhenTheLoyaltyLevelIsReached
     EXPECT_FALSE(lock->IsLoyaltyLocked());
 }
 
+TEST_F(LobbyWidgetsTest, AReservationThatEndedOrHasNoEndLocksNothing)
+{
+    Storage::GetInstance().setLoyaltyLevel(2);
+    const struct {
+        double endTime;
+        bool locked;
+    } cases[] = {{now() - 10, false}, {0, false}, {-1, true}};
+    for (const auto& each : cases) {
+        auto* lock = makeLock();
+        const auto unlocked = std::make_shared<int>(0);
+        lock->Unlocked.add(lock, [unlocked] { ++*unlocked; });
+        lock->SetLock("Multiplayer1", -1, 3, each.endTime);
+        step(0.1);
+        EXPECT_EQ(lock->IsLoyaltyLocked(), each.locked) << each.endTime;
+        EXPECT_EQ(bool(find("loyalty_locked")), each.locked) << each.endTime;
+        EXPECT_EQ(bool(find("loyalty_lock_why")), each.locked) << "only a lock that shows takes the tile's taps";
+        EXPECT_EQ(*unlocked, each.locked ? 0 : 1);
+        lock->destroyObject();
+        frames();
+    }
+}
+
 TEST_F(LobbyWidgetsTest, TheBubbleOpensTowardsTheMiddleOfThePage)
 {
     QQuickItem* row = Template::fromSource("import QtQuick\nItem {}").instantiate(Scene::root());

@@ -121,6 +121,29 @@ TEST_F(RoomsTest, AnOpenTileEntersItsRoomAndTheBlackoutTileLeadsToTheLadder)
     EXPECT_EQ(taps->at(1).param["name"].text(), "Multiplayer1");
 }
 
+TEST_F(RoomsTest, AGameKeptForALoyaltyLevelOpensToEveryoneWhenItsTimeEnds)
+{
+    Json lobby = sandbox().fixtures().get("lobby");
+    for (Json& game : lobby.at("games")) {
+        if (game.at("id") == 1)
+            game.update({{"unlock_loyalty_level", 3}, {"end_time", sandbox().now() + 90}});
+    }
+    sandbox().fixtures().edit("lobby") = lobby;
+    arriveAs([](sandbox::Player& player) { player.level = 5; });
+    if (find("popup_unlock_game"))
+        PopupManager::GetInstance()->CloseAll();
+    step(1);
+    openRooms();
+    download("Multiplayer1");
+    EXPECT_TRUE(find("Multiplayer1/loyalty_locked"));
+    EXPECT_FALSE(tryTap(find("Multiplayer1/room_play"))) << "the lock is over the game";
+
+    step(90);
+    EXPECT_FALSE(find("Multiplayer1/loyalty_locked"));
+    tap("Multiplayer1/room_play");
+    waitUntil("the classic room", [] { return SocialEngine::instance->getCurrentViewName() == "Multiplayer1"; });
+}
+
 TEST_F(RoomsTest, TooFewCoinsForTheCardOpenTheShopInstead)
 {
     arriveAs([](sandbox::Player& player) { player.coins = 99; });

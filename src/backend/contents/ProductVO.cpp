@@ -73,7 +73,10 @@ List<qint64> ProductVO::GetWheelCoins() const
 
 float ProductVO::GetProductPurchaseLP(int purchasesThisMonth, float maxPoints, float factor) const
 {
-    const float monthlyTerm = factor == 0 ? 0 : static_cast<float>(purchasesThisMonth) / factor;
+    // No factor grows the month's purchases without bound.
+    if (factor == 0)
+        return maxPoints;
+    const float monthlyTerm = static_cast<float>(purchasesThisMonth) / factor;
     return std::min(std::floor((monthlyTerm + 1) * BaseLoyaltyPoint), maxPoints);
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 constexpr int k_DaysInWeek = 7;
 
-bool isWheel(const RewardItem& item)
-{
-    return item.Type == RewardItem::RewardType::wheel || item.Type == RewardItem::RewardType::wheel_purchased;
-}
-
 } // namespace
 
 void DailyBonusDay::Init(const DailyBonusModel::Day& day)
@@ -39,7 +34,7 @@ void DailyBonusDay::Init(const DailyBonusModel::Day& day)
 
     // The last reward that is not a wheel stands for the day; a wheel has a picture of its own in the template.
     for (auto item = day->RewardItems.rbegin(); item != day->RewardItems.rend(); ++item) {
-        if (!isWheel(**item)) {
+        if (!DailyBonusModel::IsWheel(**item)) {
             m_RewardsText->setText((*item)->GetIconAndValue());
             break;
         }
@@ -126,23 +121,11 @@ void DailyBonusController::ClickClose()
         popup->ClosePopup();
 }
 
+// The model has applied what the answer pays; the calendar only shows the coins fly.
 void DailyBonusController::Close()
 {
-    ApplyRewards();
     EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);
-    Events::instance().Raise(ServerUserUpdateEvent(m_Model->SpinResult));
     ClickClose();
-}
-
-void DailyBonusController::ApplyRewards()
-{
-    if (!m_Model->CurrentDailyBonusDay)
-        return;
-    // The answer brought the coin balance already, and a wheel is spun on its own.
-    for (const auto& item : m_Model->CurrentDailyBonusDay->RewardItems) {
-        if (item->Type != RewardItem::RewardType::coins && !isWheel(*item))
-            item->Apply();
-    }
 }
 
 #include "moc_DailyBonusController.cpp"

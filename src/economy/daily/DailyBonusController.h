@@ -58,7 +58,6 @@ public:
     Q_INVOKABLE void ClickCollect();
     Q_INVOKABLE void ClickClose();
     void Close();
-    void ApplyRewards();
     void InitDaysList();
     void InitWeekList();
 

@@ -4,6 +4,7 @@
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/events/EconomyEvents.h"
+#include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
@@ -37,14 +38,24 @@ void DailyBonusModel::CallCollectBonus()
 {
     // The spinner answers the tap, and keeps a second one from asking again, until the calendar's answer comes.
     EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
-    SocialEngine::backend().CallCollectDaily25(guarded(this, [this](const Dict& reply) { OnCollect(reply); }),
-                                               SocialImpl::Spinner::Shown);
+    SocialEngine::backend().CallCollectDaily25(
+        [today = CurrentDailyBonusDay, model = Owner(this), self = this](const Dict& reply) {
+            const auto result = ApplyCollect(reply, today);
+            if (!result)
+                return;
+            // Without the calendar, no coins fly to count the balance on.
+            if (model.alive())
+                self->OnCollect(*result);
+            else
+                Events::instance().Raise(CommonUpdateCoins());
+        },
+        SocialImpl::Spinner::Shown);
 }
 
-void DailyBonusModel::OnCollect(const Dict& reply)
+std::optional<Dict> DailyBonusModel::ApplyCollect(const Dict& reply, const Day& today)
 {
     if (reply.get("status").text() != "ok")
-        return;
+        return std::nullopt;
     Storage& storage = Storage::GetInstance();
     SocialEngine::backend().user().setWasDailyMultipleCollected(true);
     const Dict result{{"balance_before", storage.Coins()}};
@@ -52,8 +63,25 @@ void DailyBonusModel::OnCollect(const Dict& reply)
     storage.setChips(Replies::numberOf(reply, "chips").value_or(storage.Chips()));
     result.set("balance", storage.Coins());
     result.set("value", 0);
-    SpinResult = result;
     Events::instance().Raise(SocialWheelResponseEvent(result));
+    ApplyRewards(today);
+    Events::instance().Raise(ServerUserUpdateEvent(result));
+    return result;
+}
+
+void DailyBonusModel::ApplyRewards(const Day& today)
+{
+    if (!today)
+        return;
+    for (const auto& item : today->RewardItems) {
+        if (item->Type != RewardItem::RewardType::coins && !IsWheel(*item))
+            item->Apply();
+    }
+}
+
+void DailyBonusModel::OnCollect(const Dict& result)
+{
+    SpinResult = result;
     onCollected();
 }
 
@@ -64,4 +92,9 @@ double DailyBonusModel::GetVipReward() const
     const auto coins = CurrentDailyBonusDay->RewardItems.firstWhere(
         [](const auto& item) { return item->Type == RewardItem::RewardType::coins; });
     return coins ? coins->Value * SocialEngine::backend().LoyaltyVO()->DailyBonus() : 0;
+}
+
+bool DailyBonusModel::IsWheel(const RewardItem& item)
+{
+    return item.Type == RewardItem::RewardType::wheel || item.Type == RewardItem::RewardType::wheel_purchased;
 }

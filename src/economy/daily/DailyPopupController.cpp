@@ -41,8 +41,6 @@ DailyPopupModel::DailyPopupModel()
         if (!std::exchange(m_IsListening, false))
             return;
         Events::instance().RemoveListeners(this);
-        // The strip stands in for the calendar, so the lobby must not offer the day's bonus again.
-        m_UserData.setWasDailyMultipleCollected(true);
         DailyCollected();
     });
 }

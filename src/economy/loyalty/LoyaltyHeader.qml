@@ -7,7 +7,8 @@ Item {
     height: 110
 
     PrivilegeUILable { m_ToDisplay: name; m_Details: bubble; m_DetailsText: explanation; m_InfoToggle: info }
-    Caption { id: name; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 170; height: 96; size: Theme.textTiny; strong: true }
+    // Three lines, for the longest names.
+    Caption { id: name; x: 6; anchors.verticalCenter: parent.verticalCenter; width: 174; height: 108; size: Theme.textTiny; strong: true }
     KitToggle {
         id: info
         objectName: "info"

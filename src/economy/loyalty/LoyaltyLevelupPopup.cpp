@@ -7,9 +7,9 @@
 #include "core/root/SocialEngine.h"
 #include "core/scene/TransformUtils.h"
 #include "core/util/Utils.h"
+#include "economy/loyalty/LoyaltyEffects.h"
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/loyalty/PrivilegeTexts.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/effects/EffectManager.h"
@@ -64,13 +64,13 @@ void LoyaltyLevelupPopup::SetUpPopup(int levelBefore, int levelAfter)
 
 void LoyaltyLevelupPopup::onStart()
 {
+    m_EffectController->AnimationComplete.add(this, &LoyaltyLevelupPopup::OnEffectComplete);
     transform().setScale(Vec2(k_StartingSize, k_StartingSize));
     const List<Dict>& rows = SocialEngine::backend().LoyaltyVO()->PrivilegeDictionary();
     m_UserPrivilegiesBefore = rowAt(rows, m_LevelBefore);
     m_UserPrivilegiesAfter = rowAt(rows, m_LevelAfter);
-    m_IconBefore->setSprite(LoyaltyVO::GetLoyaltyIcon(m_LevelBefore));
-    m_IconAfter->setSprite(LoyaltyVO::GetLoyaltyIcon(m_LevelAfter));
-    m_IconAfter->setOpacity(0);
+    m_EffectController->LevelBefore = m_LevelBefore;
+    m_EffectController->LevelAfter = m_LevelAfter;
     for (const auto& [key, value] : m_UserPrivilegiesBefore) {
         if (!PrivilegeTexts::isListed(key))
             continue;
@@ -101,16 +101,7 @@ Task LoyaltyLevelupPopup::opening()
     VOSource::PlayAndDisposeGlobal(m_OpenSound);
     co_await Tween::scale(item(), 1, k_OpeningTime).ease(Ease::OutBack).finished();
     Events::instance().Raise(UIPopupOpenEvent{{"name", name()}});
-    startTask(playLevelChange());
-}
-
-Task LoyaltyLevelupPopup::playLevelChange()
-{
-    co_await Tween::fade(m_IconBefore, 0, 0.3f).finished();
-    emit levelChanged();
-    co_await Tween::fade(m_IconAfter, 1, k_ChangeTime).finished();
-    co_await Wait::seconds(0.9);
-    OnEffectComplete();
+    m_EffectController->StartAnimation();
 }
 
 void LoyaltyLevelupPopup::OnEffectComplete()

@@ -3,8 +3,8 @@
 #include "engine/base/Value.h"
 #include "ui/popups/BasicPopup.h"
 
-class Image;
 class Label;
+class LoyaltyLevelUpEffect;
 class ScrollView;
 
 /// After a rise of the loyalty level: the old level's privileges, the change of badge, then each changed value turning
@@ -13,9 +13,8 @@ class LoyaltyLevelupPopup : public BasicPopup {
     Q_OBJECT
 
 public:
-    /// The badge of the level before, and the one after.
-    WIRED(Image*, m_IconBefore);
-    WIRED(Image*, m_IconAfter);
+    /// The change of badge, played once the popup has opened.
+    WIRED(LoyaltyLevelUpEffect*, m_EffectController);
     WIRED(Template, m_PrivilegeDescription);
     WIRED_AS(QQuickItem*, DescriptionParent, descriptionParent);
     WIRED(ScrollView*, m_ScrollRect);
@@ -32,13 +31,8 @@ public:
     Dict m_UserPrivilegiesAfter;
     List<std::pair<QString, Ref<QQuickItem>>> m_PrivilegeGOs;
 
-signals:
-    /// The old badge gives way to the new one; the template plays its burst.
-    void levelChanged();
-
 private:
     void onStart() override;
     Task opening();
-    Task playLevelChange();
     Task updateValues();
 };

@@ -299,9 +299,10 @@ void LoyaltyTutorialController::onTutorialButton()
 
 // The popup -----------------------------------------------------------------------------------------------------------
 
-LoyaltyPopup* LoyaltyPopup::Open()
+LoyaltyPopup* LoyaltyPopup::Open(bool inFront)
 {
-    auto* popup = PopupManager::GetInstance()->AddPopup<LoyaltyPopup>("popup_loyalty_main", true, "popup_loyalty_main");
+    auto* popup =
+        PopupManager::GetInstance()->AddPopup<LoyaltyPopup>("popup_loyalty_main", true, "popup_loyalty_main", inFront);
     if (popup)
         popup->Init(SocialEngine::backend().LoyaltyVO());
     return popup;

@@ -150,8 +150,9 @@ public:
 
     static inline const QString m_PointsToGetKey = "points_to_get";
 
-    /// Queues the popup over the player's own record: from the lobby's button, or a banner.
-    static LoyaltyPopup* Open();
+    /// Queues the popup over the player's own record: from the lobby's button, or, in front of whatever shows, from a
+    /// banner.
+    static LoyaltyPopup* Open(bool inFront = false);
     static constexpr int k_TopLevel = 6;
 
     void Init(LoyaltyVO* loyalty);

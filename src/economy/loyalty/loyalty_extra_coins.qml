@@ -5,6 +5,7 @@ import Vantry
 Item {
     id: badge
 
+    objectName: "loyalty_extra_coins"
     width: 260
     height: 260
 

@@ -61,9 +61,10 @@ void countCoinsIn()
 
 } // namespace
 
-void PopupPigBank::Open(const std::shared_ptr<PigBankVO>& pigBank)
+void PopupPigBank::Open(const std::shared_ptr<PigBankVO>& pigBank, bool inFront)
 {
-    if (auto* popup = PopupManager::GetInstance()->AddPopup<PopupPigBank>(k_Name))
+    if (auto* popup =
+            PopupManager::GetInstance()->AddPopup<PopupPigBank>(k_Name, true, inFront ? k_Name : QString(), inFront))
         popup->InitPigBank(pigBank, false);
 }
 

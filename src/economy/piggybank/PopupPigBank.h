@@ -46,8 +46,8 @@ public:
     /// How far the water rises from empty to full.
     WIRED(float, m_PigHigh) = 620;
 
-    /// Queues the popup on the offer.
-    static void Open(const std::shared_ptr<PigBankVO>& pigBank);
+    /// Queues the popup on the offer; in front, it opens under its own name before whatever shows.
+    static void Open(const std::shared_ptr<PigBankVO>& pigBank, bool inFront = false);
 
     /// The offer; with none the popup closes. A background load keeps the picture that is shown.
     void InitPigBank(const std::shared_ptr<PigBankVO>& pigBankVO, bool isBackgroundLoad);

@@ -163,7 +163,7 @@ void WheelModel::Leave()
         m_Spin->count();
 }
 
-void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
+void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel, bool inFront)
 {
     if (!wheel || !shopSells())
         return;
@@ -176,7 +176,8 @@ void WheelController::OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel)
         }
         removeSpinner();
     };
-    PopupManager::GetInstance()->AddPopupAssetBundle("popup_prize_paid_wheel", onLoad, true);
+    const QString name = "popup_prize_paid_wheel";
+    PopupManager::GetInstance()->AddPopupAssetBundle(name, onLoad, true, inFront ? name : QString(), inFront);
 }
 
 void WheelController::onCreate()

@@ -61,8 +61,9 @@ public:
     WIRED(AudioClip, m_CoinsFall);
     WIRED(AudioClip, m_LobbyMusic);
 
-    /// Opens the paid wheel of an offer while the shop can sell it: the hourly widget's and the banners' way in.
-    static void OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel);
+    /// Opens the paid wheel of an offer while the shop can sell it: the hourly widget's way in, and, in front of
+    /// whatever shows, the banners'.
+    static void OpenPaidWheelOffer(const std::shared_ptr<WheelVO>& wheel, bool inFront = false);
 
     virtual void InitFreeWheel();
     void SetPurchasedWheel(const std::shared_ptr<ProductVO>& product);

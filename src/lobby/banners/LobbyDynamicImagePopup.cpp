@@ -7,10 +7,10 @@
 #include "core/events/LobbyEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
-#include "economy/loyalty/LoyaltyVO.h"
+#include "economy/loyalty/LoyaltyPopup.h"
 #include "economy/offers/OfferPasses.h"
-#include "economy/offers/WheelVO.h"
-#include "economy/shop/Shop.h"
+#include "economy/piggybank/PopupPigBank.h"
+#include "economy/wheels/WheelController.h"
 #include "engine/Engine.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
@@ -19,8 +19,9 @@
 #include "lobby/model/LobbyModel.h"
 #include "lobby/widgets/LobbyIconLoyaltyLock.h"
 #include "progression/missions/MissionModel.h"
+#include "progression/missions/MissionPopup.h"
+#include "progression/puzzles/PuzzlePopup.h"
 #include "progression/tutorial/TutorialManager.h"
-#include "ui/effects/EffectManager.h"
 #include "ui/generic/DynamicImagePopup.h"
 #include "ui/popups/PopupManager.h"
 
@@ -61,11 +62,6 @@ BasicPopup* openInFront(const QString& name)
     return PopupManager::GetInstance()->AddPopup(name, true, name, true);
 }
 
-void openDownloadable(const QString& name, PopupManager::PopupCallback onLoad)
-{
-    PopupManager::GetInstance()->AddPopupAssetBundle(name, std::move(onLoad), true, name, true);
-}
-
 /// A step the tutorial lacks gates nothing.
 bool isReachedByLevel(Tutorial step)
 {
@@ -85,15 +81,11 @@ std::optional<double> secondsUntil(const ServerTime& moment)
     return moment.isEmpty() ? std::nullopt : std::optional(DynamicImagePopup::secondsUntil(moment));
 }
 
-void openMission(int missionType, const QString& popupName)
+void openMission(EMissionType kind, const QString& popupName)
 {
     const auto& missions = SocialEngine::backend().MissionModel;
-    if (!missions || !missions->GetLockInfo().isEmpty())
-        return;
-    openDownloadable(popupName, [missionType](BasicPopup* popup) {
-        if (popup && PromotionClickTargets::SetMissionType)
-            PromotionClickTargets::SetMissionType(*popup, missionType);
-    });
+    if (missions && missions->GetLockInfo().isEmpty())
+        MissionPopup::open(popupName, kind, true);
 }
 
 } // namespace
@@ -204,14 +196,10 @@ void LobbyDynamicImagePopup::SetPopupClickBehaviour(const std::shared_ptr<PopupV
 {
     if (!popup)
         return;
-    SocialImpl& backend = SocialEngine::backend();
     switch (popup->ClickBehaviour) {
-    case Click::open_piggy: OfferPasses::openFeatured(popup->ClickBehaviour, {}); break;
+    case Click::open_piggy: PopupPigBank::Open(SocialEngine::backend().PigBankVO(), true); break;
     case Click::open_tournament: Events::instance().Raise(UILoadTournamentArena()); break;
-    case Click::open_loyalty:
-        if (BasicPopup* opened = openInFront("popup_loyalty_main"); opened && PromotionClickTargets::InitLoyalty)
-            PromotionClickTargets::InitLoyalty(*opened, backend.LoyaltyVO());
-        break;
+    case Click::open_loyalty: LoyaltyPopup::Open(true); break;
     case Click::open_questionnaire: openInFront("popup_questionnaire"); break;
     case Click::open_popup: openPopup(*popup); break;
     case Click::open_gift: openInFront("popup_friend_gift"); break;
@@ -276,37 +264,28 @@ void LobbyDynamicImagePopup::openMachine(const PopupVO& popup)
 
 void LobbyDynamicImagePopup::OpenWheel()
 {
-    const auto wheel = SocialEngine::backend().GetWheelVo();
-    const auto& shop = SocialEngine::backend().Shop;
-    if (!wheel || !shop || shop->GetState() != Shop::eShopState::BILLING_SUPPORT)
-        return;
-    openDownloadable("popup_prize_paid_wheel", [wheel](BasicPopup* popup) {
-        if (!popup)
-            return;
-        if (PromotionClickTargets::InitPaidWheel)
-            PromotionClickTargets::InitPaidWheel(*popup, wheel);
-        EffectManager::getInstance()->removeByName("effect_wait");
-    });
+    // The wheel's own opener asks the shop whether it sells.
+    HourlyBonus::WheelController::OpenPaidWheelOffer(SocialEngine::backend().GetWheelVo(), true);
 }
 
 void LobbyDynamicImagePopup::openMission_Bingo()
 {
-    openMission(1, "popup_mission_bingo");
+    openMission(EMissionType::BingoGame, "popup_mission_bingo");
 }
 
 void LobbyDynamicImagePopup::openMission_Slot()
 {
-    openMission(2, "popup_mission_slot");
+    openMission(EMissionType::SlotGame, "popup_mission_slot");
 }
 
 void LobbyDynamicImagePopup::openPuzzle(const PopupVO& popup)
 {
     if (!isReachedByLevel(Tutorial::collect_system))
         return;
-    BasicPopup* opened = PopupManager::GetInstance()->AddPopup("popup_puzzle");
+    auto* opened = PopupManager::GetInstance()->AddPopup<PuzzlePopup>("popup_puzzle");
     const int album = featuredValue(popup).value_or(0);
-    if (opened && album > 0 && PromotionClickTargets::SetInitAlbumID)
-        PromotionClickTargets::SetInitAlbumID(*opened, album);
+    if (opened && album > 0)
+        opened->m_InitAlbumID = album;
 }
 
 void LobbyDynamicImagePopup::openBank()

@@ -3,25 +3,9 @@
 #include "backend/contents/PopupVO.h"
 #include "engine/scene/Behaviour.h"
 
-class BasicPopup;
 class Image;
 class Label;
-class LoyaltyVO;
 class LobbyButtonVO;
-class WheelVO;
-
-/// The popups that a content's tap opens but other features make. Each such feature sets its entry from its own file;
-/// until it does, the tap opens the popup by name where the manager has it, and hands it nothing.
-struct PromotionClickTargets {
-    /// Fills "popup_loyalty_main".
-    static inline std::function<void(BasicPopup&, LoyaltyVO*)> InitLoyalty;
-    /// Sets the paid wheel up from the wheel offer.
-    static inline std::function<void(BasicPopup&, const std::shared_ptr<WheelVO>&)> InitPaidWheel;
-    /// Bingo 1, slot 2.
-    static inline std::function<void(BasicPopup&, int missionType)> SetMissionType;
-    /// The album that the puzzle popup shows first.
-    static inline std::function<void(BasicPopup&, int albumId)> SetInitAlbumID;
-};
 
 /// One banner of the lobby's strip: a server content's downloaded picture, with countdowns to its start and end. A tap
 /// runs the content's click behaviour, whose table serves the full-screen image popup too.
@@ -45,7 +29,8 @@ public:
     void setButtonAction();
     const std::shared_ptr<PopupVO>& content() const { return m_Popup; }
 
-    /// Runs what a tap on the content opens. A null content does nothing.
+    /// Runs what a tap on the content opens, through the opener of what it opens, so that it comes filled. A null
+    /// content does nothing.
     static void SetPopupClickBehaviour(const std::shared_ptr<PopupVO>& popup);
     static void openPopup(const PopupVO& popup);
     static void openPO(const PopupVO& popup);

@@ -204,8 +204,11 @@ void LobbyViewPresenter::CreateClassicButton(const std::shared_ptr<LobbyButtonVO
     // A game kept for a loyalty level, the happy hour, and the download of a room that the app lacks.
     if (QQuickItem* extra = copyUnder(record->ExtraOverlayObject, tile->item())) {
         auto* lock = Scene::find<LobbyIconLoyaltyLock>(extra);
-        if (lock && lock->SetLock(record->ReferenceID, -1, record->LoyaltyLevel, record->EndTime))
+        const bool isLockedOtherwise = tile->IsWaitUnlock;
+        if (lock && lock->SetLock(record->ReferenceID, -1, record->LoyaltyLevel, record->EndTime)) {
             tile->IsWaitUnlock = true;
+            lock->Unlocked.add(tile, [tile = Ref(tile), isLockedOtherwise] { tile->IsWaitUnlock = isLockedOtherwise; });
+        }
     }
     copyUnder(record->HappyHourObject, tile->item());
     if (QQuickItem* downloader = copyUnder(record->DownloaderObject, tile->item()))

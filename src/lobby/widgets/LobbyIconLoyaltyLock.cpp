@@ -99,13 +99,19 @@ void LobbyIconLoyaltyLock::unlock()
 
 void LobbyIconLoyaltyLock::onFrame()
 {
-    if (m_EndTime < 0 || timeLeft <= 0)
+    if (m_EndTime < 0)
         return;
-    timeLeft -= Time::delta();
-    m_CountDownText->setText(FormatLeftTime(std::max(timeLeft, 0.0)));
-    if (timeLeft <= 0) {
-        showLoyaltyLevelLock = false;
+    const bool wasRunning = timeLeft > 0;
+    if (wasRunning) {
+        timeLeft -= Time::delta();
+        m_CountDownText->setText(FormatLeftTime(std::max(timeLeft, 0.0)));
+    }
+    // A reservation that has ended, also one that ended before the lock was made, keeps the game from nobody.
+    if (timeLeft <= 0 && (wasRunning || showLoyaltyLevelLock)) {
+        const bool wasLocked = std::exchange(showLoyaltyLevelLock, false);
         unlock();
+        if (wasLocked)
+            Unlocked();
     }
 }
 
@@ -122,8 +128,11 @@ void LobbyIconLoyaltyLock::onPause(bool paused)
 
 void LobbyIconLoyaltyLock::onLoyaltyLevelUp(const SocialUserLoyaltyLevelUpEvent& event)
 {
-    showLoyaltyLevelLock = event.param["level_after"].toInt() < m_UnlockLoyaltyLevel;
+    const bool wasLocked =
+        std::exchange(showLoyaltyLevelLock, event.param["level_after"].toInt() < m_UnlockLoyaltyLevel);
     unlock();
+    if (wasLocked && !showLoyaltyLevelLock)
+        Unlocked();
 }
 
 QString LobbyIconLoyaltyLock::FormatLeftTime(double seconds) const

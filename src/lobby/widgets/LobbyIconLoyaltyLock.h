@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void onLobbyPopupClicked();
     static void OnUpdateClick();
 
+    /// Once the loyalty lock has gone: its reservation has ended, or the player has reached its level.
+    Callbacks<> Unlocked;
+
     bool IsLevelLocked() const { return showLevelLock; }
     bool IsLoyaltyLocked() const { return showLoyaltyLevelLock; }
     double TimeLeft() const { return timeLeft; }

@@ -2,13 +2,12 @@ import QtQuick
 import Vantry
 
 // The lock of a game kept for a loyalty level: the level's badge with the time left, or the player level that opens
-// the game. A tap tells why, in a bubble.
-Tappable {
+// the game. A tap tells why, in a bubble; once nothing locks the game, the taps go to the game.
+Item {
     id: lock
 
     objectName: "loyalty_lock"
     anchors.fill: parent
-    onClicked: overlay.onShowRibben()
 
     LobbyIconLoyaltyLock {
         id: overlay
@@ -22,6 +21,12 @@ Tappable {
         m_RightAnimator: rightBubble
     }
 
+    Tappable {
+        objectName: "loyalty_lock_why"
+        anchors.fill: parent
+        visible: loyaltyGroup.visible || levelGroup.visible
+        onClicked: overlay.onShowRibben()
+    }
     Item {
         id: loyaltyGroup
         objectName: "loyalty_locked"

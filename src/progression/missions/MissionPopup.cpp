@@ -38,7 +38,7 @@ void MissionGift::showLoyaltyTip()
     Events::instance().Raise(UIShowLoyaltyTips{});
 }
 
-void MissionPopup::open(const QString& popupName, EMissionType kind, bool force)
+void MissionPopup::open(const QString& popupName, EMissionType kind, bool inFront)
 {
     PopupManager::GetInstance()->AddPopupAssetBundle(
         popupName,
@@ -46,7 +46,7 @@ void MissionPopup::open(const QString& popupName, EMissionType kind, bool force)
             if (auto* missions = qobject_cast<MissionPopup*>(popup); missions && kind != EMissionType{})
                 missions->eMissionType = kind;
         },
-        true, {}, force);
+        true, inFront ? popupName : QString(), inFront);
 }
 
 void MissionPopup::onStart()

@@ -71,8 +71,9 @@ public:
 
     static constexpr int MISSION_COUNT = 3;
 
-    /// Queues the popup of that name from its bundle. `kind` sets the series when the screen plays none.
-    static void open(const QString& popupName, EMissionType kind, bool force = false);
+    /// Queues the popup of that name from its bundle. `kind` sets the series when the screen plays none. In front, it
+    /// opens under its own name before whatever shows.
+    static void open(const QString& popupName, EMissionType kind, bool inFront = false);
 
     void ClosePopup() override;
     void ResetMission(qint64 missionID);

@@ -10,7 +10,6 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
-#include "lobby/banners/LobbyDynamicImagePopup.h"
 #include "platform/UrlOpener.h"
 #include "progression/puzzles/AlbumVO.h"
 #include "progression/puzzles/PuzzleAlbum.h"
@@ -26,14 +25,6 @@ constexpr int k_CoversAtOnce = 2;
 constexpr float k_ProgressSeconds = 1;
 constexpr double k_ShowAlbumSeconds = 1.5;
 constexpr double k_SettleSeconds = 0.5;
-
-const bool k_Hooked = [] {
-    PromotionClickTargets::SetInitAlbumID = [](BasicPopup& popup, int albumId) {
-        if (auto* puzzles = qobject_cast<PuzzlePopup*>(&popup))
-            puzzles->m_InitAlbumID = albumId;
-    };
-    return true;
-}();
 
 using State = AlbumVO::State;
 

@@ -3,6 +3,7 @@
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/loyalty/PrivilegeTexts.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/support/Models.h"
@@ -149,19 +150,41 @@ TEST_F(LoyaltyPopupTest, ARaiseThatEndedBeforeTheOpeningNeverClosesThePopup)
     EXPECT_TRUE(find("popup_loyalty_main"));
 }
 
-TEST_F(LoyaltyPopupTest, TheLevelUpTurnsEachChangedValueAndMovesTheListDownFromTheFourth)
+TEST_F(LoyaltyPopupTest, TheLevelUpPlaysTheBadgesChangeThenTurnsEachChangedValueAndMovesTheListDown)
 {
     begin();
     auto* popup = PopupManager::GetInstance()->AddPopup<LoyaltyLevelupPopup>("popup_loyalty_levelup");
     popup->SetUpPopup(0, 1);
     step(0.1);
     ScrollView* list = Scene::require<ScrollView>(find("levelup_privileges"));
+    const Ref<Label> hourly = Scene::findAllInChildren<Label>(find("levelup_privileges"))[1];
+    EXPECT_EQ(Scene::require<Image>(find("level_before"))->sprite(), LoyaltyVO::GetLoyaltyIcon(0));
+    EXPECT_EQ(hourly->text(), "+ 0%");
+
     QList<float> positions{list->verticalPosition()};
-    for (int frame = 0; frame < 60 * 10; ++frame) {
+    double firstLight = -1;
+    double lastLight = -1;
+    double firstChange = -1;
+    for (int frame = 1; frame <= 60 * 10; ++frame) {
         step(1.0 / 60);
+        const double now = frame / 60.0;
+        if (find("levelup_light")) {
+            lastLight = now;
+            if (firstLight < 0)
+                firstLight = now;
+        }
+        if (firstChange < 0 && hourly->text() != "+ 0%")
+            firstChange = now;
         if (!qFuzzyCompare(1 + list->verticalPosition(), 1 + positions.back()))
             positions.append(list->verticalPosition());
     }
+    // The popup opens in 0.5 s; the badges change in 1.3 s, then three lights blink, and only then the values turn.
+    EXPECT_NEAR(firstLight, 0.5 + 1.3 + 0.1, 0.1);
+    EXPECT_NEAR(lastLight - firstLight, 0.3, 0.1);
+    EXPECT_GT(firstChange, lastLight);
+    EXPECT_EQ(Scene::require<Image>(find("level_after"))->sprite(), LoyaltyVO::GetLoyaltyIcon(1));
+    EXPECT_EQ(find("level_after")->opacity(), 1);
+
     // Seven privileges: the list moves at the fourth and the fifth, and is at the bottom from the sixth on.
     ASSERT_EQ(positions.size(), 4);
     EXPECT_EQ(positions[0], 1);

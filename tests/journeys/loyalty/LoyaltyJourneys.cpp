@@ -1,3 +1,5 @@
+#include "core/util/Utils.h"
+#include "engine/widgets/Label.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Vip.h"
@@ -23,6 +25,35 @@ protected:
         sandbox().fixtures().patch("loyalty", R"({"level_begins": [0, 1000, 1300, 8000, 30000, 100000, 300000]})");
     }
     QString badge() { return find("loyalty_icon")->property("source").toString(); }
+    /// Collects, and presses back while the answer is held.
+    void leaveTheDailyBonusWhileItsAnswerIsOnTheWay(const QString& popup, const QString& collect, const QString& action)
+    {
+        arriveAs([this](Player& player) {
+            cameYesterday(player, 1);
+            player.coins = 5000;
+        });
+        wait(collect);
+        fault("action " + action + " delay 3");
+        tap(collect);
+        step(0.5);
+        back();
+        waitGone(popup);
+        step(4);
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_GT(player().coins, 5000);
+        waitForText("coins", Utils::FormatBalance(double(player().coins)));
+        EXPECT_EQ(posts(action), 1);
+
+        returnToLobby();
+        step(1);
+        EXPECT_FALSE(find(popup)) << "the day's bonus was paid";
+    }
+    /// The five-day strip stands in for the calendar.
+    void useStrip()
+    {
+        sandbox().fixtures().patch("bonuses",
+                                   R"({"daily_popup": "strip", "daily_cycle": [1000, 1500, 2000, 2500, 3000]})");
+    }
 };
 
 TEST_F(LoyaltyJourney, TheCalendarOnItsEighthDayShowsItsWeekAndPaysTheDayOnce)
@@ -78,8 +109,7 @@ TEST_F(LoyaltyJourney, ASlowCalendarCollectShowsTheSpinnerAndIsSentOnceAndAFaile
 
 TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
 {
-    sandbox().fixtures().patch("bonuses", R"({"daily_cycle": [1000, 1500, 2000, 2500, 3000]})");
-    patchLogin({{"daily_bonus_multiple", nullptr}});
+    useStrip();
     arriveAs([this](Player& player) {
         cameYesterday(player, 5);
         sandbox::addLoyaltyPoints(sandbox(), player, 500);
@@ -89,6 +119,8 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_EQ(text("today/amount"), "1,000");
     tap("today/collect");
 
+    // The player's loyalty badge rises over today's tile while the share counts on.
+    wait("today/loyalty_extra_coins");
     waitForText("today/amount", "1,100");
     step(0.4);
     EXPECT_EQ(text("today/amount"), "1,100");
@@ -102,6 +134,18 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_FALSE(find("popup_daily")) << "the strip stands for the day's bonus, so the lobby must not offer it again";
     arriveAgain();
     EXPECT_FALSE(find("popup_daily"));
+}
+
+TEST_F(LoyaltyJourney, ACalendarLeftWhileItsAnswerIsOnTheWayIsStillPaidAndNotOfferedAgain)
+{
+    leaveTheDailyBonusWhileItsAnswerIsOnTheWay("popup_daily_bonus", "popup_daily_bonus/collect",
+                                               "collect_daily_bonus_multiple");
+}
+
+TEST_F(LoyaltyJourney, AStripLeftWhileItsAnswerIsOnTheWayIsStillPaidAndNotOfferedAgain)
+{
+    useStrip();
+    leaveTheDailyBonusWhileItsAnswerIsOnTheWay("popup_daily", "today/collect", "update_user_bonus");
 }
 
 TEST_F(LoyaltyJourney, AVipGiftIsCollectedOnceAndStaysInTheContactPagesHistory)
@@ -153,6 +197,33 @@ TEST_F(LoyaltyJourney, TheLoyaltyPopupShowsTheWayToTheNextLevelAndItsTipsOnce)
     EXPECT_FALSE(find("tip_1"));
     tap("loyalty_help");
     wait("tip_1");
+}
+
+TEST_F(LoyaltyJourney, OnTheShortestScreenInFilipinoTheTipsTheTableAndItsNamesFit)
+{
+    windowSize = {540, 960};
+    config.setValue("device.locale", "en_PH");
+    arrive();
+    tap("loyalty_button");
+    wait("tip_1");
+    const auto rectOf = [](const QString& name, const Stage& stage) {
+        const QQuickItem* item = stage.find(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const char* arrow : {"loyalty_previous", "loyalty_next"})
+        EXPECT_FALSE(rectOf("tutorial_skip", *this).intersects(rectOf(arrow, *this))) << arrow;
+    tap("tutorial_skip");
+    tap("loyalty_next");
+    step(1.5);
+
+    // The player's column is lit down to the last privilege.
+    const QQuickItem* cells = find("level_columns/cells");
+    EXPECT_GE(find("level_columns/highlight")->height(), cells->height());
+    EXPECT_EQ(Scene::findAllInChildren<Label>(cells).count(), Scene::children(find("privilege_headers")).count());
+    for (const char* names : {"level_titles", "privilege_headers"}) {
+        for (const Label* name : Scene::findAllInChildren<Label>(find(names)))
+            EXPECT_FALSE(name->isCutShort()) << name->text().toStdString();
+    }
 }
 
 TEST_F(LoyaltyJourney, APurchaseRaisesTheLevelAndTheLevelUpPopupTurnsEachValue)

@@ -56,9 +56,21 @@ PopupWindow {
                 objectName: "today"
                 today: true
 
-                DailyPopupTodayViewPresenter { m_DayCoinAmount: tile.amount; m_Button: tap; m_ButtonAlphaToTint: tile; m_NextDayArrow: tile.arrow }
+                DailyPopupTodayViewPresenter {
+                    m_DayCoinAmount: tile.amount
+                    m_Button: tap
+                    m_ButtonAlphaToTint: tile
+                    m_NextDayArrow: tile.arrow
+                    m_EffectLoyaltyExtraCoins: "loyalty_extra_coins"
+                    m_EffectPosition: badgePlace
+                    m_EffectPositionDay5: badgePlaceDay5
+                }
                 Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
                 Pulse { target: tile }
+                // The loyalty badge (260 across) rises over the tile's upper corner, clear of the amount, towards the
+                // next day; on the last day towards the one before.
+                Item { id: badgePlace; x: tile.width - 140; y: -70 }
+                Item { id: badgePlaceDay5; x: -120; y: -70 }
             }
         }
     }

@@ -42,7 +42,16 @@ PopupWindow {
         LoyaltyTip { id: tip2; objectName: "tip_2"; y: 800; key: "loyalty_tip2"; pointsUp: true; tailX: 560 }
         LoyaltyTip { id: tip3; objectName: "tip_3"; y: 1000; key: "loyalty_tip3"; pointsUp: true; tailX: 430 }
         LoyaltyTip { id: tip4; objectName: "tip_4"; y: 1560; key: "loyalty_tip4"; tailX: 430 }
-        GameButton { objectName: "tutorial_skip"; anchors { bottom: parent.bottom; bottomMargin: 160; horizontalCenter: parent.horizontalCenter } width: 360; tone: "plain"; key: "loyalty_skip"; onClicked: tutorial.Skip() }
+        // Below the frame, clear of the page arrows, or at the foot of the screen where the frame leaves no room.
+        GameButton {
+            objectName: "tutorial_skip"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.min(window.frame.y + window.frame.height + Theme.spaceSmall, parent.height - height - Theme.spaceSmall)
+            width: 360
+            tone: "plain"
+            key: "loyalty_skip"
+            onClicked: tutorial.Skip()
+        }
     }
 
     Item {
@@ -125,8 +134,9 @@ PopupWindow {
                 Tappable { anchors.fill: parent; onClicked: table.onPressed() }
                 LoyaltyPrivilegeViewPresenter {
                     id: table
-                    m_LoyaltyColumn: Component { Item { width: 190; height: 770; Image { objectName: "highlight"; anchors.fill: parent; scaling: Image.Stretch; visible: false } Column { objectName: "cells"; width: parent.width } } }
-                    m_LoyaltyLable: Component { Item { width: 190; height: 110; PrivilegeUILable { m_ToDisplay: cell } Title { id: cell; anchors.centerIn: parent; width: 170; height: 64; size: Theme.textBody; tone: "blue" } } }
+                    // A column is as tall as the privileges listed beside it, whether it has cells or not.
+                    m_LoyaltyColumn: Component { Item { width: 220; height: headers.height; Image { objectName: "highlight"; anchors.fill: parent; scaling: Image.Stretch; visible: false } Column { objectName: "cells"; width: parent.width } } }
+                    m_LoyaltyLable: Component { Item { width: 220; height: 110; PrivilegeUILable { m_ToDisplay: cell } Title { id: cell; anchors.centerIn: parent; width: 200; height: 64; size: Theme.textBody; tone: "blue" } } }
                     m_Header: Component { LoyaltyHeader {} }
                     m_LevelTitle: Component { LoyaltyLevelTitle {} }
                     m_ScrollMain: columns
