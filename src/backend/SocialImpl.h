@@ -72,7 +72,10 @@ public:
     virtual QString className() const;
     virtual void Init(const Dict& /*config*/) {}
     virtual void Login(const Dict& config);
+    /// Asks the backend to end the session; its answer forgets the player and starts the app over, and a failure
+    /// raises `ServerLogoutFailEvent` and leaves everything as it was.
     virtual void Logout(const Dict& config = {});
+    bool IsLoggingOut() const { return m_IsLoggingOut; }
     /// Forgets the player and starts the app over, without asking the backend.
     virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
@@ -80,11 +83,13 @@ public:
     virtual SocialUserVO* GetUserVO() { return nullptr; }
     virtual void GetUserPicture(const QString& /*userId*/, std::function<void(const Sprite&)> /*onPicture*/) {}
     virtual Dict getPostForType(ePostType type);
-    virtual void CallGetFriendInviteList() {}
-    virtual void CallInviteFriends(const Records<Friend>& /*friends*/) {}
-    virtual void CallSendGifts(const Records<Friend>& /*friends*/) {}
-    virtual void CallGetGiftSendList() {}
-    virtual void CallCollectAllGifts() {}
+    // Friends and gifts. A client without a network of friends answers each at once as a failure (no list, a
+    // cancelled send, a failed collect), so that no screen waits for an answer that will not come.
+    virtual void CallGetFriendInviteList();
+    virtual void CallInviteFriends(const Records<Friend>& friends);
+    virtual void CallSendGifts(const Records<Friend>& friends);
+    virtual void CallGetGiftSendList();
+    virtual void CallCollectAllGifts();
     virtual void CallCheckIfUserGotGifts() {}
     virtual void callVerifyPurchase(const Dict& /*purchase*/) {}
     virtual void onBillerReady() {}
@@ -331,5 +336,6 @@ private:
     std::shared_ptr<::BankVO> m_BankVO;
     std::shared_ptr<::RewardAdVO> m_RewardAdVO;
     bool m_LevelCallInProgress = false;
+    bool m_IsLoggingOut = false;
     QDateTime SeasonInfoUpdateCD;
 };

@@ -115,6 +115,7 @@ void GoogleImpl::GetUserPicture(const QString& /*userId*/, std::function<void(co
 void GoogleImpl::CallGetFriendInviteList()
 {
     command({{"action", "get_invite_excluded_ids"}}, jsonForm(ePostType::DefaultPost));
+    SocialImpl::CallGetFriendInviteList();
 }
 
 void GoogleImpl::CallCollectAllGifts()

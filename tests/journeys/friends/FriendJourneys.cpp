@@ -1,10 +1,12 @@
 #include "clubs/friends/InviterController.h"
+#include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "platform/FacebookSdk.h"
 #include "sandbox/account/Networks.h"
 #include "sandbox/friends/Friends.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ protected:
         });
         step(0.5);
         return screen;
+    }
+    void offerGiftBanner()
+    {
+        sandbox().fixtures().patch("banners", R"({"list": [{"id": "g", "name": "gifts", "art": "coin_sale",
+            "triggers": {"featured": 1, "click_behaviour": "open_gift"}}]})");
     }
     static QStringList shownNames(const InviterController& screen)
     {
@@ -156,6 +163,33 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     arriveAgain();
     step(2);
     EXPECT_FALSE(find(k_Gifts));
+}
+
+TEST_F(FriendJourney, TheGiftBannerOpensTheGiftCentreWhichTellsAGuestThatNoFriendsPlay)
+{
+    offerGiftBanner();
+    arrive();
+    tap("lobby_banner");
+    wait("popup_friend_gift/noFriends");
+    EXPECT_FALSE(find("popup_friend_gift/loader"));
+    EXPECT_EQ(text("popup_friend_gift/noFriends"), Localization::Localize("popup_send_gifts_none"));
+    tap("popup_friend_gift/close");
+    waitGone("popup_friend_gift");
+}
+
+TEST_F(FriendJourney, TheGiftBannerOpensTheGiftCentreWithTheFriendsToSendTo)
+{
+    offerGiftBanner();
+    signInWithFacebook("Gail Gifted", 1.5);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    tap("lobby_banner");
+    InviterController& screen = awaitRows("popup_friend_gift");
+    EXPECT_EQ(screen.m_View->FriendBoxes().count(), 60);
+    tap("send");
+    tap("system_sheet/send");
+    wait("popup_friend_gift/rewardWindow");
+    EXPECT_EQ(sandbox::facebookAppRequests(sandbox()).size(), 1u);
 }
 
 TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)
