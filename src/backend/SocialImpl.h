@@ -201,11 +201,12 @@ public:
     void SaveLanguage(const QString& language);
     void SaveCameraCall(int cameraCall);
     void CallSendSuggestion(const QString& email, const QString& feedback);
-    void CallSubmitEmail(const QString& email);
-    void CallSubmitPhone(const QString& number);
-    void CallVerifyPersonalInfo(const QString& code, const QString& kind);
+    // The contact details' requests end the spinner of the screen that sent them, however they end.
+    void CallSubmitEmail(const QString& email, Spinner spinner = Spinner::Shown);
+    void CallSubmitPhone(const QString& number, Spinner spinner = Spinner::Shown);
+    void CallVerifyPersonalInfo(const QString& code, const QString& kind, Spinner spinner = Spinner::Shown);
     void CallCollectInfoBonus(const QString& kind, Spinner spinner = Spinner::Shown);
-    void CallUpdateSMSSetting(int allow);
+    void CallUpdateSMSSetting(int allow, Spinner spinner = Spinner::Shown);
     void CallSaveUserPreference(const Dict& answers, Spinner spinner = Spinner::Shown);
     void CallSubmitSurvey(const Dict& answers);
     void CallConfirmAge(int age);
