@@ -168,6 +168,20 @@ TEST_F(NetworkSignIn, CancellingASheetBringsTheButtonsBackAndPostsNothing)
     EXPECT_EQ(logged("login error: "), 1);
 }
 
+TEST_F(NetworkSignIn, APlayGamesThatCannotBeActivatedBringsTheButtonsBackInsteadOfWaiting)
+{
+    config.setValue("desktop.playGamesActive", false);
+    expectProblem("Google Play could not be activated");
+    launch();
+    waitForButtons();
+    const auto failures = heard<SocialLoginFailEvent>();
+    tap("login_google");
+    step(0.5);
+    waitForButtons();
+    EXPECT_EQ(failures->count(), 1);
+    EXPECT_EQ(posts("google_connect.php"), 0);
+}
+
 TEST_F(NetworkSignIn, ABackendRefusalLogsOutOfFacebookAndTheNextTapShowsTheSheetAgain)
 {
     fault("script facebook_connect.php refuse 1 times");
