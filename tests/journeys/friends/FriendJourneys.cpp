@@ -131,6 +131,29 @@ TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThe
     EXPECT_FALSE(rowOf(screen, "Anabel"));
 }
 
+TEST_F(FriendJourney, ASearchTypedWhileTheNewListIsAwaitedIsMetByThatList)
+{
+    signInWithFacebook("Fern Friendly", 1.5);
+    InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
+    tap("unselectAll");
+    tap(rowOf(screen, "Anabel"));
+    fault("action get_invite_excluded_ids delay 4");
+    tap("send");
+    tap("system_sheet/send");
+    wait("rewardWindow");
+    tap("rewardOk");
+    waitGone("rewardWindow");
+    EXPECT_TRUE(find("popup_invite_friends/loader"));
+
+    type("search", "an");
+    step(0.5);
+    EXPECT_TRUE(screen.m_View->FriendBoxes().empty()) << "nothing old comes back while the list is awaited";
+    waitGone("popup_invite_friends/loader", 10);
+    step(0.5);
+    EXPECT_EQ(shownNames(screen), (QStringList{"Ana Maria Silva", "Mario Anders"}));
+    EXPECT_EQ(posts("create_invite"), 1);
+}
+
 TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
 {
     sandbox().fixtures().patch("friends", R"({"gift_coins": 500})");
