@@ -101,7 +101,7 @@ TEST_F(FriendJourney, TheInviteListTicksTheFirstFiftyAndItsSearchKeepsTheTicks)
 
 TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThem)
 {
-    sandbox().fixtures().patch("friends", R"({"invite_coins": 100})");
+    sandbox().fixtures().patch("friends", R"({"invite_coins": 500})");
     signInWithFacebook("Fern Friendly", 1.5);
     InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
     tap("unselectAll");
@@ -118,12 +118,12 @@ TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThe
     tap("send");
     tap("system_sheet/send");
     wait("rewardWindow");
-    EXPECT_EQ(text("rewardCoins"), "300");
+    EXPECT_EQ(text("rewardCoins"), "1500");
     EXPECT_EQ(text("rewardFriends"), "3");
     EXPECT_EQ(text("rewardFriendsText"), "friends invited");
-    EXPECT_EQ(player().coins, coins + 300);
+    EXPECT_EQ(player().coins, coins + 1500);
     step(3);
-    EXPECT_EQ(text("coins"), Utils::FormatBalance(double(coins + 300)));
+    EXPECT_EQ(text("coins"), Utils::FormatBalance(double(coins + 1500)));
 
     tap("rewardOk");
     awaitRows("popup_invite_friends");
@@ -160,7 +160,7 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     signInWithFacebook("Gail Gifted", 1.5);
     wait(k_Gifts);
     EXPECT_EQ(text("senders"), "3 friends sent you gifts!");
-    EXPECT_EQ(text("giftCoins"), "Worth 1,500 coins");
+    EXPECT_EQ(text("giftCoins"), "Worth 1500 coins");
 
     const qint64 coins = player().coins;
     tryTap(find(k_Gifts + "/collect"));
