@@ -13,6 +13,7 @@ Item {
         m_LoginMusic: "music/loading"
         m_GoogleLoginBtn: googleButton
         m_AppleLoginBtn: appleButton
+        m_LocalLoginBtn: localButton
     }
 
     Backdrop {}
@@ -103,6 +104,17 @@ Item {
                     light: true
                     size: Theme.textSmall
                     key: "login_guest_hint"
+                }
+                GameButton {
+                    id: localButton
+                    objectName: "login_local"
+                    visible: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 560
+                    height: 120
+                    tone: "violet"
+                    key: "login_local"
+                    onClicked: view.DoLocalLogin()
                 }
             }
         }
