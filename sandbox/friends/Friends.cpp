@@ -180,16 +180,29 @@ HttpResponse listFriends(Sandbox& sandbox, const HttpRequest& request, bool isPl
     }
     bool isNumber = false;
     const qint64 asked = fieldOf(request, "limit").toLongLong(&isNumber);
-    const qint64 limit = isNumber && asked > 0 ? asked : kDefaultLimit;
+    // As the Graph API does, a page holds no more than its own cap, whatever the limit asked for.
+    const qint64 cap = sandbox.fixtures().get("friends").value("graph_page_size", kDefaultLimit);
+    const qint64 limit = std::min(isNumber && asked > 0 ? asked : kDefaultLimit, cap);
 
     Json data = Json::array();
+    bool hasMore = false;
     sandbox.players().transaction([&] {
         for (const QString& id : friendIdsOf(sandbox, *me)) {
-            if (qint64(data.size()) < limit && plays(sandbox, id) == isPlaying && !excluded.contains(id))
+            if (plays(sandbox, id) != isPlaying || excluded.contains(id))
+                continue;
+            if (qint64(data.size()) < limit)
                 data.push_back(entryOf(sandbox, facebookAccountWithId(sandbox, id)));
+            else
+                hasMore = true;
         }
     });
-    return answerJson({{"data", data}});
+    // The links to the next page carry the caller's token, as the Graph API's do.
+    Json paging = {{"cursors", {{"before", "start"}, {"after", key(QString::number(data.size()))}}}};
+    if (hasMore) {
+        paging["next"] = key(sandbox.httpUrl() + request.script + "?access_token=" + fieldOf(request, "access_token") +
+                             "&limit=" + QString::number(limit) + "&after=" + QString::number(data.size()));
+    }
+    return answerJson({{"data", data}, {"paging", paging}});
 }
 
 /// Records an app request to friends of the sender, and answers with its id.

@@ -24,6 +24,23 @@ Value maskedValue(const Value& value)
     return value;
 }
 
+bool isPhoneNumber(const QString& key)
+{
+    return key == "phone" || key == "telephone";
+}
+
+/// What the contact form sends under "value": an address, a number, or the one-time code that verifies them.
+Value maskedContactValue(const QString& type, const Value& value)
+{
+    if (type == "email")
+        return LogMask::maskedAddress(value.text());
+    if (type == "telephone")
+        return LogMask::maskedNumber(value.text());
+    if (type == "verify_code")
+        return "masked";
+    return value;
+}
+
 /// The Apple user identifier alone signs a known account in, and the login reply names it "id" of "apple".
 bool isCredentialWithin(const QString& table, const QString& key)
 {
@@ -35,10 +52,13 @@ bool isCredentialWithin(const QString& table, const QString& key)
 Dict LogMask::masked(const Dict& table)
 {
     const Dict copy;
+    const QString contactType = table.get("type").text();
     for (const auto& [key, value] : table) {
-        Value shown = isCredential(key)                  ? Value("masked")
-                      : key == "email" && value.isText() ? Value(LogMask::maskedAddress(value.text()))
-                                                         : maskedValue(value);
+        Value shown = isCredential(key)                          ? Value("masked")
+                      : key == "email" && value.isText()         ? Value(LogMask::maskedAddress(value.text()))
+                      : isPhoneNumber(key) && value.isText()     ? Value(LogMask::maskedNumber(value.text()))
+                      : key == "value" && !contactType.isEmpty() ? maskedContactValue(contactType, value)
+                                                                 : maskedValue(value);
         if (shown.isDict()) {
             for (const QString& inner : shown.asDict().keys()) {
                 if (isCredentialWithin(key, inner))
@@ -56,6 +76,11 @@ QString LogMask::maskedAddress(const QString& address)
     if (at < 0)
         return address.isEmpty() ? QString() : QString("(%1 characters)").arg(address.size());
     return address.left(std::min<qsizetype>(at, 1)) + "***" + address.mid(at);
+}
+
+QString LogMask::maskedNumber(const QString& number)
+{
+    return number.size() <= 4 ? QString(number.size(), '*') : "***" + number.right(2);
 }
 
 QString LogMask::maskedBody(const QByteArray& body)

@@ -10,6 +10,7 @@
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ConnectionEvents.h"
+#include "core/events/FriendEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
@@ -257,14 +258,16 @@ void SocialImpl::CallStatus()
 
 void SocialImpl::Logout(const Dict& /*config*/)
 {
+    // Sent once. Nothing of the player is forgotten before the backend answers: a player whose logout fails stays
+    // signed in, whole.
+    if (std::exchange(m_IsLoggingOut, true))
+        return;
     Events::instance().Raise(ServerStartLogoutEvent());
-    Storage::CleanStorage();
-    if (Shop)
-        Shop->Close();
     m_Requests->send({.api = "cmd.php",
                       .query = {{"action", "logout"}},
                       .callback = handler(&SocialImpl::OnLogout),
                       .errorCallback = handler(&SocialImpl::OnLogoutError),
+                      .keepsCountdown = true,
                       .onAbandoned = [this] { OnLogoutError({}); }});
     QA::Log("Logout !");
 }
@@ -272,15 +275,44 @@ void SocialImpl::Logout(const Dict& /*config*/)
 void SocialImpl::OnLogout(const Dict& /*reply*/)
 {
     Events::instance().Raise(AnalyticsServerLogoutEvent());
+    if (Shop)
+        Shop->Close();
     forgetPlayer();
     Events::instance().Raise(ServerLogoutEvent());
 }
 
 void SocialImpl::OnLogoutError(const Dict& /*error*/)
 {
+    m_IsLoggingOut = false;
     // A logout that the backend forced at sign-in has the login screen waiting behind it.
     if (!Storage::GetInstance().m_UserDataDictionary)
-        reportLoginFailure();
+        return reportLoginFailure();
+    Events::instance().Raise(ServerLogoutFailEvent());
+}
+
+void SocialImpl::CallGetFriendInviteList()
+{
+    Events::instance().Raise(SocialFriendListResponseEvent{{"isGiftCenterFriendsList", false}});
+}
+
+void SocialImpl::CallGetGiftSendList()
+{
+    Events::instance().Raise(SocialFriendListResponseEvent{{"isGiftCenterFriendsList", true}});
+}
+
+void SocialImpl::CallInviteFriends(const Records<Friend>& /*friends*/)
+{
+    Events::instance().Raise(SocialFriendInviteResponseEvent(eStatus::Cancelled));
+}
+
+void SocialImpl::CallSendGifts(const Records<Friend>& /*friends*/)
+{
+    Events::instance().Raise(SocialGiftInviteResponseEvent(eStatus::Cancelled));
+}
+
+void SocialImpl::CallCollectAllGifts()
+{
+    Events::instance().Raise(SocialGiftCollectResponseEvent(eStatus::Error));
 }
 
 bool SocialImpl::GetIsDeleteUser() const

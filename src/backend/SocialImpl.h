@@ -72,7 +72,10 @@ public:
     virtual QString className() const;
     virtual void Init(const Dict& /*config*/) {}
     virtual void Login(const Dict& config);
+    /// Asks the backend to end the session; its answer forgets the player and starts the app over, and a failure
+    /// raises `ServerLogoutFailEvent` and leaves everything as it was.
     virtual void Logout(const Dict& config = {});
+    bool IsLoggingOut() const { return m_IsLoggingOut; }
     /// Forgets the player and starts the app over, without asking the backend.
     virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
@@ -80,11 +83,13 @@ public:
     virtual SocialUserVO* GetUserVO() { return nullptr; }
     virtual void GetUserPicture(const QString& /*userId*/, std::function<void(const Sprite&)> /*onPicture*/) {}
     virtual Dict getPostForType(ePostType type);
-    virtual void CallGetFriendInviteList() {}
-    virtual void CallInviteFriends(const Records<Friend>& /*friends*/) {}
-    virtual void CallSendGifts(const Records<Friend>& /*friends*/) {}
-    virtual void CallGetGiftSendList() {}
-    virtual void CallCollectAllGifts() {}
+    // Friends and gifts. A client without a network of friends answers each at once as a failure (no list, a
+    // cancelled send, a failed collect), so that no screen waits for an answer that will not come.
+    virtual void CallGetFriendInviteList();
+    virtual void CallInviteFriends(const Records<Friend>& friends);
+    virtual void CallSendGifts(const Records<Friend>& friends);
+    virtual void CallGetGiftSendList();
+    virtual void CallCollectAllGifts();
     virtual void CallCheckIfUserGotGifts() {}
     virtual void callVerifyPurchase(const Dict& /*purchase*/) {}
     virtual void onBillerReady() {}
@@ -196,11 +201,12 @@ public:
     void SaveLanguage(const QString& language);
     void SaveCameraCall(int cameraCall);
     void CallSendSuggestion(const QString& email, const QString& feedback);
-    void CallSubmitEmail(const QString& email);
-    void CallSubmitPhone(const QString& number);
-    void CallVerifyPersonalInfo(const QString& code, const QString& kind);
+    // The contact details' requests end the spinner of the screen that sent them, however they end.
+    void CallSubmitEmail(const QString& email, Spinner spinner = Spinner::Shown);
+    void CallSubmitPhone(const QString& number, Spinner spinner = Spinner::Shown);
+    void CallVerifyPersonalInfo(const QString& code, const QString& kind, Spinner spinner = Spinner::Shown);
     void CallCollectInfoBonus(const QString& kind, Spinner spinner = Spinner::Shown);
-    void CallUpdateSMSSetting(int allow);
+    void CallUpdateSMSSetting(int allow, Spinner spinner = Spinner::Shown);
     void CallSaveUserPreference(const Dict& answers, Spinner spinner = Spinner::Shown);
     void CallSubmitSurvey(const Dict& answers);
     void CallConfirmAge(int age);
@@ -331,5 +337,6 @@ private:
     std::shared_ptr<::BankVO> m_BankVO;
     std::shared_ptr<::RewardAdVO> m_RewardAdVO;
     bool m_LevelCallInProgress = false;
+    bool m_IsLoggingOut = false;
     QDateTime SeasonInfoUpdateCD;
 };

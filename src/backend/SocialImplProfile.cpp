@@ -109,23 +109,23 @@ void SocialImpl::CallSendSuggestion(const QString& email, const QString& feedbac
     QA::Log("CallSendSuggestion !");
 }
 
-void SocialImpl::CallSubmitEmail(const QString& email)
+void SocialImpl::CallSubmitEmail(const QString& email, Spinner spinner)
 {
-    command({}, userInfoForm("email", {{"value", email}, {"lang", Storage::UserLang()}}), reportSubmission("email"),
-            reportUnknownError("email"));
+    callShowing(spinner, "cmd.php", {}, userInfoForm("email", {{"value", email}, {"lang", Storage::UserLang()}}),
+                reportSubmission("email"), reportUnknownError("email"));
 }
 
-void SocialImpl::CallSubmitPhone(const QString& number)
+void SocialImpl::CallSubmitPhone(const QString& number, Spinner spinner)
 {
-    command({}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::UserLang()}}),
-            reportSubmission("phone"), reportUnknownError("phone"));
+    callShowing(spinner, "cmd.php", {}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::UserLang()}}),
+                reportSubmission("phone"), reportUnknownError("phone"));
 }
 
-void SocialImpl::CallVerifyPersonalInfo(const QString& code, const QString& kind)
+void SocialImpl::CallVerifyPersonalInfo(const QString& code, const QString& kind, Spinner spinner)
 {
     const Dict fields{{"value", code}, {"verify_type", kind}, {"lang", Storage::UserLang()}};
-    command({}, userInfoForm("verify_code", fields), handler(&SocialImpl::onAPIVerifyUserInfo),
-            reportUnknownError("verify"));
+    callShowing(spinner, "cmd.php", {}, userInfoForm("verify_code", fields), handler(&SocialImpl::onAPIVerifyUserInfo),
+                reportUnknownError("verify"));
 }
 
 void SocialImpl::onAPIVerifyUserInfo(const Dict& reply)
@@ -162,14 +162,14 @@ void SocialImpl::onAPICollectInfoBonus(const Dict& reply)
     Events::instance().Raise(SocialUserInfoBonusCollectedEvent(table));
 }
 
-void SocialImpl::CallUpdateSMSSetting(int allow)
+void SocialImpl::CallUpdateSMSSetting(int allow, Spinner spinner)
 {
     const auto onAnswer = [](const Dict& reply) {
         if (isOk(reply))
             Storage::GetInstance().setIsAlowSMS(reply["is_allow_send_message"].toInt());
         Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", "SMS"}});
     };
-    command({}, userInfoForm("is_allow_send_message", {{"value", allow}}), onAnswer, onAnswer);
+    callShowing(spinner, "cmd.php", {}, userInfoForm("is_allow_send_message", {{"value", allow}}), onAnswer, onAnswer);
 }
 
 void SocialImpl::CallSaveUserPreference(const Dict& answers, Spinner spinner)

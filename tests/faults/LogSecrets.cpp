@@ -83,7 +83,7 @@ QStringList sentSecrets(Journey& journey)
     for (const sandbox::HttpRequest& feedback : traffic.requests("save_feedback"))
         secrets << feedback.form["email"] << feedback.query["email"];
     for (const sandbox::HttpRequest& contact : traffic.requests("save_user_info")) {
-        if (contact.form["type"] == "email")
+        if (QStringList{"email", "telephone", "verify_code"}.contains(contact.form["type"]))
             secrets << contact.form["value"];
     }
     secrets << pushToken(journey);

@@ -25,7 +25,8 @@ private:
 QString pushToken(const Journey& journey);
 /// Each once: the networks' tokens, codes and the Apple identifier that the app sent the sandbox to sign in and link
 /// with, the phone's push token, and the support addresses, those the backend knows of its players and those that the
-/// app sent with a ticket, a suggestion or the contact form.
+/// app sent with a ticket, a suggestion or the contact form, with the phone numbers and the one-time codes of that
+/// form.
 QStringList sentSecrets(Journey& journey);
 /// Fails the test for each of `secrets` that stands whole in what the client logged, in its log files, in what it
 /// uploaded of its log, or in what the sandbox said.

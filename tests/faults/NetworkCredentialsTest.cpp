@@ -1,6 +1,7 @@
 // No log holds what signs a player in with a social network (tokens, codes, the Apple identifier, the networks' raw
 // answers), the phone's push token or the address a player writes to the support desk from.
 #include "account/link/GuestLink.h"
+#include "core/events/FriendEvents.h"
 #include "engine/widgets/InputField.h"
 #include "tests/backend/BackendTest.h"
 #include "tests/faults/LogSecrets.h"
@@ -93,6 +94,58 @@ TEST_F(NetworkCredentials, NoTokenCodeIdentifierOrSupportAddressStandsWholeInALo
     // an Apple identifier and its token.
     ASSERT_GE(secrets.size(), 9) << secrets.join(", ").toStdString();
     expectNoneLogged(*this, secrets);
+}
+
+TEST_F(NetworkCredentials, TheContactDetailsAndTheirCodesStandWholeInNoLog)
+{
+    const QtMessagesHeard sandboxSaid;
+    sandbox().fixtures().patch("profile", R"({"verification": {"code": "730519"}})");
+    const auto fill = [this](const QString& field, const QString& value) {
+        qobject_cast<InputField*>(wait("popup_contact_info/" + field))->setText({});
+        type("popup_contact_info/" + field, value);
+    };
+    const auto verify = [&] {
+        wait("popup_contact_info/code_page");
+        fill("code", "730519");
+        tap("popup_contact_info/verify");
+        waitGone("popup_contact_info/code_page");
+    };
+    signIn();
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    tap("settings");
+    tap("popup_settings/profile");
+    fill("email", "ann.private@mail.example");
+    tap("popup_contact_info/submit_email");
+    verify();
+    tap("popup_contact_info/phone_tab");
+    fill("country_code", "55");
+    fill("phone", "11 98765-4321");
+    tap("popup_contact_info/submit_phone");
+    verify();
+    wait("popup_contact_info/sms_page");
+    restart();
+
+    const QStringList secrets = sentSecrets(*this);
+    for (const char* sent : {"ann.private@mail.example", "+5511 98765-4321", "730519"})
+        EXPECT_TRUE(secrets.contains(sent)) << sent;
+    expectNoneLogged(*this, secrets);
+}
+
+TEST_F(NetworkCredentials, TheInvitableFriendsAreLoggedWithoutTheLinksThatCarryTheToken)
+{
+    config.setValue("desktop.facebookAnswer", "continue");
+    sandbox().fixtures().patch("friends", R"({"graph_page_size": 50})");
+    signInWithFacebook("Fern Friendly", 0.5);
+    const auto lists = heard<SocialFriendListResponseEvent>();
+    client().CallGetFriendInviteList();
+    waitUntil("the friend list", [&] { return !lists->empty(); });
+    EXPECT_EQ(lists->back().param["friendList"].asArray().count(), 50);
+    EXPECT_EQ(logged("Invitable friends: {\"data\""), 1);
+    const sandbox::HttpRequest asked = requests("graph/me/invitable_friends").back();
+    const QString token = asked.form["access_token"] + asked.query["access_token"];
+    ASSERT_FALSE(token.isEmpty());
+    expectNoneLogged(*this, {token});
 }
 
 } // namespace

@@ -25,11 +25,6 @@ namespace {
 const QString k_Wait = "need to wait 30 minutes";
 const QString k_FlyStart = "EmailBonusCoinsFlyStartPosition";
 
-void removeSpinner()
-{
-    EffectManager::instance->removeByName(EffectNameConstants::m_EffectWait);
-}
-
 void addSpinner()
 {
     EffectManager::instance->AddEffect(EffectNameConstants::m_EffectWait);
@@ -207,7 +202,7 @@ void UserContactInfoPopup::onSubmitVerifyCode()
 
 void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
 {
-    removeSpinner();
+    // The spinner went with the request, whether or not this popup was still there to hear its answer.
     const QString type = reply.get("type").text();
     const QString status = reply.get("status").text();
     if (type == "email" || type == "phone") {

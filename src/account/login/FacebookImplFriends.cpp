@@ -1,6 +1,7 @@
 // Facebook's friends, invites and gifts: the Graph API gives the lists, an app request reaches the friends, and the
 // backend pays for invites and keeps the gifts.
 #include "account/login/FacebookImpl.h"
+#include "backend/LogMask.h"
 #include "backend/Replies.h"
 #include "clubs/friends/Friend.h"
 #include "core/diagnostics/QA.h"
@@ -89,7 +90,10 @@ void FacebookImpl::onAPIGetFriendList(const Dict& reply)
     sdk().graphRequest("me/invitable_friends", form, guarded(this, [](const FacebookSdk::GraphResult& result) {
                            if (!result.error.isEmpty())
                                return QA::LogError("The invitable friends did not come: " + result.error);
-                           QA::Log("Invitable friends: " + result.rawResult);
+                           // Without the paging links, which carry the access token.
+                           const Dict shown = result.resultDictionary.copy();
+                           shown.remove("paging");
+                           QA::Log("Invitable friends: " + QString::fromUtf8(Value(LogMask::masked(shown)).toJson()));
                            Events::instance().Raise(
                                SocialFriendListResponseEvent{{"isGiftCenterFriendsList", false},
                                                              {"friendList", result.resultDictionary.get("data")}});

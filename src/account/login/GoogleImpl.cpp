@@ -53,7 +53,10 @@ void GoogleImpl::Init(const Dict& /*config*/)
     QA::Log("Activating google play");
     playGames().initialize({.scopes = {"email", "profile"}, .requestServerAuthCode = true, .forceRefreshToken = false});
     if (playGames().activate())
-        onInitComplete();
+        return onInitComplete();
+    // The login screen would wait for ever for an answer that cannot come.
+    QA::LogError("Google Play could not be activated");
+    Events::instance().Raise(SocialLoginFailEvent());
 }
 
 void GoogleImpl::onInitComplete()
@@ -115,6 +118,7 @@ void GoogleImpl::GetUserPicture(const QString& /*userId*/, std::function<void(co
 void GoogleImpl::CallGetFriendInviteList()
 {
     command({{"action", "get_invite_excluded_ids"}}, jsonForm(ePostType::DefaultPost));
+    SocialImpl::CallGetFriendInviteList();
 }
 
 void GoogleImpl::CallCollectAllGifts()

@@ -11,7 +11,7 @@ public:
     void Login(const Dict& config) override;
     /// The player's own picture, from the address in the login reply; nothing is called without one.
     void GetUserPicture(const QString& userId, std::function<void(const Sprite&)> onPicture) override;
-    /// Asks the backend as Facebook does, and tells nothing: Play Games has no friend list to invite from.
+    /// Asks the backend as Facebook does, and then answers with no list: Play Games has no friends to invite.
     void CallGetFriendInviteList() override;
     void CallCollectAllGifts() override;
 

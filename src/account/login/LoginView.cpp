@@ -12,6 +12,7 @@
 #include "core/events/CoreEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "engine/app/Config.h"
 #include "engine/widgets/Label.h"
 #include "platform/Device.h"
 #include "platform/UrlOpener.h"
@@ -63,6 +64,8 @@ void LoginView::onStart()
         Scene::setActive(m_AppleLoginBtn, false);
     if (m_GoogleLoginBtn)
         Scene::setActive(m_GoogleLoginBtn, true);
+    if (m_LocalLoginBtn)
+        Scene::setActive(m_LocalLoginBtn, Config::current().value("login.localSignIn").tryBool().value_or(false));
     m_UILoading = findInChildren<UIFloatLoading>(Scene::Search::WithInactive);
     m_UILoading->setActive(false);
     listen();

@@ -21,6 +21,8 @@ public:
     WIRED(AudioClip, m_LoginMusic);
     WIRED_OPTIONAL(QQuickItem*, m_AppleLoginBtn);
     WIRED_OPTIONAL(QQuickItem*, m_GoogleLoginBtn);
+    /// Shown only when the setting "login.localSignIn" is on: it plays without the backend, for trying screens out.
+    WIRED_OPTIONAL(QQuickItem*, m_LocalLoginBtn);
 
     /// Whether the app's version is at least the newest. A part that is missing or no number counts as 0.
     static bool compareVersion(const QString& appVersion, const QString& newestVersion);
@@ -28,7 +30,7 @@ public:
     /// Takes the name of an `eSocialEnvType`, in any letter case.
     Q_INVOKABLE void DoLogin(const QString& typeName);
     void DoLogin(eSocialEnvType type);
-    void DoLocalLogin();
+    Q_INVOKABLE void DoLocalLogin();
     Q_INVOKABLE void ClickToSendEmail();
     static void OnUpdateClick(const QString& url);
 

@@ -37,9 +37,14 @@ void PopupBlockPurchase::OnClickSend()
     const Ref<SupportDesk> desk = SupportDesk::findOrMake(m_SupportDeskTemplate);
     EffectManager::getInstance()->Add(EffectNameConstants::m_EffectWait, eEffectLayer::PopupEffect);
     auto completion = guarded(this, [this](const SupportResponse& response) { CreateRequestCallback(response); });
-    // Made when the desk is ready, from what the form shows then. The task dies with the form.
-    auto compose = [this] { return CreateRequestWrapperObject(); };
-    startTask(SupportForms::deliver(desk, std::move(compose), {}, std::move(completion)));
+    // Made now, from what the form shows under the spinner: the ticket goes out also if the form is closed first.
+    try {
+        SupportForms::send(desk, CreateRequestWrapperObject(), {}, std::move(completion));
+    } catch (const std::exception& failure) {
+        EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+        QA::LogError(QString("The support ticket could not be made: ") + failure.what());
+        CreateRequestCallback({.IsError = true, .reason = failure.what()});
+    }
 }
 
 SupportRequest PopupBlockPurchase::CreateRequestWrapperObject() const
@@ -59,11 +64,8 @@ SupportRequest PopupBlockPurchase::CreateRequestWrapperObject() const
 void PopupBlockPurchase::CreateRequestCallback(const SupportResponse& response)
 {
     m_sending = false;
-    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
-    if (response.IsError) {
-        QA::LogError(SupportForms::describeFailure(response));
+    if (response.IsError)
         return showNotice(k_ErrorTitle, "purchase_error_text");
-    }
     ZendeskPopup::LogCreated(response.result);
     showNotice("unlock_game1", "ticket_successfully_message");
     ClosePopup();

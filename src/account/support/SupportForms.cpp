@@ -2,9 +2,11 @@
 
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
+#include "core/diagnostics/QA.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/time/Time.h"
+#include "ui/effects/EffectManager.h"
 
 #include <QRegularExpression>
 
@@ -43,6 +45,19 @@ Task SupportForms::deliver(Ref<SupportDesk> desk, std::function<SupportRequest()
     } catch (const std::exception& failure) {
         completion({.IsError = true, .reason = failure.what()});
     }
+}
+
+void SupportForms::send(Ref<SupportDesk> desk, SupportRequest request, QStringList attachmentPaths,
+                        SupportDeskService::Completion completion)
+{
+    auto compose = [request = std::move(request)] { return request; };
+    auto ending = [completion = std::move(completion)](const SupportResponse& response) {
+        EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+        if (response.IsError)
+            QA::LogError(describeFailure(response));
+        completion(response);
+    };
+    Tasks::start(SocialEngine::instance, deliver(desk, std::move(compose), attachmentPaths, std::move(ending)));
 }
 
 QString SupportForms::describeFailure(const SupportResponse& response)

@@ -22,6 +22,11 @@ QString offeredEmail();
 Task deliver(Ref<SupportDesk> desk, std::function<SupportRequest()> compose, QStringList attachmentPaths,
              SupportDeskService::Completion completion);
 
+/// Hands the ticket to the desk from the root object, so that it goes out, and the "effect_wait" that its form
+/// showed ends, also when the form is closed meanwhile. `completion` is the form's own, guarded by it.
+void send(Ref<SupportDesk> desk, SupportRequest request, QStringList attachmentPaths,
+          SupportDeskService::Completion completion);
+
 /// The log line of a refused ticket.
 QString describeFailure(const SupportResponse& response);
 

@@ -51,9 +51,8 @@ void ZendeskPopup::OnSend()
     EffectManager::getInstance()->Add(EffectNameConstants::m_EffectWait, eEffectLayer::PopupEffect);
     try {
         Storage::setZendeskEmail(userEmail);
-        auto compose = [request = CreateRequestWrapperObject(message)] { return request; };
         auto completion = guarded(this, [this](const SupportResponse& response) { CreateRequestCallback(response); });
-        startTask(SupportForms::deliver(m_desk, std::move(compose), attachmentPaths, std::move(completion)));
+        SupportForms::send(m_desk, CreateRequestWrapperObject(message), attachmentPaths, std::move(completion));
     } catch (const std::exception& failure) {
         EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
         QA::LogError(QString("The support ticket could not be sent: ") + failure.what());
@@ -83,10 +82,9 @@ SupportRequest ZendeskPopup::CreateRequestWrapperObject(const QString& message) 
 
 void ZendeskPopup::CreateRequestCallback(const SupportResponse& response)
 {
-    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+    // The ticket's spinner went with it, and its failure is logged.
     if (response.IsError) {
         clicked = false;
-        QA::LogError(SupportForms::describeFailure(response));
         return showError("purchase_error_text");
     }
     LogCreated(response.result);

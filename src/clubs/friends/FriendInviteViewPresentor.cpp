@@ -97,7 +97,7 @@ void FriendSelectAllButton::ChangeAllSelectState(bool allSelected, int shown)
 void FriendInviteRewardDisplayer::ShowReward(int friends, int coins)
 {
     if (m_CoinRewardAmount)
-        m_CoinRewardAmount->setText(Utils::FormatBalance(coins));
+        m_CoinRewardAmount->setText(QString::number(coins));
     if (m_FriendsInvitedAmount)
         m_FriendsInvitedAmount->setText(QString::number(friends));
     if (m_FriendsLocalization)

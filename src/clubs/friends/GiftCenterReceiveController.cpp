@@ -45,8 +45,8 @@ void GiftCenterReceiveController::ShowReward(int friends, int coins)
 void GiftCenterReceiveController::ShowReward(int coins)
 {
     if (m_CoinRewardAmountText) {
-        m_CoinRewardAmountText->setText(Localization::Localize("RECEIVE_GIFT_Popup_2") + ' ' +
-                                        Utils::FormatBalance(coins) + ' ' + Localization::Localize("coins"));
+        m_CoinRewardAmountText->setText(Localization::Localize("RECEIVE_GIFT_Popup_2") + ' ' + QString::number(coins) +
+                                        ' ' + Localization::Localize("coins"));
     }
     m_RewardConfirmBox->setVisible(false);
 }

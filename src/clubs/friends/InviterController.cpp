@@ -12,6 +12,7 @@ void InviterController::onStart()
 {
     m_Model = makeModel();
     Initialize();
+    m_IsAwaitingList = true;
     m_Model->CallGetFriendInviteList();
 }
 
@@ -48,6 +49,9 @@ void InviterController::showList(bool saysWhenNoList)
         SelectUnselectAll(true);
     }
     m_View->Loader()->setVisible(false);
+    m_IsAwaitingList = false;
+    if (!m_Search.isEmpty())
+        SearchByPrefixInFirstOrLastName(m_Search);
 }
 
 void InviterController::AddDefaultFriendsToScroll()
@@ -79,6 +83,9 @@ void InviterController::SearchByPrefixInFirstOrLastName(const QString& text)
 {
     if (!m_Model)
         return;
+    m_Search = text;
+    if (m_IsAwaitingList)
+        return;
     m_Queue->ClearList();
     m_View->ClearScrollList();
     if (text.isEmpty())
@@ -97,14 +104,16 @@ void InviterController::Send() {}
 
 bool InviterController::startSending()
 {
-    if (!m_Model || m_Model->SelectedCount() == 0)
+    if (!m_Model || m_Model->SelectedCount() == 0 || m_IsSending)
         return false;
+    m_IsSending = true;
     m_View->Loader()->setVisible(true);
     return true;
 }
 
 void InviterController::onSendAnswered(const FriendInviteArgs& answer, bool playsCoins)
 {
+    m_IsSending = false;
     if (!answer.StatusPositive) {
         m_View->Loader()->setVisible(false);
         return;
@@ -114,6 +123,7 @@ void InviterController::onSendAnswered(const FriendInviteArgs& answer, bool play
         EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);
     m_View->ClearScrollList();
     m_View->Loader()->setVisible(true);
+    m_IsAwaitingList = true;
     m_Model->CallGetFriendInviteList();
 }
 

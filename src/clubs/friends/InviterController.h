@@ -39,6 +39,11 @@ protected:
     void TotalAmountSelected();
 
     std::unique_ptr<InviteModel> m_Model;
+    /// While a list is asked for, a search only keeps its text, which the list then meets when it comes.
+    bool m_IsAwaitingList = false;
+    QString m_Search;
+    /// One send at a time: the button sends nothing more until its answer.
+    bool m_IsSending = false;
 
 private:
     void onStart() override;

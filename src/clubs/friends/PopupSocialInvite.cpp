@@ -69,12 +69,15 @@ void InviteeViewPresentor::showPicture()
 
 void InviteeViewPresentor::SelectClick()
 {
+    if (m_IsClaimed)
+        return;
     if (PopupSocialInvite* popup = m_ViewRef ? m_ViewRef->controller() : nullptr)
         popup->onClaimReward(m_RepresentedInviteeReferrence);
 }
 
 void InviteeViewPresentor::CollectCoins()
 {
+    m_IsClaimed = true;
     m_countDown = Tween::value(this, currentAmount, 0, 1,
                                [this](double amount) {
                                    currentAmount = amount;
@@ -130,7 +133,7 @@ void PopupSocialInvite::onCreate()
 {
     m_ShareLink = MakeShareLink();
     QA::Log("share link: " + m_ShareLink);
-    m_TextRewardAmount->setText(m_CoinSprite + Utils::FormatBalance(ShareReward()));
+    m_TextRewardAmount->setText(m_CoinSprite + QString::number(ShareReward()));
     // Only Facebook answers for friends; under the other networks both screens would wait for ever.
     m_FriendActions->setVisible(SocialEngine::backend().envType() == eSocialEnvType::FacebookImpl);
 }

@@ -41,6 +41,8 @@ private:
     std::shared_ptr<InviteRewardVO> m_RepresentedInviteeReferrence;
     double currentAmount = 0;
     Tween m_countDown;
+    /// Claimed and counting down: its claim button sends nothing more.
+    bool m_IsClaimed = false;
 };
 
 /// The rows of the invite rewards, in the order of the backend's list.

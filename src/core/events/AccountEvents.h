@@ -7,6 +7,7 @@
 GAME_EVENT(AnalyticsServerLogoutEvent);
 GAME_EVENT(ServerLogoutEvent);
 GAME_EVENT(ServerStartLogoutEvent);
+GAME_EVENT(ServerLogoutFailEvent);
 GAME_EVENT(SocialGuestLinkCompleteEvent);
 GAME_EVENT(SocialLoginEvent);
 GAME_EVENT(SocialLoginFailEvent);

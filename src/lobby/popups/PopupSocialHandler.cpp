@@ -49,6 +49,7 @@ void PopupSocialHandler::listenForTrouble()
     events.AddListener<ServerConnectionResumeEvent>(this, &PopupSocialHandler::clearLoader);
     events.AddListener(this, &PopupSocialHandler::onServerConnectionLostEvent);
     events.AddListener<ServerStartLogoutEvent>(this, &PopupSocialHandler::OnLogoutShow);
+    events.AddListener<ServerLogoutFailEvent>(this, &PopupSocialHandler::onLogoutFail);
     events.AddListener<SocialUserBlockedEvent>(this, &PopupSocialHandler::OnUserBlocked);
     // The player is forgotten once the deletion is answered, whether or not the settings are still open.
     events.AddListener<OnServerDeleteUser>(this, [](const OnServerDeleteUser& event) {
@@ -93,7 +94,18 @@ void PopupSocialHandler::onServerConnectionLostEvent(const ServerConnectionLostE
 void PopupSocialHandler::OnLogoutShow()
 {
     PopupManager::GetInstance()->CloseAll();
-    ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", true, false);
+    // The lobby behind it asks the backend for what it shows, and the session is ending: nothing goes through to it.
+    m_LogoutNotice = ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", false, false);
+    if (m_LogoutNotice)
+        m_LogoutNotice->m_CanCloseByBackButton = false;
+}
+
+void PopupSocialHandler::onLogoutFail()
+{
+    if (m_LogoutNotice)
+        m_LogoutNotice->ClosePopup();
+    m_LogoutNotice = nullptr;
+    ComPopupUtils::AddTextDialoguePopup("logout_failed_title", "logout_failed_text", "OK", true, true);
 }
 
 void PopupSocialHandler::OnUserBlocked()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "backend/contents/PopupVO.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Behaviour.h"
 
+class BasicPopup;
 class ServerConnectionLostEvent;
 class ShopStateEvent;
 class UILoadViewEvent;
@@ -54,5 +56,9 @@ private:
     void clearLoader();
     void onServerConnectionLostEvent(const ServerConnectionLostEvent& event);
     void OnLogoutShow();
+    void onLogoutFail();
     void OnUserBlocked();
+
+    /// Stands over the lobby while a logout is on its way, and goes with the request.
+    Ref<BasicPopup> m_LogoutNotice;
 };

@@ -1,6 +1,7 @@
 // Play Games, played against the Google of the backend's host (the setting "google.authUrl"). The sign-in is kept in
 // the data folder, so that it outlives the app as the phone's does. "desktop.playGamesAnswer" answers in the place of
-// its sheet: "continue", "cancel", or "no-code", which signs in and then has no code to give.
+// its sheet: "continue", "cancel", or "no-code", which signs in and then has no code to give. "desktop.playGamesActive"
+// false makes the platform fail to activate, as on a phone without Play Games.
 #include "engine/app/Config.h"
 #include "engine/time/Timer.h"
 #include "platform/PlayGames.h"
@@ -16,8 +17,8 @@ public:
     void initialize(const Configuration& configuration) override { m_configuration = configuration; }
     bool activate() override
     {
-        m_isActive = true;
-        return true;
+        m_isActive = Config::current().value("desktop.playGamesActive").tryBool().value_or(true);
+        return m_isActive;
     }
     bool isAuthenticated() const override { return m_isActive && !account().isEmpty(); }
 

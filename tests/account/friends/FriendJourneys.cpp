@@ -222,6 +222,26 @@ TEST_F(FriendJourneys, AnswersThatLackTheirCountsChangeNoBalanceAndReportAFailur
     EXPECT_TRUE(invites->empty());
 }
 
+/// What a provider without friends to offer answers, so that the screens that asked stop waiting.
+struct NoFriendsAnswers {
+    std::shared_ptr<List<SocialFriendListResponseEvent>> lists;
+    std::shared_ptr<List<SocialFriendInviteResponseEvent>> invites;
+    std::shared_ptr<List<SocialGiftInviteResponseEvent>> gifts;
+
+    void expectEachRefused() const
+    {
+        ASSERT_EQ(lists->count(), 2);
+        EXPECT_EQ(lists->at(0).param["isGiftCenterFriendsList"], Value(false));
+        EXPECT_EQ(lists->at(1).param["isGiftCenterFriendsList"], Value(true));
+        for (const auto& list : *lists)
+            EXPECT_FALSE(list.param.contains("friendList"));
+        ASSERT_EQ(invites->count(), 1);
+        EXPECT_EQ(invites->at(0).Status, eStatus::Cancelled);
+        ASSERT_EQ(gifts->count(), 1);
+        EXPECT_EQ(gifts->at(0).Status, eStatus::Cancelled);
+    }
+};
+
 TEST_F(FriendJourneys, AGooglePlayerAsksOnlyForTheExcludedIdsAndCollectsTheBonusAsItComes)
 {
     launch();
@@ -229,6 +249,8 @@ TEST_F(FriendJourneys, AGooglePlayerAsksOnlyForTheExcludedIdsAndCollectsTheBonus
     wait("Lobby");
     step(0.5);
     const int before = posts("cmd.php");
+    const NoFriendsAnswers answers{lists, heard<SocialFriendInviteResponseEvent>(),
+                                   heard<SocialGiftInviteResponseEvent>()};
     client().CallGetFriendInviteList();
     client().CallGetGiftSendList();
     client().CallInviteFriends({std::make_shared<Friend>("Ana", "1", "")});
@@ -237,7 +259,7 @@ TEST_F(FriendJourneys, AGooglePlayerAsksOnlyForTheExcludedIdsAndCollectsTheBonus
     roundTrip();
     EXPECT_EQ(posts("cmd.php"), before + 1);
     EXPECT_EQ(posts("get_invite_excluded_ids"), 1);
-    EXPECT_TRUE(lists->empty());
+    answers.expectEachRefused();
     EXPECT_TRUE(requests("graph/me/apprequests").empty());
 
     patchReplies("accept_request", {{"bonus_coins", 50}, {"accepted_requests", 3}});
@@ -247,6 +269,25 @@ TEST_F(FriendJourneys, AGooglePlayerAsksOnlyForTheExcludedIdsAndCollectsTheBonus
     EXPECT_EQ(collected->at(0).Status, eStatus::Ok);
     EXPECT_EQ(collected->at(0).CoinsGotten, 50);
     EXPECT_FALSE(collected->at(0).param.contains("balance_before"));
+}
+
+TEST_F(FriendJourneys, AGuestIsAnsweredAtOnceThatThereAreNoFriendsAndNoGiftsToCollect)
+{
+    signInAndStay(0.5);
+    const int before = posts("cmd.php");
+    const NoFriendsAnswers answers{lists, heard<SocialFriendInviteResponseEvent>(),
+                                   heard<SocialGiftInviteResponseEvent>()};
+    const auto collected = heard<SocialGiftCollectResponseEvent>();
+    client().CallGetFriendInviteList();
+    client().CallGetGiftSendList();
+    client().CallInviteFriends({std::make_shared<Friend>("Ana", "1", "")});
+    client().CallSendGifts({std::make_shared<Friend>("Ana", "1", "")});
+    client().CallCollectAllGifts();
+    answers.expectEachRefused();
+    ASSERT_EQ(collected->count(), 1);
+    EXPECT_EQ(collected->at(0).Status, eStatus::Error);
+    roundTrip();
+    EXPECT_EQ(posts("cmd.php"), before);
 }
 
 TEST(createExcludedIDList, OnlyNumberedEntriesWithIdAndNameAreExcludedAndTheListStopsPastTenThousandCharacters)

@@ -10,6 +10,7 @@
 #include "platform/FacebookSettings.h"
 #include "platform/PlayGames.h"
 #include "tests/backend/BackendTest.h"
+#include "ui/popups/PopupManager.h"
 
 #include <QFile>
 
@@ -166,6 +167,48 @@ TEST_F(NetworkSignIn, CancellingASheetBringsTheButtonsBackAndPostsNothing)
     }
     EXPECT_EQ(logged("Login cancelled by Player"), 1);
     EXPECT_EQ(logged("login error: "), 1);
+}
+
+TEST_F(NetworkSignIn, APlayGamesThatCannotBeActivatedBringsTheButtonsBackInsteadOfWaiting)
+{
+    config.setValue("desktop.playGamesActive", false);
+    expectProblem("Google Play could not be activated");
+    launch();
+    waitForButtons();
+    const auto failures = heard<SocialLoginFailEvent>();
+    tap("login_google");
+    step(0.5);
+    waitForButtons();
+    EXPECT_EQ(failures->count(), 1);
+    EXPECT_EQ(posts("google_connect.php"), 0);
+}
+
+TEST_F(NetworkSignIn, TheLocalSignInIsOfferedOnlyBySettingAndReachesALobbyThatStillTakesTaps)
+{
+    launch();
+    waitForButtons();
+    EXPECT_FALSE(find("login_local"));
+
+    config.setValue("login.localSignIn", true);
+    Scene::load("main");
+    frames();
+    waitForButtons();
+    // Without the backend there is no player data, and nothing that needs it can be shown; the lobby stays usable.
+    for (const char* problem : {"signed in", "Not a web address", "down load failed", "bundle"})
+        expectProblem(problem);
+    tap("login_local");
+    wait("Lobby");
+    step(2);
+    for (const char* control : {"play", "friends", "settings", "buy", "rooms"}) {
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(tryTap(find(control)));
+        step(1);
+        PopupManager::GetInstance()->CloseAll();
+        step(0.5);
+        EXPECT_TRUE(find("Lobby"));
+        EXPECT_FALSE(find("effect_wait"));
+    }
+    EXPECT_EQ(posts("guest_connect.php") + posts("facebook_connect.php") + posts("google_connect.php"), 0);
 }
 
 TEST_F(NetworkSignIn, ABackendRefusalLogsOutOfFacebookAndTheNextTapShowsTheSheetAgain)

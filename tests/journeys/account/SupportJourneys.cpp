@@ -207,6 +207,32 @@ TEST_F(SupportJourney, ADeskThatFailsToStartShowsTheErrorAtOnce)
     EXPECT_TRUE(find("popup_zendesk_settings"));
 }
 
+TEST_F(SupportJourney, ATicketOnItsWayWhenItsFormIsClosedStillGoesAndItsSpinnerEnds)
+{
+    patchLogin({{"is_block_purchase", true}});
+    enterLobby();
+    const std::pair<QString, QString> forms[] = {{"popup_zendesk", "popup_zendesk_settings"},
+                                                 {"popup_purchase_blocked", "popup_purchase_blocked"}};
+    for (const auto& [form, name] : forms) {
+        SCOPED_TRACE(name.toStdString());
+        const size_t filed = desk().size();
+        popups().AddPopup(form, false, name, true);
+        settle(name);
+        fill(name + "/message", "Where are my chips?");
+        fault("script support/requests delay 5");
+        tap(name + "/send");
+        step(0.3);
+        EXPECT_TRUE(find("effect_wait"));
+        back();
+        waitGone(name);
+        step(6);
+        EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_EQ(desk().size(), filed + 1);
+        fault("clear");
+    }
+}
+
 TEST_F(SupportJourney, TheDuplicateAccountNoticeOpensTheFormInFrontOfIt)
 {
     patchLogin({{"is_duplicate", true}});

@@ -1,10 +1,12 @@
 #include "clubs/friends/InviterController.h"
+#include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "platform/FacebookSdk.h"
 #include "sandbox/account/Networks.h"
 #include "sandbox/friends/Friends.h"
 #include "tests/lobby/LobbyTest.h"
+#include "ui/popups/PopupManager.h"
 
 namespace {
 
@@ -30,6 +32,11 @@ protected:
         });
         step(0.5);
         return screen;
+    }
+    void offerGiftBanner()
+    {
+        sandbox().fixtures().patch("banners", R"({"list": [{"id": "g", "name": "gifts", "art": "coin_sale",
+            "triggers": {"featured": 1, "click_behaviour": "open_gift"}}]})");
     }
     static QStringList shownNames(const InviterController& screen)
     {
@@ -94,7 +101,7 @@ TEST_F(FriendJourney, TheInviteListTicksTheFirstFiftyAndItsSearchKeepsTheTicks)
 
 TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThem)
 {
-    sandbox().fixtures().patch("friends", R"({"invite_coins": 100})");
+    sandbox().fixtures().patch("friends", R"({"invite_coins": 500})");
     signInWithFacebook("Fern Friendly", 1.5);
     InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
     tap("unselectAll");
@@ -111,17 +118,40 @@ TEST_F(FriendJourney, InvitingThreeFriendsPaysForEachAndTheListReturnsWithoutThe
     tap("send");
     tap("system_sheet/send");
     wait("rewardWindow");
-    EXPECT_EQ(text("rewardCoins"), "300");
+    EXPECT_EQ(text("rewardCoins"), "1500");
     EXPECT_EQ(text("rewardFriends"), "3");
     EXPECT_EQ(text("rewardFriendsText"), "friends invited");
-    EXPECT_EQ(player().coins, coins + 300);
+    EXPECT_EQ(player().coins, coins + 1500);
     step(3);
-    EXPECT_EQ(text("coins"), Utils::FormatBalance(double(coins + 300)));
+    EXPECT_EQ(text("coins"), Utils::FormatBalance(double(coins + 1500)));
 
     tap("rewardOk");
     awaitRows("popup_invite_friends");
     EXPECT_EQ(screen.m_View->FriendBoxes().count(), 117);
     EXPECT_FALSE(rowOf(screen, "Anabel"));
+}
+
+TEST_F(FriendJourney, ASearchTypedWhileTheNewListIsAwaitedIsMetByThatList)
+{
+    signInWithFacebook("Fern Friendly", 1.5);
+    InviterController& screen = openFromFriends("inviteFriends", "popup_invite_friends");
+    tap("unselectAll");
+    tap(rowOf(screen, "Anabel"));
+    fault("action get_invite_excluded_ids delay 4");
+    tap("send");
+    tap("system_sheet/send");
+    wait("rewardWindow");
+    tap("rewardOk");
+    waitGone("rewardWindow");
+    EXPECT_TRUE(find("popup_invite_friends/loader"));
+
+    type("search", "an");
+    step(0.5);
+    EXPECT_TRUE(screen.m_View->FriendBoxes().empty()) << "nothing old comes back while the list is awaited";
+    waitGone("popup_invite_friends/loader", 10);
+    step(0.5);
+    EXPECT_EQ(shownNames(screen), (QStringList{"Ana Maria Silva", "Mario Anders"}));
+    EXPECT_EQ(posts("create_invite"), 1);
 }
 
 TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
@@ -130,7 +160,7 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     signInWithFacebook("Gail Gifted", 1.5);
     wait(k_Gifts);
     EXPECT_EQ(text("senders"), "3 friends sent you gifts!");
-    EXPECT_EQ(text("giftCoins"), "Worth 1,500 coins");
+    EXPECT_EQ(text("giftCoins"), "Worth 1500 coins");
 
     const qint64 coins = player().coins;
     tryTap(find(k_Gifts + "/collect"));
@@ -156,6 +186,33 @@ TEST_F(FriendJourney, GiftsFromThreeFriendsAreCollectedOnceAndSomeAreSentBack)
     arriveAgain();
     step(2);
     EXPECT_FALSE(find(k_Gifts));
+}
+
+TEST_F(FriendJourney, TheGiftBannerOpensTheGiftCentreWhichTellsAGuestThatNoFriendsPlay)
+{
+    offerGiftBanner();
+    arrive();
+    tap("lobby_banner");
+    wait("popup_friend_gift/noFriends");
+    EXPECT_FALSE(find("popup_friend_gift/loader"));
+    EXPECT_EQ(text("popup_friend_gift/noFriends"), Localization::Localize("popup_send_gifts_none"));
+    tap("popup_friend_gift/close");
+    waitGone("popup_friend_gift");
+}
+
+TEST_F(FriendJourney, TheGiftBannerOpensTheGiftCentreWithTheFriendsToSendTo)
+{
+    offerGiftBanner();
+    signInWithFacebook("Gail Gifted", 1.5);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    tap("lobby_banner");
+    InviterController& screen = awaitRows("popup_friend_gift");
+    EXPECT_EQ(screen.m_View->FriendBoxes().count(), 60);
+    tap("send");
+    tap("system_sheet/send");
+    wait("popup_friend_gift/rewardWindow");
+    EXPECT_EQ(sandbox::facebookAppRequests(sandbox()).size(), 1u);
 }
 
 TEST_F(FriendJourney, AFailedListLeavesTheLoaderAndAFailedCollectTellsAndCloses)

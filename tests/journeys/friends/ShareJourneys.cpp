@@ -40,7 +40,7 @@ TEST_F(ShareJourney, ARewardCountsDownIntoTheBalanceAndLeavesTheBadgeOneLess)
     arriveWithRewards();
     EXPECT_EQ(badge(), "3") << tree().toStdString();
     openFriends();
-    EXPECT_EQ(text("shareReward"), "3,750");
+    EXPECT_EQ(text("shareReward"), "3750");
     EXPECT_EQ(text("inviteeName#0"), "Nina Costa");
     EXPECT_EQ(text("inviteeName#2"), "Guest");
     EXPECT_EQ(text("inviteeCoins#2"), "3,750");
@@ -51,7 +51,11 @@ TEST_F(ShareJourney, ARewardCountsDownIntoTheBalanceAndLeavesTheBadgeOneLess)
     const double halfway = text("inviteeCoins#0").remove(',').toDouble();
     EXPECT_GT(halfway, 0);
     EXPECT_LT(halfway, 2500);
+    // The row that counts down claims nothing more.
+    const int claims = posts("update_user_bonus");
+    tryTap(find("claim#0"));
     step(1);
+    EXPECT_EQ(posts("update_user_bonus"), claims);
     EXPECT_EQ(text("inviteeName#0"), "Omar");
     EXPECT_EQ(player().coins, coins + 2500);
     step(2);

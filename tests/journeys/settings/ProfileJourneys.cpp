@@ -35,6 +35,22 @@ struct Profile : SettingsJourney {
         tap("popup_contact_info/verify");
         step(0.5);
     }
+    /// Sends with the backend's answer held, leaves the popup by back, and lets the answer through.
+    void leaveWhileAnswerIsHeld(const std::function<void()>& send)
+    {
+        fault("action save_user_info delay 5");
+        const int before = posts("save_user_info");
+        send();
+        step(0.3);
+        EXPECT_EQ(EffectManager::instance->WaitEffectCount, 1);
+        back();
+        waitGone("popup_contact_info");
+        step(6);
+        fault("clear");
+        EXPECT_EQ(posts("save_user_info"), before + 1);
+        EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+        EXPECT_FALSE(EffectManager::instance->IsEffectActive(EffectNameConstants::m_EffectWait));
+    }
     static bool isInteractable(QQuickItem* item) { return qobject_cast<PointerArea*>(item)->isInteractable(); }
     Json contactOnServer() { return player().state("contact"); }
     static Storage& storage() { return Storage::GetInstance(); }
@@ -77,6 +93,40 @@ TEST_F(Profile, AVerifiedAddressTakesOneOffTheBadgeAndItsBonusCountsDownAndFlies
     waitGone("popup_contact_info");
     openSettings();
     EXPECT_EQ(badge(), "4");
+}
+
+TEST_F(Profile, EachRequestOfTheContactsEndsItsSpinnerAfterThePopupWasLeft)
+{
+    enterLobby();
+    openProfile();
+    leaveWhileAnswerIsHeld([&] {
+        fill("popup_contact_info/email", "ann@mail.example");
+        tap("popup_contact_info/submit_email");
+    });
+
+    openProfile();
+    tap("popup_contact_info/phone_tab");
+    fill("popup_contact_info/country_code", "55");
+    fill("popup_contact_info/phone", "11 98765-4321");
+    leaveWhileAnswerIsHeld([&] { tap("popup_contact_info/submit_phone"); });
+
+    openProfile();
+    fill("popup_contact_info/email", "ann@mail.example");
+    tap("popup_contact_info/submit_email");
+    wait("popup_contact_info/code_page");
+    leaveWhileAnswerIsHeld([&] { verifyWith("123456"); });
+    EXPECT_EQ(contactOnServer().at("email"), "ann@mail.example") << "the answer counts without its popup";
+
+    openProfile();
+    tap("popup_contact_info/phone_tab");
+    fill("popup_contact_info/country_code", "55");
+    fill("popup_contact_info/phone", "11 98765-4321");
+    tap("popup_contact_info/submit_phone");
+    wait("popup_contact_info/code_page");
+    verifyWith("123456");
+    wait("popup_contact_info/sms_page");
+    leaveWhileAnswerIsHeld([&] { tap("popup_contact_info/sms_consent"); });
+    EXPECT_EQ(contactOnServer().at("is_allow_send_message"), 1);
 }
 
 TEST_F(Profile, ARefusedAddressSendsNothingAndTheServersMessageShowsAsItCame)

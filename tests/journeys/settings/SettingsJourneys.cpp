@@ -131,6 +131,60 @@ TEST_F(Settings, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
     EXPECT_EQ(signInAsGuest(*this), guest);
 }
 
+TEST_F(Settings, ALogoutHeldByTheBackendForgetsNothingAndLetsNothingBeTappedUntilItsAnswer)
+{
+    enterLobby();
+    fault("action logout delay 6");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait(localized("logout_title"));
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GuestImpl);
+
+    // Neither a tap beside the notice nor back takes it away, and the lobby behind it takes no tap.
+    press({12, 12});
+    release({12, 12});
+    back();
+    step(0.5);
+    EXPECT_TRUE(find(localized("logout_title")));
+    EXPECT_FALSE(tryTap(find("friends")));
+    EXPECT_FALSE(tryTap(find("settings")));
+    step(1);
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_social_invite"));
+    EXPECT_FALSE(PopupManager::GetInstance()->HasPopup("popup_settings"));
+
+    wait("login_buttons", 15);
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
+    EXPECT_EQ(posts("logout"), 1);
+}
+
+TEST_F(Settings, AFailedLogoutSaysSoAndLeavesThePlayerSignedInWithTheirPreferences)
+{
+    enterLobby();
+    openSettings();
+    tap("popup_settings/music");
+    step(1);
+    fault("action logout error 1 times");
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait(localized("logout_failed_title"));
+    EXPECT_FALSE(find(localized("logout_title")));
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GuestImpl);
+    EXPECT_EQ(Storage::MusicVolume(), 0);
+    EXPECT_EQ(storage().UserID(), playerId);
+
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait("login_buttons");
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
+}
+
 TEST_F(Settings, DeletingTheAccountForgetsItAndTheGuestButtonMakesANewPlayer)
 {
     enterLobby();

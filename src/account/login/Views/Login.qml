@@ -13,6 +13,7 @@ Item {
         m_LoginMusic: "music/loading"
         m_GoogleLoginBtn: googleButton
         m_AppleLoginBtn: appleButton
+        m_LocalLoginBtn: localButton
     }
 
     Backdrop {}
@@ -29,6 +30,23 @@ Item {
         anchors { top: parent.top; bottom: controls.top; left: parent.left; right: parent.right }
     }
 
+    // With the provider buttons only, and only where a setting offers it.
+    Item {
+        anchors { top: parent.top; left: parent.left; margins: Theme.space * 1.5 }
+        width: 420
+        height: Theme.tapSize
+        visible: buttons.visible
+
+        GameButton {
+            id: localButton
+            objectName: "login_local"
+            anchors.fill: parent
+            visible: false
+            tone: "violet"
+            key: "login_local"
+            onClicked: view.DoLocalLogin()
+        }
+    }
     IconButton {
         objectName: "support"
         anchors { top: parent.top; right: parent.right; margins: Theme.space * 1.5 }
@@ -104,6 +122,7 @@ Item {
                     size: Theme.textSmall
                     key: "login_guest_hint"
                 }
+
             }
         }
 

@@ -1,5 +1,5 @@
 import QtQuick
 import Vantry
 
-// The lobby's banners open the same popup under this name.
-GiftsReceivedWindow { objectName: "popup_friend_gift" }
+// The lobby's banners open the gift centre under this name.
+GiftCenterWindow { objectName: "popup_friend_gift" }
