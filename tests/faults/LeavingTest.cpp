@@ -287,6 +287,42 @@ const std::vector<Sender> k_Senders = {
          t.step(0.5);
      },
      "PopupLayer/yes"},
+    {"linking", "script link_account.php",
+     [](Leaving& t) {
+         t.config.setValue("desktop.playGamesAnswer", "continue");
+         t.arriveInLobby();
+         t.openSettings();
+     },
+     "popup_settings/link_google"},
+    {"albums",
+     "action collect_puzzle",
+     [](Leaving& t) {
+         t.arriveInLobby([](Player& player) {
+             player.state("puzzles")["collected"] = 1;
+             for (const int piece : {1201, 1202, 1203, 1204, 1205, 1206})
+                 player.state("puzzle_pieces")[std::to_string(piece)] = 1;
+         });
+         t.tap("albums");
+         t.wait("puzzle_carousel");
+         t.step(2.5);
+         t.tap("album1/album_open");
+         t.wait("page_2/page_collect");
+         t.step(2);
+     },
+     "page_2/page_collect",
+     {"popup_puzzle/album_close"}},
+    {"tournament board",
+     "command pre_join_tournament",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             player.coins = 5000;
+             player.level = 7;
+         });
+         t.wait("tournament_join");
+         t.step(1);
+     },
+     "tournament_join",
+     {"tournament_hide"}},
     {"account deletion", "action delete_user",
      [](Leaving& t) {
          t.arriveInLobby();
@@ -447,8 +483,8 @@ const std::vector<Sender> k_Senders = {
      [](Leaving&) {}},
 };
 
-/// Requests that no screen of the player's sends: the app's own reports and look-ups, what a sign-in or an arrival
-/// sends by itself, and the lobby's controls that are no screen to leave.
+/// Requests that no screen of the player's sends: the app's own reports and look-ups, what a sign-in, an arrival or a
+/// running tournament sends by itself, and the lobby's hourly collect, which is no screen to leave.
 const QStringList k_SentByNoScreen = {
     "save_action_log",
     "user_purchase_mobile_log",
@@ -471,6 +507,9 @@ const QStringList k_SentByNoScreen = {
     "get_club_list",
     "get_member_list",
     "search_club",
+    "join_tournament",
+    "common.getTournamentArena",
+    "tournament_user_level_up",
 };
 
 /// Requests of screens that have no line yet.
@@ -478,7 +517,6 @@ const QStringList k_NotYetPlayed = {
     "accept_request",
     "create_invite",
     "create_request",
-    "collect_puzzle",
     "get_tournament_history",
     "mission:collect_score_bonus",
     "mission:collect_tournament_reward",
@@ -582,7 +620,9 @@ TEST_F(LeavingTable, EveryRequestThatAScreenSendsHasALine)
         if (!action->name.startsWith("test_"))
             requests << (action->selector.value.isEmpty() ? action->name : action->name + ':' + action->selector.value);
     }
-    requests << sandbox().game().zone(SFSClub::ZONE)->commands() << "support/requests";
+    requests << sandbox().game().zone(SFSClub::ZONE)->commands() << sandbox().game().zone("Tournament")->commands()
+             << "support/requests"
+             << "link_account.php";
     QStringList missing;
     for (const QString& request : requests) {
         const bool isListed = k_SentByNoScreen.contains(request) || k_NotYetPlayed.contains(request) ||
