@@ -62,8 +62,10 @@ void PrintTo(const Exit& exit, std::ostream* out)
 
 class Leaving : public ClubJourney, public testing::WithParamInterface<Exit> {
 public:
+    using ClubJourney::arriveAgain;
     using ClubJourney::arriveAs;
     using ClubJourney::arriveWith;
+    using ClubJourney::changePlayer;
     using ClubJourney::openClubs;
     using ClubJourney::patchLogin;
     using ClubJourney::signInWithFacebook;
@@ -111,6 +113,12 @@ public:
         step(2);
     }
 
+    void openMissions()
+    {
+        tap("missions");
+        wait("popup_mission_bingo/missionPage0");
+        step(1);
+    }
     /// Opens the invite or the gift list from the Friends button, and waits until its rows are made.
     void openFriendList(const QString& button, const QString& popup)
     {
@@ -473,6 +481,30 @@ const std::vector<Sender> k_Senders = {
      "popup_mission_bingo/missionPage0/missionCollect",
      {"popup_mission_bingo/close"},
      "type=collect_task_bonus"},
+    {"mission refresh",
+     "action mission",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             player.level = 5;
+             player.state("loyalty")["points"] = 2000;
+         });
+         t.openMissions();
+     },
+     "popup_mission_bingo/missionPage0/missionRefresh",
+     {"popup_mission_bingo/close"},
+     "type=refresh"},
+    {"weekly chest",
+     "action mission",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) { player.level = 5; });
+         // The sandbox starts the week when it first describes the missions.
+         t.changePlayer([](Player& player) { player.state("missions_this_week")["score"] = 300; });
+         t.arriveAgain();
+         t.openMissions();
+     },
+     "popup_mission_bingo/normalChest/chestButton",
+     {"popup_mission_bingo/close"},
+     "type=collect_score_bonus"},
     {"friend's reward",
      "action update_user_bonus",
      [](Leaving& t) {
@@ -624,12 +656,13 @@ const QStringList k_SentByNoScreen = {
     "tournament_user_level_up",
 };
 
-/// Requests of screens that have no line yet.
+/// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
+/// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
+/// the SMS consent, and the owner's answers to a request and removals, which need robots to ask first.
 const QStringList k_NotYetPlayed = {
-    // The settings' language, which the sign-in sends too.
-    "settings",        "get_tournament_history", "mission:collect_score_bonus", "mission:collect_tournament_reward",
-    "mission:refresh", "mobile_ad_reward",       "save_free_purchased",         "save_user_info:is_allow_send_message",
-    "agree_request",   "admin_kick_member",
+    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward", "save_free_purchased",    "save_user_info:is_allow_send_message",
+    "agree_request",    "admin_kick_member",
 };
 
 /// The line's request as the lists above name it.
