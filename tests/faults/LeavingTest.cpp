@@ -576,7 +576,7 @@ const std::vector<Sender> k_Senders = {
          t.step(0.5);
      },
      "iconGrid/iconItem#5",
-     {"closeChooser", "clubHome"}},
+     {"closeChooser"}},
     {"club leaving",
      "command exit_club",
      [](Leaving& t) {
