@@ -47,6 +47,8 @@ struct Sender {
     QString selector = {};
     /// What sends, where more than a tap on `control` does.
     std::function<void(Leaving&)> send = {};
+    /// What else the answer must have left, once the player is back in the lobby.
+    std::function<void(Leaving&)> afterwards = {};
 };
 
 /// A line of the table and one way out of its screen.
@@ -68,6 +70,7 @@ public:
     using ClubJourney::changePlayer;
     using ClubJourney::openClubs;
     using ClubJourney::patchLogin;
+    using ClubJourney::returnToLobby;
     using ClubJourney::signInWithFacebook;
     using ClubJourney::tapClub;
 
@@ -176,6 +179,14 @@ public:
     }
 };
 
+/// A day's bonus that was collected is not offered again.
+void expectTheDayCollected(Leaving& t)
+{
+    t.returnToLobby();
+    t.step(1);
+    EXPECT_FALSE(t.find("popup_daily_bonus") || t.find("popup_daily")) << "the collected day is offered again";
+}
+
 const std::vector<Sender> k_Senders = {
     {"hourly wheel", "action collect_bonus",
      [](Leaving& t) {
@@ -207,7 +218,10 @@ const std::vector<Sender> k_Senders = {
          t.step(1);
      },
      "popup_daily_bonus/collect",
-     {"popup_daily_bonus/close"}},
+     {"popup_daily_bonus/close"},
+     {},
+     {},
+     expectTheDayCollected},
     {"five-day strip",
      "action update_user_bonus",
      [](Leaving& t) {
@@ -219,7 +233,9 @@ const std::vector<Sender> k_Senders = {
      },
      "today/collect",
      {"popup_daily/close"},
-     "bonus_type=daily_bonus"},
+     "bonus_type=daily_bonus",
+     {},
+     expectTheDayCollected},
     {"VIP gift",
      "action vip_club",
      [](Leaving& t) {
@@ -738,6 +754,8 @@ TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
         EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
     }
     sentOnce();
+    if (line.afterwards)
+        line.afterwards(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Leaving, testing::ValuesIn(exits()), [](const auto& info) {
