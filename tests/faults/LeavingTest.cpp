@@ -293,6 +293,24 @@ const std::vector<Sender> k_Senders = {
      "popup_contact_info/verify",
      {"popup_contact_info/close"},
      "type=verify_code"},
+    {"SMS consent",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.tap("popup_contact_info/phone_tab");
+         t.fill("popup_contact_info/phone", "11 98765-4321");
+         t.fill("popup_contact_info/country_code", "55");
+         t.tap("popup_contact_info/submit_phone");
+         t.wait("popup_contact_info/code_page");
+         t.fill("popup_contact_info/code", "123456");
+         t.tap("popup_contact_info/verify");
+         t.wait("popup_contact_info/sms_page");
+         t.step(0.5);
+     },
+     "popup_contact_info/sms_consent",
+     {"popup_contact_info/close"},
+     "type=is_allow_send_message"},
     {"feedback",
      "action save_feedback",
      [](Leaving& t) {
@@ -674,11 +692,11 @@ const QStringList k_SentByNoScreen = {
 
 /// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
 /// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
-/// the SMS consent, and the owner's answers to a request and removals, which need robots to ask first.
+/// and the owner's answers to a request and removals, which need robots to ask first.
 const QStringList k_NotYetPlayed = {
-    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
-    "mobile_ad_reward", "save_free_purchased",    "save_user_info:is_allow_send_message",
-    "agree_request",    "admin_kick_member",
+    "settings",          "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward",  "save_free_purchased",    "agree_request",
+    "admin_kick_member",
 };
 
 /// The line's request as the lists above name it.
