@@ -727,17 +727,20 @@ TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
     const int before = sent();
 
     fault(line.request + QString(" delay %1").arg(heldFor()));
-    if (line.send)
+    Ref<QQuickItem> control;
+    if (line.send) {
         line.send(*this);
-    else
-        tap(line.control, 5);
+    } else {
+        control = wait(line.control, 5);
+        tap(control, 5);
+    }
     if (!line.control.isEmpty())
         waitUntil(
-            "the request", [&] { return sent() > 0; }, 5);
+            "the request", [&] { return sent() > before; }, 5);
     frames(3);
-    // A second tap while the first is out sends nothing more.
-    if (QQuickItem* again = line.control.isEmpty() ? nullptr : find(line.control); again && isReachable(again))
-        tryTap(again);
+    // A second tap on the same control while the first request is out sends nothing more.
+    if (control && isReachable(control))
+        tryTap(control);
     frames(3);
     const int beforeLeaving = sent();
 
