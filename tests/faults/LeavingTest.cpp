@@ -18,7 +18,6 @@
 #include "sandbox/http/Backend.h"
 #include "tests/faults/Recovery.h"
 #include "tests/journeys/clubs/ClubJourney.h"
-#include "tools/harness/Commands.h"
 #include "ui/dropdowns/DropdownWithTitle.h"
 #include "ui/popups/PopupManager.h"
 
@@ -45,7 +44,7 @@ struct Sender {
     QStringList exits = {};
     /// The action's selector, as "type=email", where one action serves several requests.
     QString selector = {};
-    /// What sends, where more than a tap on `control` does.
+    /// What sends, where more than a tap on `control` does; with no control, leaving is what sends.
     std::function<void(Leaving&)> send = {};
     /// What else the answer must have left, once the player is back in the lobby.
     std::function<void(Leaving&)> afterwards = {};
@@ -661,8 +660,8 @@ const std::vector<Sender> k_Senders = {
      [](Leaving&) {}},
 };
 
-/// Requests that no screen of the player's sends: the app's own reports and look-ups, what a sign-in, an arrival or a
-/// running tournament sends by itself, and the lobby's hourly collect, which is no screen to leave.
+/// Requests that no screen of the player's sends: the app's own reports and look-ups, and what a sign-in, an arrival, a
+/// visit to the clubs or a running tournament sends by itself.
 const QStringList k_SentByNoScreen = {
     "save_action_log",
     "user_purchase_mobile_log",
@@ -671,7 +670,6 @@ const QStringList k_SentByNoScreen = {
     "get_club_season",
     "get_po_timer",
     "save_user_experience",
-    "collect_bonus",
     "mission:task_score",
     "mission:get_mission_task_info",
     "mission:get_tournament_list",
@@ -680,8 +678,6 @@ const QStringList k_SentByNoScreen = {
     "request_user_ids",
     "list_requests",
     "update_user_bonus:level_up",
-    "update_user_bonus:club_reward",
-    "collect_free_bonus",
     "get_club_list",
     "get_member_list",
     "search_club",
@@ -692,10 +688,17 @@ const QStringList k_SentByNoScreen = {
 
 /// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
 /// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
-/// and the owner's answers to a request and removals, which need robots to ask first.
+/// the scratch card, a club package's collect, and the owner's answers to a request and removals, which need robots
+/// to ask first.
 const QStringList k_NotYetPlayed = {
-    "settings",          "get_tournament_history", "mission:collect_tournament_reward",
-    "mobile_ad_reward",  "save_free_purchased",    "agree_request",
+    "settings",
+    "get_tournament_history",
+    "mission:collect_tournament_reward",
+    "mobile_ad_reward",
+    "save_free_purchased",
+    "collect_free_bonus",
+    "update_user_bonus:club_reward",
+    "agree_request",
     "admin_kick_member",
 };
 
