@@ -610,6 +610,17 @@ const std::vector<Sender> k_Senders = {
      },
      "iconGrid/iconItem#5",
      {"closeChooser"}},
+    {"club package",
+     "action update_user_bonus",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+         t.enterNightOwls();
+         t.wait("packageMessage/collect", 20);
+         t.step(0.5);
+     },
+     "packageMessage/collect",
+     {"clubHome"},
+     "bonus_type=club_reward"},
     {"club leaving",
      "command exit_club",
      [](Leaving& t) {
@@ -688,18 +699,12 @@ const QStringList k_SentByNoScreen = {
 
 /// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
 /// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
-/// the scratch card, a club package's collect, and the owner's answers to a request and removals, which need robots
+/// the scratch card, and the owner's answers to a request and removals, which need robots
 /// to ask first.
 const QStringList k_NotYetPlayed = {
-    "settings",
-    "get_tournament_history",
-    "mission:collect_tournament_reward",
-    "mobile_ad_reward",
-    "save_free_purchased",
-    "collect_free_bonus",
-    "update_user_bonus:club_reward",
-    "agree_request",
-    "admin_kick_member",
+    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward", "save_free_purchased",    "collect_free_bonus",
+    "agree_request",    "admin_kick_member",
 };
 
 /// The line's request as the lists above name it.
