@@ -538,6 +538,24 @@ const std::vector<Sender> k_Senders = {
      "popup_mission_bingo/normalChest/chestButton",
      {"popup_mission_bingo/close"},
      "type=collect_score_bonus"},
+    {"scratch card", "action collect_free_bonus",
+     [](Leaving& t) {
+         t.config.arguments = {"kelvora://open?bonus_id=welcome"};
+         t.arriveAs([](Player&) {});
+         const QString card = "Bonus_receive_dialog-PopupSocialHandler";
+         QQuickItem* layer = t.wait(card + "/scratch");
+         t.step(1);
+         const QRectF area = layer->mapRectToItem(Scene::root(), layer->boundingRect()).adjusted(10, 10, -10, -10);
+         for (double y = area.top(); y <= area.bottom(); y += 50) {
+             t.press({area.left(), y});
+             for (double x = area.left(); x <= area.right(); x += 40)
+                 t.moveTo({x, y});
+             t.release({area.right(), y});
+         }
+         t.wait(card + "/collect");
+         t.step(0.5);
+     },
+     "Bonus_receive_dialog-PopupSocialHandler/collect"},
     {"friend's reward",
      "action update_user_bonus",
      [](Leaving& t) {
@@ -699,12 +717,11 @@ const QStringList k_SentByNoScreen = {
 
 /// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
 /// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
-/// the scratch card, and the owner's answers to a request and removals, which need robots
-/// to ask first.
+/// and the owner's answers to a request and removals, which need robots to ask first.
 const QStringList k_NotYetPlayed = {
-    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
-    "mobile_ad_reward", "save_free_purchased",    "collect_free_bonus",
-    "agree_request",    "admin_kick_member",
+    "settings",          "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward",  "save_free_purchased",    "agree_request",
+    "admin_kick_member",
 };
 
 /// The line's request as the lists above name it.
