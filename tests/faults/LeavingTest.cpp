@@ -7,8 +7,12 @@
 // has a line, or is named among those that no screen sends, and a test fails on one that has neither, so that a new
 // screen cannot send unseen by the table.
 #include "account/age/AgePopup.h"
+#include "backend/SocialImpl.h"
 #include "clubs/connection/SFSClub.h"
+#include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "economy/offers/SuperOfferPopupView.h"
+#include "economy/offers/SuperOfferVo.h"
 #include "engine/widgets/InputField.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/PrizeWheels.h"
@@ -556,6 +560,16 @@ const std::vector<Sender> k_Senders = {
          t.step(0.5);
      },
      "Bonus_receive_dialog-PopupSocialHandler/collect"},
+    {"free offer step", "action save_free_purchased",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("tutorial", R"({"steps": []})");
+         t.arriveInLobby();
+         const auto& offers = SocialEngine::backend().SuperOfferVo();
+         SuperOfferPopupView::OpenPo(offers.firstWhere([](const auto& offer) { return offer->ID == "treasure"; }));
+         t.waitForText("popup_super_offertreasure/step#0/buy", "Free");
+         t.step(0.5);
+     },
+     "popup_super_offertreasure/step#0/buy"},
     {"friend's reward",
      "action update_user_bonus",
      [](Leaving& t) {
@@ -716,12 +730,11 @@ const QStringList k_SentByNoScreen = {
 };
 
 /// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
-/// would need to tell the two apart), the tournament history, the race's prize, the ad reward, a free offer's step,
-/// and the owner's answers to a request and removals, which need robots to ask first.
+/// would need to tell the two apart), the tournament history, the race's prize, the ad reward, and the
+/// owner's answers to a request and removals, which need robots to ask first.
 const QStringList k_NotYetPlayed = {
-    "settings",          "get_tournament_history", "mission:collect_tournament_reward",
-    "mobile_ad_reward",  "save_free_purchased",    "agree_request",
-    "admin_kick_member",
+    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward", "agree_request",          "admin_kick_member",
 };
 
 /// The line's request as the lists above name it.
