@@ -218,19 +218,6 @@ const QStringList k_Unread = {"save_action_log", "user_purchase_mobile_log", "lo
 /// no two requests start alike.
 const QStringList k_WithoutALine = {"save_free_purchased", "collect_puzzle", "mobile_user_purchase"};
 
-/// The value of `name` in the request, wherever the client put it.
-QString parameterOf(const sandbox::HttpRequest& request, const QString& name)
-{
-    for (const sandbox::Fields* fields : {&request.form, &request.query}) {
-        if (fields->contains(name))
-            return fields->value(name);
-    }
-    const auto json = nlohmann::json::parse(request.form.value("json").toStdString(), nullptr, false);
-    if (json.is_object() && json.contains(name.toStdString()))
-        return QString::fromStdString(json.at(name.toStdString()).dump()).remove('"');
-    return {};
-}
-
 class BrokenBackendReply : public PlayerTest, public testing::WithParamInterface<Routine> {
 protected:
     void TearDown() override

@@ -2,7 +2,8 @@
 // balances must be the server's, and no log may hold a secret of the player's whole.
 //
 // Its player has what opens every screen: a high level, a club, a running tournament, an album nearly done, a VIP
-// contact, loyalty points and coins to spend. Besides tapping at random, the monkey now and then heads for a screen
+// contact, loyalty points and coins to spend. Now and then it holds the next reply, leaves the screen that asked for it
+// and lets it through. Besides tapping at random, the monkey now and then heads for a screen
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
 // unseen. The walk is seeded, so that a failure can be walked again, although the app's own timing can make a run
 // part from an earlier one.
@@ -120,6 +121,9 @@ enum class Membership { Member, Founder, None };
 
 /// How many steps the monkey takes towards one screen before it turns to another.
 constexpr int k_Persistence = 30;
+/// How long the monkey's move of leaving holds the backend's reply and the game server's: less than their time-outs.
+constexpr int k_HeldReply = 8;
+constexpr int k_HeldCommand = 3;
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -328,6 +332,42 @@ protected:
         }
     }
 
+    /// What a player does who leaves a screen while its request is out: the next reply of the backend and of the game
+    /// server is held (within their time-outs), a tap sends something, the player leaves by the back key, home or a
+    /// close button or puts the phone down, and then the reply comes through.
+    void holdAndLeave()
+    {
+        note(QString("hold the next replies for %1 and %2 s").arg(k_HeldReply).arg(k_HeldCommand));
+        fault(QString("action * delay %1 1 times").arg(k_HeldReply));
+        fault(QString("command * delay %1 1 times").arg(k_HeldCommand));
+        if (below(2) == 0)
+            tapAnything();
+        else
+            headForAScreen();
+        frames(1 + below(8));
+
+        List<QQuickItem*> exits;
+        for (const char* name : {"PopupLayer/close", "clubHome", "home"}) {
+            if (QQuickItem* exit = find(name); exit && isReachable(exit))
+                exits.push_back(exit);
+        }
+        const int ways = int(exits.size());
+        if (const int choice = below(ways + 2); choice < ways) {
+            note("leave: tap " + ItemQuery::pathOf(exits[choice]));
+            tryTap(exits[choice]);
+        } else if (choice == ways) {
+            note("leave: back");
+            back();
+        } else {
+            note("leave: away 8");
+            away(8);
+        }
+        step(k_HeldReply + 1);
+        note("let the replies through");
+        fault("clear action *");
+        fault("clear command *");
+    }
+
     /// One thing a restless player or a failing network does, and a moment for the app to answer. A step on the way
     /// to a screen is followed by the next one, as a player who means to get there does, so that a way of several
     /// taps is not undone by a random tap between every two of them.
@@ -349,10 +389,12 @@ protected:
             const double seconds = std::array{1.0, 8.0, 40.0, 330.0}[below(4)];
             note(QString("away %1").arg(seconds));
             away(seconds);
-        } else if (roll < 95) {
+        } else if (roll < 92) {
             const QString line = k_Faults[below(int(k_Faults.size()))];
             note("fault " + line);
             fault(line);
+        } else if (roll < 95) {
+            holdAndLeave();
         } else {
             const double seconds = 0.5 * (1 + below(8));
             note(QString("wait %1").arg(seconds));

@@ -26,21 +26,19 @@ bool hasPopup()
     return (popups && popups->HasPopup()) || ItemQuery::find(k_Sheet);
 }
 
-bool isShown(const QQuickItem* item)
+qint64 balance(Journey& journey, const QString& name)
 {
-    for (; item; item = item->parentItem()) {
-        if (!item->isVisible() || item->opacity() <= 0)
-            return false;
-    }
-    return true;
+    return journey.find(name) ? journey.text(name).remove(',').toLongLong() : -1;
 }
 
-QStringList spinners()
+} // namespace
+
+QStringList shownSpinners()
 {
     QStringList found;
     for (const QQuickItem* item : Scene::findAllInChildren<QQuickItem>(Scene::root())) {
         const QString type = item->metaObject()->className();
-        if ((type.startsWith("Spinner_QML") || type.startsWith("WaitVeil_QML")) && isShown(item))
+        if ((type.startsWith("Spinner_QML") || type.startsWith("WaitVeil_QML")) && ItemQuery::isShown(item))
             found << ItemQuery::pathOf(item) + " (" + type + ')';
     }
     for (const char* effect : {"effect_loader", "effect_wait"}) {
@@ -49,13 +47,6 @@ QStringList spinners()
     }
     return found;
 }
-
-qint64 balance(Journey& journey, const QString& name)
-{
-    return journey.find(name) ? journey.text(name).remove(',').toLongLong() : -1;
-}
-
-} // namespace
 
 void leavePopup(Journey& journey, int attempt)
 {
@@ -129,7 +120,7 @@ void recover(Journey& journey, double settling)
         }
     }
     journey.step(5);
-    EXPECT_EQ(spinners(), QStringList()) << "On the screen:\n" << journey.tree().toStdString();
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << journey.tree().toStdString();
 }
 
 void expectBalancesOfAFreshSignIn(Journey& journey)

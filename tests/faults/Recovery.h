@@ -1,13 +1,15 @@
 // What is left of a game once its faults are cleared.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 class Journey;
 
 /// Long enough for every request that the faults held to be answered, retried or given up.
 constexpr double k_Settling = 240;
 
+/// The spinners and veils that a player sees now, and the popup layer's wait and loader effects.
+QStringList shownSpinners();
 /// Taps the first way out of the popup in front that a finger can reach, or presses back. A dialog's "yes" may mean
 /// staying (as the wheel's "Stay" does), so two tries in every four take "no" first: in pairs, since a close that
 /// asks first takes a try of its own before the question.

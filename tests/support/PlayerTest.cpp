@@ -5,6 +5,19 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <nlohmann/json.hpp>
+
+QString parameterOf(const sandbox::HttpRequest& request, const QString& name)
+{
+    for (const sandbox::Fields* fields : {&request.form, &request.query}) {
+        if (fields->contains(name))
+            return fields->value(name);
+    }
+    const auto json = nlohmann::json::parse(request.form.value("json").toStdString(), nullptr, false);
+    if (json.is_object() && json.contains(name.toStdString()))
+        return QString::fromStdString(json.at(name.toStdString()).dump()).remove('"');
+    return {};
+}
 
 void PlayerTest::signInAndStay(double seconds)
 {

@@ -10,6 +10,9 @@
 
 using sandbox::Json;
 
+/// The value of `name` in the request, wherever the client put it: the form, the query or the form's JSON.
+QString parameterOf(const sandbox::HttpRequest& request, const QString& name);
+
 /// The whole app with one player, and a look at what the sandbox knows and hears of them.
 class PlayerTest : public JourneyTest {
 protected:

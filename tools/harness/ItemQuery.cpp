@@ -72,6 +72,17 @@ void describe(const QQuickItem* item, int depth, QString& out)
 
 } // namespace
 
+bool isShown(const QQuickItem* item)
+{
+    if (!item)
+        return false;
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
 QQuickItem* find(const QString& address)
 {
     List<QQuickItem*> found{Scene::root()};

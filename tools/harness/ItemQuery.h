@@ -10,6 +10,8 @@ class QQuickItem;
 
 namespace ItemQuery {
 
+/// Whether a player can see the item: it and every item above it are visible, and none is fully transparent.
+bool isShown(const QQuickItem* item);
 /// The visible item at an address (see `Stage`), or null.
 QQuickItem* find(const QString& address);
 QString textOf(const QQuickItem* item);

@@ -219,7 +219,8 @@ QPointF Stage::middleOf(const QQuickItem* item)
 
 bool Stage::isReachable(const QQuickItem* item) const
 {
-    const QQuickItem* touched = item && item->isVisible() ? Scene::touchedAt(middleOf(item)) : nullptr;
+    // A finger aims only at what it sees: an item that is hidden or still fully transparent is out of reach.
+    const QQuickItem* touched = ItemQuery::isShown(item) ? Scene::touchedAt(middleOf(item)) : nullptr;
     if (!touched || touched == item || item->isAncestorOf(touched))
         return touched != nullptr;
     // A picture or a label on a button is tapped through the button.

@@ -66,6 +66,8 @@ public:
     void tap(QQuickItem* item, double patience = k_Patience);
     /// Taps now or not at all, and takes no time.
     bool tryTap(QQuickItem* item);
+    /// Whether a finger at the item's middle would land on it: it is shown (neither hidden nor fully transparent,
+    /// itself or through an item above it) and nothing that takes taps lies over it there.
     bool isReachable(const QQuickItem* item) const;
     /// Whether a finger at the item's middle would land on a button, whichever button it is.
     bool answersTaps(const QQuickItem* item) const;

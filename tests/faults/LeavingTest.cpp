@@ -1,0 +1,850 @@
+// Every screen that sends a request is left while its reply is held: the sandbox's delay fault holds the reply, the
+// player taps the sending control (twice, where it still takes a tap), leaves by the back key and, where the screen
+// has one, by its home or close button, and then the reply comes through. Afterwards no spinner or veil is left, the
+// balances shown are the server's, and the request was sent once.
+//
+// What the screens send is the backend's actions, the help desk's tickets and the club server's requests. Each of them
+// has a line, or is named among those that no screen sends, and a test fails on one that has neither, so that a new
+// screen cannot send unseen by the table.
+#include "account/age/AgePopup.h"
+#include "backend/SocialImpl.h"
+#include "clubs/connection/SFSClub.h"
+#include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
+#include "economy/offers/SuperOfferPopupView.h"
+#include "economy/offers/SuperOfferVo.h"
+#include "engine/widgets/InputField.h"
+#include "sandbox/economy/HeldRewards.h"
+#include "sandbox/economy/PrizeWheels.h"
+#include "sandbox/economy/Rewards.h"
+#include "sandbox/game/GameServer.h"
+#include "sandbox/game/Zone.h"
+#include "sandbox/http/Backend.h"
+#include "tests/faults/Recovery.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+#include "ui/dropdowns/DropdownWithTitle.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using sandbox::Player;
+
+/// The lobby queues the received gifts under this name.
+const QString k_Gifts = "Gift_receive_dialog-PopupSocialHandler";
+
+class Leaving;
+
+/// One screen and the request that it sends.
+struct Sender {
+    QString screen;
+    /// The fault's target and name: "action collect_bonus", "command donation", "script support/requests".
+    QString request;
+    /// From a fresh start to the screen, ready to send.
+    std::function<void(Leaving&)> open;
+    /// The control that sends.
+    QString control;
+    /// The ways out other than the back key, the home or close button of the screen, each tapped while the reply is
+    /// held.
+    QStringList exits = {};
+    /// The action's selector, as "type=email", where one action serves several requests.
+    QString selector = {};
+    /// What sends, where more than a tap on `control` does; with no control, leaving is what sends.
+    std::function<void(Leaving&)> send = {};
+    /// What else the answer must have left, once the player is back in the lobby.
+    std::function<void(Leaving&)> afterwards = {};
+};
+
+/// A line of the table and one way out of its screen.
+struct Exit {
+    const Sender* sender;
+    QString way;
+};
+
+void PrintTo(const Exit& exit, std::ostream* out)
+{
+    *out << (exit.sender->screen + " by " + exit.way).toStdString();
+}
+
+class Leaving : public ClubJourney, public testing::WithParamInterface<Exit> {
+public:
+    using ClubJourney::arriveAgain;
+    using ClubJourney::arriveAs;
+    using ClubJourney::arriveWith;
+    using ClubJourney::changePlayer;
+    using ClubJourney::openClubs;
+    using ClubJourney::patchLogin;
+    using ClubJourney::returnToLobby;
+    using ClubJourney::signInWithFacebook;
+    using ClubJourney::tapClub;
+
+    /// A guest with the lobby's arrival popups closed.
+    void arriveInLobby(const std::function<void(Player&)>& change = {})
+    {
+        arriveAs([&](Player& player) {
+            player.level = 20;
+            player.coins = 100'000;
+            player.chips = 50;
+            if (change)
+                change(player);
+        });
+        PopupManager::GetInstance()->CloseAll();
+        step(1);
+    }
+    void openSettings()
+    {
+        tap("settings");
+        wait("popup_settings/music");
+        step(0.5);
+    }
+    void openProfile()
+    {
+        openSettings();
+        tap("popup_settings/profile");
+        wait("popup_contact_info/email_page");
+        step(0.5);
+    }
+    void fill(const QString& field, const QString& value)
+    {
+        qobject_cast<InputField*>(wait(field))->setText({});
+        type(field, value);
+    }
+    /// A member of "Night Owls" in its room.
+    void enterNightOwls()
+    {
+        arriveWith(20, 100'000, 50);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        step(2);
+    }
+
+    void openMissions()
+    {
+        tap("missions");
+        wait("popup_mission_bingo/missionPage0");
+        step(1);
+    }
+    /// Opens the invite or the gift list from the Friends button, and waits until its rows are made.
+    void openFriendList(const QString& button, const QString& popup)
+    {
+        tap("friends");
+        tap("popup_social_invite/" + button);
+        wait(popup);
+        waitGone(popup + "/loader");
+        step(1);
+    }
+    /// The page of the player's own row in the club's member list, whose comment the player may edit.
+    void openOwnProfile()
+    {
+        for (int row = 0; row < count("memberRow"); ++row) {
+            tap("memberRow#" + QString::number(row));
+            if (const QQuickItem* comment = wait("profileComment"); comment->isEnabled())
+                return;
+            tap("profile/close");
+            waitGone("profileComment");
+        }
+        throw Error("The member list has no row of the player's own");
+    }
+
+    /// How many requests of the line's kind the sandbox has heard.
+    int sent() const
+    {
+        const Sender& line = *GetParam().sender;
+        const QString kind = line.request.section(' ', 0, 0);
+        const QString name = line.request.section(' ', 1);
+        auto& traffic = const_cast<Leaving*>(this)->sandbox().traffic();
+        if (kind == "command")
+            return int(traffic.extensionRequests(name).size());
+        int count = 0;
+        for (const sandbox::HttpRequest& request : traffic.requests(name)) {
+            const QString parameter = line.selector.section('=', 0, 0);
+            count += line.selector.isEmpty() || parameterOf(request, parameter) == line.selector.section('=', 1);
+        }
+        return count;
+    }
+    /// Long enough for the game server's answer to come before its five seconds' warning, and the backend's long
+    /// before its time-out.
+    double heldFor() const { return GetParam().sender->request.startsWith("command") ? 3 : 8; }
+
+    /// The balances that the header shows, or else the client's own.
+    std::array<qint64, 2> shown() const
+    {
+        const auto value = [this](const char* name, double kept) {
+            return find(name) ? text(name).remove(',').toLongLong() : qint64(kept);
+        };
+        return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
+    }
+    std::array<qint64, 2> kept()
+    {
+        const Player now = sandbox().players().get(playerId);
+        return {now.coins, now.chips};
+    }
+};
+
+/// A day's bonus that was collected is not offered again.
+void expectTheDayCollected(Leaving& t)
+{
+    t.returnToLobby();
+    t.step(1);
+    EXPECT_FALSE(t.find("popup_daily_bonus") || t.find("popup_daily")) << "the collected day is offered again";
+}
+
+const std::vector<Sender> k_Senders = {
+    {"hourly wheel", "action collect_bonus",
+     [](Leaving& t) {
+         t.sandbox().service<sandbox::WheelPrizes>().fixed = 5000;
+         t.arriveInLobby([](Player& player) {
+             player.state("hourly") = {{"time_next_bonus", 0}, {"hourly_bonus_count", 3}};
+         });
+         t.tap("hourly_spin");
+         t.wait("spin");
+         t.step(0.5);
+     },
+     "spin"},
+    {"bought wheel", "action collect_purchased_wheel",
+     [](Leaving& t) {
+         t.sandbox().service<sandbox::WheelPrizes>().fixed = 50'000;
+         t.arriveInLobby();
+         t.tap("paid_wheel");
+         t.tap("paid_wheel_buy");
+         t.tap("system_sheet/pay");
+         t.waitForText("paid_wheel_buy", "Tap to spin");
+     },
+     "paid_wheel_buy"},
+    {"calendar",
+     "action collect_daily_bonus_multiple",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+         t.arriveAs([](Player& player) { player.coins = 5000; });
+         t.wait("popup_daily_bonus/collect");
+         t.step(1);
+     },
+     "popup_daily_bonus/collect",
+     {"popup_daily_bonus/close"},
+     {},
+     {},
+     expectTheDayCollected},
+    {"five-day strip",
+     "action update_user_bonus",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+         t.patchLogin({{"daily_bonus_multiple", nullptr}});
+         t.arriveAs([](Player& player) { player.coins = 5000; });
+         t.wait("popup_daily/today");
+         t.step(1);
+     },
+     "today/collect",
+     {"popup_daily/close"},
+     "bonus_type=daily_bonus",
+     {},
+     expectTheDayCollected},
+    {"VIP gift",
+     "action vip_club",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             sandbox::holdVipMessage(player, "A gift for you", "Thanks", sandbox::coinReward(5000));
+             player.coins = 10'000;
+         });
+         t.wait("popup_vip_message_allreward/collect");
+         t.step(1);
+     },
+     "popup_vip_message_allreward/collect",
+     {"popup_vip_message_allreward/close"}},
+    {"tournament prize", "action collect_pending_bonus",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             player.coins = 5000;
+             holdRound(player, sandbox::RoundKind::TournamentPrize, 50, 20'000);
+         });
+         t.wait("popup_tournament_prize/collect");
+         t.step(1);
+     },
+     "popup_tournament_prize/collect"},
+    {"contact e-mail",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.fill("popup_contact_info/email", "ann@mail.example");
+     },
+     "popup_contact_info/submit_email",
+     {"popup_contact_info/close"},
+     "type=email"},
+    {"contact phone",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.tap("popup_contact_info/phone_tab");
+         t.fill("popup_contact_info/phone", "11 98765-4321");
+         t.fill("popup_contact_info/country_code", "55");
+     },
+     "popup_contact_info/submit_phone",
+     {"popup_contact_info/close"},
+     "type=telephone"},
+    {"contact code",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.fill("popup_contact_info/email", "ann@mail.example");
+         t.tap("popup_contact_info/submit_email");
+         t.wait("popup_contact_info/code_page");
+         t.fill("popup_contact_info/code", "123456");
+     },
+     "popup_contact_info/verify",
+     {"popup_contact_info/close"},
+     "type=verify_code"},
+    {"SMS consent",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.tap("popup_contact_info/phone_tab");
+         t.fill("popup_contact_info/phone", "11 98765-4321");
+         t.fill("popup_contact_info/country_code", "55");
+         t.tap("popup_contact_info/submit_phone");
+         t.wait("popup_contact_info/code_page");
+         t.fill("popup_contact_info/code", "123456");
+         t.tap("popup_contact_info/verify");
+         t.wait("popup_contact_info/sms_page");
+         t.step(0.5);
+     },
+     "popup_contact_info/sms_consent",
+     {"popup_contact_info/close"},
+     "type=is_allow_send_message"},
+    {"feedback",
+     "action save_feedback",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openSettings();
+         t.tap("popup_settings/feedback");
+         t.wait("popup_suggestion/send");
+         t.step(0.5);
+         t.fill("popup_suggestion/message", "More hats, please");
+     },
+     "popup_suggestion/send",
+     {"popup_suggestion/close"}},
+    {"support form",
+     "script support/requests",
+     [](Leaving& t) {
+         t.patchLogin({{"user_info", {{"email", "ann@mail.example"}, {"email_is_verified", true}}}});
+         t.arriveInLobby();
+         PopupManager::GetInstance()->AddPopup("popup_zendesk", false, "popup_zendesk_settings", true);
+         t.wait("popup_zendesk_settings/send");
+         t.step(0.5);
+         t.fill("popup_zendesk_settings/message", "The sound stops in rooms");
+     },
+     "popup_zendesk_settings/send",
+     {"popup_zendesk_settings/close"}},
+    {"logout", "action logout",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openSettings();
+         t.tap("popup_settings/logout");
+         t.wait("PopupLayer/yes");
+         t.step(0.5);
+     },
+     "PopupLayer/yes"},
+    {"linking", "script link_account.php",
+     [](Leaving& t) {
+         t.config.setValue("desktop.playGamesAnswer", "continue");
+         t.arriveInLobby();
+         t.openSettings();
+     },
+     "popup_settings/link_google"},
+    {"albums",
+     "action collect_puzzle",
+     [](Leaving& t) {
+         t.arriveInLobby([](Player& player) {
+             player.state("puzzles")["collected"] = 1;
+             for (const int piece : {1201, 1202, 1203, 1204, 1205, 1206})
+                 player.state("puzzle_pieces")[std::to_string(piece)] = 1;
+         });
+         t.tap("albums");
+         t.wait("puzzle_carousel");
+         t.step(2.5);
+         t.tap("album1/album_open");
+         t.wait("page_2/page_collect");
+         t.step(2);
+     },
+     "page_2/page_collect",
+     {"popup_puzzle/album_close"}},
+    {"tournament board",
+     "command pre_join_tournament",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             player.coins = 5000;
+             player.level = 7;
+         });
+         t.wait("tournament_join");
+         t.step(1);
+     },
+     "tournament_join",
+     {"tournament_hide"}},
+    {"contact bonus",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby([](Player& player) {
+             Json& contact = player.state("contact");
+             contact["email"] = "ann@mail.example";
+             contact["email_is_verified"] = true;
+             contact["email_is_collected"] = 1;
+         });
+         t.openProfile();
+     },
+     "popup_contact_info/collect_email",
+     {"popup_contact_info/close"},
+     "type=collect"},
+    {"survey", "action save_questioner",
+     [](Leaving& t) {
+         t.sandbox().fixtures().edit("profile")["survey"] = Json::parse(R"([{"question_id": 9, "type": "textarea",
+             "question": "What should we add next?", "option": null}])");
+         t.arriveInLobby();
+         PopupManager::GetInstance()->AddPopup("popup_questionnaire");
+         t.wait("popup_questionnaire/submit");
+         t.step(0.5);
+         t.type("popup_questionnaire/survey_question#0/answer", "Bigger cards");
+     },
+     "popup_questionnaire/submit"},
+    {"age check",
+     "action save_user_age_for_android",
+     [](Leaving& t) {
+         t.sandbox().fixtures().edit("profile")["age"] = {
+             {"is_check_age", true}, {"age_limit", 18}, {"retry_seconds", 90}};
+         t.arriveAs([](Player&) {});
+         auto& gate = *Scene::require<AgePopup>(t.wait("popup_age"));
+         gate.m_Year->setValue(30);
+         gate.m_Month->setValue(0);
+         gate.m_Day->setValue(0);
+         t.step(0.5);
+     },
+     "popup_age/confirm",
+     {"popup_age/logout"}},
+    {"gifts received",
+     "action accept_request",
+     [](Leaving& t) {
+         t.signInWithFacebook("Gail Gifted", 1.5);
+         t.wait(k_Gifts + "/collect");
+         t.step(1);
+     },
+     k_Gifts + "/collect",
+     {k_Gifts + "/close"}},
+    {"friends invited",
+     "action create_invite",
+     [](Leaving& t) {
+         t.signInWithFacebook("Fern Friendly", 1.5);
+         t.openFriendList("inviteFriends", "popup_invite_friends");
+     },
+     "system_sheet/send",
+     {"popup_invite_friends/close"},
+     {},
+     [](Leaving& t) {
+         t.tap("send");
+         t.tap("system_sheet/send");
+     }},
+    {"gifts sent",
+     "action create_request",
+     [](Leaving& t) {
+         t.signInWithFacebook("Fern Friendly", 1.5);
+         t.openFriendList("sendGifts", "popup_send_gifts");
+     },
+     "system_sheet/send",
+     {"popup_send_gifts/close"},
+     {},
+     [](Leaving& t) {
+         t.tap("send");
+         t.tap("system_sheet/send");
+     }},
+    {"account deletion", "action delete_user",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openSettings();
+         t.tap("popup_settings/delete_user");
+         // The answer that deletes is the red one.
+         t.wait("PopupLayer/no");
+         t.step(0.5);
+     },
+     "PopupLayer/no"},
+    {"preferences",
+     "action save_user_info",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openProfile();
+         t.tap("popup_contact_info/preference_tab");
+         t.wait("popup_contact_info/choice");
+         t.tap("popup_contact_info/choice");
+         t.tap("=Evenings");
+         t.step(0.5);
+     },
+     "popup_contact_info/submit_preferences",
+     {"popup_contact_info/close"},
+     "type=preferences"},
+    {"ladder",
+     "action update_user_bonus",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) { player.trophies = 60; });
+         t.tap("waiting_bonus");
+         t.wait("popup_rank/collect");
+         t.step(1);
+     },
+     "popup_rank/collect",
+     {"popup_rank/close"},
+     "bonus_type=ladder_trophy_bonus"},
+    {"shop",
+     "action mobile_user_purchase",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.tap("buy");
+         t.wait("package");
+         t.step(1);
+     },
+     "system_sheet/pay",
+     {},
+     {},
+     [](Leaving& t) {
+         t.tap("package");
+         t.tap("system_sheet/pay");
+     }},
+    {"missions",
+     "action mission",
+     [](Leaving& t) {
+         t.arriveInLobby([](Player& player) { player.state("missions_today")["progress"] = 1'000'000; });
+         t.tap("missions");
+         t.wait("popup_mission_bingo/missionPage0/missionCollect");
+         t.step(1);
+     },
+     "popup_mission_bingo/missionPage0/missionCollect",
+     {"popup_mission_bingo/close"},
+     "type=collect_task_bonus"},
+    {"mission refresh",
+     "action mission",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) {
+             player.level = 5;
+             player.state("loyalty")["points"] = 2000;
+         });
+         t.openMissions();
+     },
+     "popup_mission_bingo/missionPage0/missionRefresh",
+     {"popup_mission_bingo/close"},
+     "type=refresh"},
+    {"weekly chest",
+     "action mission",
+     [](Leaving& t) {
+         t.arriveAs([](Player& player) { player.level = 5; });
+         // The sandbox starts the week when it first describes the missions.
+         t.changePlayer([](Player& player) { player.state("missions_this_week")["score"] = 300; });
+         t.arriveAgain();
+         t.openMissions();
+     },
+     "popup_mission_bingo/normalChest/chestButton",
+     {"popup_mission_bingo/close"},
+     "type=collect_score_bonus"},
+    {"scratch card", "action collect_free_bonus",
+     [](Leaving& t) {
+         t.config.arguments = {"kelvora://open?bonus_id=welcome"};
+         t.arriveAs([](Player&) {});
+         const QString card = "Bonus_receive_dialog-PopupSocialHandler";
+         QQuickItem* layer = t.wait(card + "/scratch");
+         t.step(1);
+         const QRectF area = layer->mapRectToItem(Scene::root(), layer->boundingRect()).adjusted(10, 10, -10, -10);
+         for (double y = area.top(); y <= area.bottom(); y += 50) {
+             t.press({area.left(), y});
+             for (double x = area.left(); x <= area.right(); x += 40)
+                 t.moveTo({x, y});
+             t.release({area.right(), y});
+         }
+         t.wait(card + "/collect");
+         t.step(0.5);
+     },
+     "Bonus_receive_dialog-PopupSocialHandler/collect"},
+    {"free offer step", "action save_free_purchased",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("tutorial", R"({"steps": []})");
+         t.arriveInLobby();
+         const auto& offers = SocialEngine::backend().SuperOfferVo();
+         SuperOfferPopupView::OpenPo(offers.firstWhere([](const auto& offer) { return offer->ID == "treasure"; }));
+         t.waitForText("popup_super_offertreasure/step#0/buy", "Free");
+         t.step(0.5);
+     },
+     "popup_super_offertreasure/step#0/buy"},
+    {"friend's reward",
+     "action update_user_bonus",
+     [](Leaving& t) {
+         t.arriveInLobby([](Player& player) {
+             Player invitee = player;
+             invitee.name = "Nina Costa";
+             sandbox::holdInviteReward(player, invitee, 2500);
+         });
+         t.tap("friends");
+         t.wait("popup_social_invite/claim#0");
+         t.step(1);
+     },
+     "popup_social_invite/claim#0",
+     {"popup_social_invite/close"},
+     "bonus_type=share_invite_bonus"},
+    {"club founding",
+     "command create_vip_club",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+         t.tap("createTab");
+         t.type("clubName", "Early Birds");
+     },
+     "create",
+     {"clubHome"}},
+    {"club joining",
+     "command direct_join_club",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+         t.tapClub("Night Owls");
+         t.wait("join");
+         t.step(0.5);
+     },
+     "join",
+     {"clubHome"}},
+    {"club donation",
+     "command donation",
+     [](Leaving& t) {
+         t.enterNightOwls();
+         t.tap("openDonation");
+         t.wait("donationPage");
+         t.step(1.2);
+         if (t.find("donationPage/guideOk"))
+             t.tap("donationPage/guideOk");
+         t.waitGone("donationPage/guideOk");
+     },
+     "donate",
+     {"clubHome"}},
+    {"club request",
+     "command request_join_club",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+         t.tapClub("Lucky Daubers");
+         t.wait("request");
+         t.step(0.5);
+     },
+     "request",
+     {"clubHome"}},
+    {"club icon",
+     "command purchase_icon",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000, 50);
+         t.openClubs();
+         t.tap("createTab");
+         t.tap("chooseIcon");
+         t.wait("iconGrid/iconItem#5");
+         t.step(0.5);
+     },
+     "iconGrid/iconItem#5",
+     {"closeChooser"}},
+    {"club package",
+     "action update_user_bonus",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+         t.enterNightOwls();
+         t.wait("packageMessage/collect", 20);
+         t.step(0.5);
+     },
+     "packageMessage/collect",
+     {"clubHome"},
+     "bonus_type=club_reward"},
+    {"club leaving",
+     "command exit_club",
+     [](Leaving& t) {
+         t.enterNightOwls();
+         t.tap("exitClub");
+         t.wait("popup_text_dialogue/yes");
+         t.step(0.5);
+     },
+     "popup_text_dialogue/yes",
+     {"clubHome"}},
+    {"club settings",
+     "command update_club_info",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+         t.tap("createTab");
+         t.type("clubName", "Quiet Corner");
+         t.tap("create");
+         t.wait("clubRoom");
+         t.step(1);
+         t.tap("openSettings");
+         t.wait("clubSettings");
+         t.step(0.5);
+         t.tap("settingsJoinType/next");
+     },
+     "saveSettings",
+     {"clubHome"}},
+    {"club profile",
+     "command comment",
+     [](Leaving& t) {
+         t.enterNightOwls();
+         t.openOwnProfile();
+         t.type("profileComment", "Here most evenings");
+     },
+     "profile/close",
+     {"clubHome"}},
+    // The profile sends its comment as it closes, and so when the scene is left with it open.
+    {"club profile left open",
+     "command comment",
+     [](Leaving& t) {
+         t.enterNightOwls();
+         t.openOwnProfile();
+         t.type("profileComment", "Here most evenings");
+     },
+     {},
+     {},
+     {},
+     [](Leaving&) {}},
+};
+
+/// Requests that no screen of the player's sends: the app's own reports and look-ups, and what a sign-in, an arrival, a
+/// visit to the clubs or a running tournament sends by itself.
+const QStringList k_SentByNoScreen = {
+    "save_action_log",
+    "user_purchase_mobile_log",
+    "get_machine_settings",
+    "get_claim_bonuses",
+    "get_club_season",
+    "get_po_timer",
+    "save_user_experience",
+    "mission:task_score",
+    "mission:get_mission_task_info",
+    "mission:get_tournament_list",
+    "mission:get_tournament_reward",
+    "get_invite_excluded_ids",
+    "request_user_ids",
+    "list_requests",
+    "update_user_bonus:level_up",
+    "get_club_list",
+    "get_member_list",
+    "search_club",
+    "join_tournament",
+    "common.getTournamentArena",
+    "tournament_user_level_up",
+};
+
+/// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
+/// would need to tell the two apart), the tournament history, the race's prize, the ad reward, and the
+/// owner's answers to a request and removals, which need robots to ask first.
+const QStringList k_NotYetPlayed = {
+    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
+    "mobile_ad_reward", "agree_request",          "admin_kick_member",
+};
+
+/// The line's request as the lists above name it.
+QString listedName(const Sender& line)
+{
+    QString name = line.request.section(' ', 1);
+    if (!line.selector.isEmpty())
+        name += ':' + line.selector.section('=', 1);
+    return name;
+}
+
+std::vector<Exit> exits()
+{
+    std::vector<Exit> all;
+    for (const Sender& line : k_Senders) {
+        all.push_back({&line, "back"});
+        for (const QString& exit : line.exits)
+            all.push_back({&line, exit});
+    }
+    return all;
+}
+
+TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
+{
+    const Sender& line = *GetParam().sender;
+    const QString& way = GetParam().way;
+    line.open(*this);
+    const int before = sent();
+
+    fault(line.request + QString(" delay %1").arg(heldFor()));
+    Ref<QQuickItem> control;
+    if (line.send) {
+        line.send(*this);
+    } else {
+        control = wait(line.control, 5);
+        tap(control, 5);
+    }
+    if (!line.control.isEmpty())
+        waitUntil(
+            "the request", [&] { return sent() > before; }, 5);
+    frames(3);
+    // A second tap on the same control while the first request is out sends nothing more.
+    if (control && isReachable(control))
+        tryTap(control);
+    frames(3);
+    const int beforeLeaving = sent();
+
+    if (way == "back")
+        back();
+    else
+        tap(way, 2);
+    step(heldFor() + 4);
+    fault("clear");
+    step(3);
+
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
+    const auto sentOnce = [&] {
+        EXPECT_EQ(sent() - before, 1) << (sent() == before ? "never sent" : "sent more than once, ")
+                                      << beforeLeaving - before << " of them before leaving";
+    };
+    // A player who signed out is shown no balances.
+    if (Storage::GetInstance().UserID().isEmpty())
+        return sentOnce();
+    // A prize that the answer brought is collected as a player would, and the header then counts it.
+    for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup(); ++tries) {
+        if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
+            tap(collect);
+        else
+            leavePopup(*this, tries);
+        step(2);
+    }
+    try {
+        waitUntil(
+            "the server's balances", [&] { return shown() == kept(); }, 20);
+    } catch (const std::exception&) {
+        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
+    }
+    sentOnce();
+    if (line.afterwards)
+        line.afterwards(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Leaving, testing::ValuesIn(exits()), [](const auto& info) {
+    QString name = info.param.sender->screen + " by " + info.param.way.section('/', -1);
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return name.toStdString();
+});
+
+using LeavingTable = JourneyTest;
+
+TEST_F(LeavingTable, EveryRequestThatAScreenSendsHasALine)
+{
+    QStringList requests;
+    for (const sandbox::Action* action : sandbox::Action::all()) {
+        if (!action->name.startsWith("test_"))
+            requests << (action->selector.value.isEmpty() ? action->name : action->name + ':' + action->selector.value);
+    }
+    requests << sandbox().game().zone(SFSClub::ZONE)->commands() << sandbox().game().zone("Tournament")->commands()
+             << "support/requests"
+             << "link_account.php";
+    QStringList missing;
+    for (const QString& request : requests) {
+        const bool isListed = k_SentByNoScreen.contains(request) || k_NotYetPlayed.contains(request) ||
+                              std::ranges::any_of(k_Senders, [&](const Sender& s) { return listedName(s) == request; });
+        if (!isListed)
+            missing << request;
+    }
+    missing.removeDuplicates();
+    missing.sort();
+    EXPECT_EQ(missing, QStringList());
+}
+
+} // namespace
