@@ -21,8 +21,7 @@ TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSe
 {
     arriveWith(9, 0);
     EXPECT_EQ(text("clubLevel"), "10");
-    tap("clubButton");
-    step(2);
+    EXPECT_FALSE(answersTaps(find("clubButton")));
     EXPECT_FALSE(inClubScene());
 
     arriveWith(10, 0);
