@@ -37,8 +37,9 @@ std::shared_ptr<TournamentData> recordIn(const Dict& table)
 
 int TournamentManager::GoldenPoolLimit()
 {
+    // A login reply without the limit puts none on the golden pool.
     const std::optional<Dict>& login = Storage::GetInstance().m_UserDataDictionary;
-    return login ? (*login)["gold_tournament_rank_limit"].tryInt().value_or(0) : 0;
+    return login ? login->get("gold_tournament_rank_limit").tryInt().value_or(k_NoGoldenLimit) : k_NoGoldenLimit;
 }
 
 bool TournamentManager::IsLineOpen() const

@@ -3,6 +3,8 @@
 #include "core/scene/SingletonMonoBase.h"
 #include "progression/tournaments/TournamentData.h"
 
+#include <limits>
+
 class Button;
 class SocialLoginEvent;
 class UILoadViewEvent;
@@ -40,7 +42,9 @@ public:
 
     /// None until sign-in.
     const std::optional<List<::TournamentReminder>>& Reminders() const { return m_Reminders; }
-    /// The golden rank limit of the login reply; 0 when it lacks one.
+    /// What `GoldenPoolLimit` gives when the login reply names no limit: every rank shares the golden pool.
+    static constexpr int k_NoGoldenLimit = std::numeric_limits<int>::max();
+    /// The golden rank limit of the login reply, read at each call.
     static int GoldenPoolLimit();
     /// Whether the line to the tournament zone is open.
     bool IsLineOpen() const;
