@@ -135,9 +135,10 @@ Task PuzzlePopup::LoadCovers()
             QA::LogError("The album cover " + name + " did not arrive");
             ++failed;
         });
+        // Counted before the fetch starts: a cover that cannot come answers within the start.
+        const int before = arrived + failed;
         fetches.push_back(startTask(AssetManager::instance->GetAssetBundleByName(name, name, onCover, onError)));
         if ((index + 1) % k_CoversAtOnce == 0) {
-            const int before = arrived + failed;
             const std::function<bool()> oneMoreCame = [&] { return arrived + failed > before; };
             co_await Wait::until(oneMoreCame);
         }

@@ -55,6 +55,16 @@ Item {
             ProgressBar { id: bar; anchors.centerIn: parent; width: parent.width; height: 80; tone: "gold" }
             UIFloatLoading { id: progress; m_FillIcon: bar.gauge; m_TextProcess: bar.label }
         }
+        // While the covers come the back key waits: this is the way out.
+        IconButton {
+            objectName: "puzzle_loading_close"
+            anchors { right: parent.right; top: parent.top; margins: Theme.space }
+            width: 110
+            icon: "icons/close"
+            tone: "danger"
+            visible: loadingView.visible
+            onClicked: popup.ClosePopup()
+        }
 
         Item {
             id: carouselView
