@@ -95,8 +95,10 @@ private:
     Ref<TournamentReminder> m_TournamentReminder;
     float m_Timer = 0;
     bool m_LoadProcess = false;
-    /// The centre button stands on the lobby's left edge, and nowhere else.
+    /// The board and its centre button stand over the lobby and the Blackout room; elsewhere the board waits aside.
+    bool ShowsBoards() const;
     bool m_InLobby = false;
+    bool m_InBlackout = false;
     bool m_SideMenuOpen = false;
     int m_ArenaTabIndex = 0;
 };

@@ -165,6 +165,33 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#3");
 }
 
+TEST_F(TournamentBoardJourney, TheBoardStaysOverTheBlackoutRoomWhereItCanBeHiddenAndBroughtBack)
+{
+    arriveAtLevel7([this] { startsIn(8); });
+    joinAndStart();
+    tap("play");
+    waitUntil(
+        "the Blackout room",
+        [this] {
+            touch("system_sheet/allow");
+            touch("popup_video_check/play");
+            return find("Blackout50") != nullptr;
+        },
+        60);
+    step(2);
+    ASSERT_TRUE(board());
+    EXPECT_TRUE(isReachable(find("tournament_hide")));
+    EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
+
+    tap("tournament_hide");
+    step(1);
+    EXPECT_FALSE(isReachable(find("tournament_board")));
+    tap("tournament_center");
+    step(1);
+    EXPECT_TRUE(isReachable(find("tournament_hide")));
+    EXPECT_FALSE(isReachable(find("tournament_center")));
+}
+
 TEST_F(TournamentBoardJourney, CoinsWonInABlackoutRoundFromTheBoardCountAsPointsBackInTheLobby)
 {
     arriveAtLevel7([this] {
