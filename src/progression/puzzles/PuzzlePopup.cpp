@@ -66,6 +66,7 @@ void PuzzlePopup::onCreate()
     m_VideoButton->setVisible(!SettingsVO().PuzzleInfoVideoURL().isEmpty());
     m_CarouselView->setVisible(false);
     m_LoadingView->setVisible(false);
+    m_NoCoversView->setVisible(false);
 }
 
 void PuzzlePopup::onStart()
@@ -190,6 +191,7 @@ void PuzzlePopup::FinishLoading()
         indexWhere(m_AlbumVos, [](const auto& album) { return album->CurrentState == State::Process; });
     m_CarouselView->setVisible(!m_Albums.empty());
     // Without a cover the carousel stays hidden, and so has never been set up.
+    m_NoCoversView->setVisible(m_Albums.empty());
     if (m_Albums.empty())
         return;
     m_Carousel->UpdateListItemsSize();

@@ -159,6 +159,8 @@ TEST_F(PuzzleJourney, WithoutTheManifestTheCoversFailAndThePopupStillCloses)
     tap("albums");
     waitGone("puzzle_loading");
     EXPECT_FALSE(find("puzzle_carousel")) << "no cover came";
+    EXPECT_EQ(text("puzzle_no_covers_text"), "The albums could not be loaded. Please try again later.");
+    EXPECT_TRUE(isReachable(find("puzzle_loading_close")));
     back();
     waitGone("popup_puzzle");
 }
