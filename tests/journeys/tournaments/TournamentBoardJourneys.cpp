@@ -180,15 +180,23 @@ TEST_F(TournamentBoardJourney, TheBoardStaysOverTheBlackoutRoomWhereItCanBeHidde
         60);
     step(2);
     ASSERT_TRUE(board());
-    EXPECT_TRUE(isReachable(find("tournament_hide")));
+    // In sight, not slid off the screen's edge.
+    const auto inSight = [this](const QString& name) {
+        const QQuickItem* item = find(name);
+        return item && isReachable(item) && item->mapToScene({0, 0}).x() >= 0;
+    };
+    EXPECT_FALSE(board()->IsHidden());
+    EXPECT_TRUE(inSight("tournament_hide"));
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
 
     tap("tournament_hide");
     step(1);
-    EXPECT_FALSE(isReachable(find("tournament_board")));
+    EXPECT_TRUE(board()->IsHidden());
+    EXPECT_FALSE(inSight("tournament_hide"));
     tap("tournament_center");
     step(1);
-    EXPECT_TRUE(isReachable(find("tournament_hide")));
+    EXPECT_FALSE(board()->IsHidden());
+    EXPECT_TRUE(inSight("tournament_hide"));
     EXPECT_FALSE(isReachable(find("tournament_center")));
 }
 
