@@ -66,6 +66,9 @@ void describeScore(Call& call)
     call.reply["score"] = scoreOf(call);
     call.reply["score"].update({{"coins", call.player().coins}, {"chips", call.player().chips}});
     call.reply["bonuses"] = Json::array();
+    // The bet per card last played in each game, which the client starts the game's bet at.
+    for (const auto& [gameId, bet] : call.player().state("last_bets").items())
+        call.reply["last_bet_Sala" + gameId] = bet;
     describeLevel(call);
 }
 

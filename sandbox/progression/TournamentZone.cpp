@@ -1,6 +1,7 @@
 // The zone "Tournament": timed races on the lobby's games, from fixtures/tournaments.json. Each is announced minutes
 // ahead, filled by robots, started, updated every few seconds and ended with its standing; a prize is held as a pending
-// round. The schedule and the entrants live in the shared document "tournaments", so a pre-join outlives a restart.
+// round. Each race runs again a set time after it ends. The schedule and the entrants live in the shared document
+// "tournaments", so a pre-join outlives a restart.
 #include "sandbox/Sandbox.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/frame/Fixtures.h"
@@ -159,8 +160,9 @@ private:
     {
         for (const Json& zone : tournament.at("prizes")) {
             if (rank >= zone.at("from").get<int>() && rank <= zone.at("to").get<int>()) {
-                const bool isGolden = tournament.at("is_gold").get<bool>() &&
-                                      rank <= rulesOf(sandbox()).at("gold_tournament_rank_limit").get<int>();
+                const bool isGolden =
+                    tournament.at("is_gold").get<bool>() &&
+                    rank <= rulesOf(sandbox()).value("gold_tournament_rank_limit", std::numeric_limits<int>::max());
                 return {zone.at("coins").get<qint64>(), isGolden ? zone.at("gold").get<qint64>() : 0};
             }
         }
@@ -332,8 +334,10 @@ private:
         const qint64 updateMs = rulesOf(sandbox()).at("update_seconds").get<qint64>() * 1000;
         for (const Json& tournament : rulesOf(sandbox()).at("tournaments")) {
             const Json record = recordCopy(sandbox(), tournament);
-            if (record.value("ended", false))
+            if (record.value("ended", false)) {
+                scheduleNextRun(tournament, record, now);
                 continue;
+            }
             const QString key = keyOf(tournament);
             if (now >= endMsOf(tournament, record)) {
                 end(tournament);
@@ -348,18 +352,37 @@ private:
         }
     }
 
-    /// Each paid rank's prize is held as a pending round, once.
+    /// A race comes back a set time after each end: announced as far ahead as the first, with a fresh field. Runs
+    /// that fell wholly in a time the sandbox was not running are skipped.
+    void scheduleNextRun(const Json& tournament, const Json& record, qint64 now)
+    {
+        const qint64 durationMs = tournament.at("duration_seconds").get<qint64>() * 1000;
+        const qint64 repeatMs = rulesOf(sandbox()).value("repeat_after_seconds", qint64(1800)) * 1000;
+        qint64 nextStart = endMsOf(tournament, record) + repeatMs;
+        while (nextStart + durationMs <= now)
+            nextStart += durationMs + repeatMs;
+        if (now < nextStart - tournament.at("starts_in_seconds").get<qint64>() * 1000)
+            return;
+        const int run = record.value("run", 0) + 1;
+        sandbox().players().transaction([&] {
+            recordOf(sandbox(), tournament) = Json{{"start_ms", nextStart}, {"entrants", Json::object()}, {"run", run}};
+        });
+        m_lastUpdateMs.remove(keyOf(tournament));
+    }
+
+    /// Each paid rank's prize is held as a pending round, once per run.
     void end(const Json& tournament)
     {
         const Standing standing = standingOf(tournament);
+        const int run = recordCopy(sandbox(), tournament).value("run", 0);
+        const QString once = "tournament_prize:" + keyOf(tournament) + (run > 0 ? ":" + QString::number(run) : "");
         std::map<QString, QString> pendingRounds;
         sandbox().players().transaction([&] {
             recordOf(sandbox(), tournament)["ended"] = true;
             for (size_t i = 0; i < standing.entrants.size(); ++i) {
                 const Entrant& entrant = standing.entrants[i];
                 const auto [coins, gold] = prizeOf(tournament, int(i + 1));
-                if (entrant.isRobot || coins + gold <= 0 ||
-                    !sandbox().players().once(entrant.uid, "tournament_prize:" + keyOf(tournament)))
+                if (entrant.isRobot || coins + gold <= 0 || !sandbox().players().once(entrant.uid, once))
                     continue;
                 Player& player = sandbox().players().edit(entrant.uid);
                 pendingRounds[entrant.uid] = holdRound(player, RoundKind::TournamentPrize,
@@ -381,14 +404,16 @@ private:
 
 const ZoneNamed<TournamentZone> zone("Tournament");
 
-const LoginBlock limit("tournaments",
-                       {
-                           .reply =
-                               [](Call& call) {
-                                   call.reply["gold_tournament_rank_limit"] = QString::number(
-                                       call.fixture("tournaments").at("gold_tournament_rank_limit").get<int>());
-                               },
-                       });
+const LoginBlock limit("tournaments", {
+                                          .reply =
+                                              [](Call& call) {
+                                                  // A fixture without a limit leaves it out of the reply.
+                                                  const Json& rules = call.fixture("tournaments");
+                                                  if (rules.contains("gold_tournament_rank_limit"))
+                                                      call.reply["gold_tournament_rank_limit"] = QString::number(
+                                                          rules.at("gold_tournament_rank_limit").get<int>());
+                                              },
+                                      });
 
 } // namespace
 

@@ -123,6 +123,10 @@ private:
         if (!ticket || player.coins < ticket->price || user.room())
             return request.reply({{"result", false}, {"userId", user.name()}, {"users", Array()}});
 
+        if (isPlayer(user))
+            sandbox().players().update(user.name(), [&](Player& buyer) {
+                buyer.state("last_bets")[std::to_string(k_BlackoutGameId)] = ticket->price;
+            });
         Table& table = tableFor(*ticket);
         table.players.append(user.name());
         // A person takes a robot's seat rather than wait for another table.

@@ -13,8 +13,6 @@ namespace sandbox::blackout {
 
 namespace {
 
-/// The lobby lists the Blackout rooms under this game.
-constexpr int k_BlackoutGameId = 50;
 constexpr int k_TickMs = 50;
 constexpr int k_ResultDelayMs = 1500;
 constexpr auto k_Record = "blackout";

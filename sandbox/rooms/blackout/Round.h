@@ -8,6 +8,9 @@
 
 namespace sandbox::blackout {
 
+/// The lobby lists the Blackout rooms under this game.
+inline constexpr int k_BlackoutGameId = 50;
+
 struct Ticket {
     qint64 price = 0;
     /// What the winner of a full table gets.

@@ -100,6 +100,10 @@ protected:
     List<BetVO> m_BetVOs;
     double m_CurrentTotalWin = 0;
 
+    /// The player's bet per card that a tournament's events carry as "bet": the stored one of this room's game; none
+    /// leaves "bet" out.
+    virtual std::optional<int> TournamentBet(const Object& reply) const;
+
 private:
     void runReplyTimer();
     void clearReplyTimer();

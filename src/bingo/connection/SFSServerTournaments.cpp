@@ -41,19 +41,26 @@ void SFSServer::CallTournamentUserLevelUp(const TournamentData& tournament)
     callSFS("tournament_user_level_up", {{"tourId", tournament.ID}});
 }
 
+std::optional<int> SFSServer::TournamentBet(const Object&) const
+{
+    return storedBet();
+}
+
 Dict SFSServer::standingOf(const Object& reply) const
 {
     const List<int> gameIDs = reply.contains("gameIDs") ? reply.getIntArray("gameIDs") : std::vector<int>();
-    return {tournamentOf(reply),
-            {"gameIDs", Value::record(gameIDs)},
-            integerOf(reply, "total_duration"),
-            realOf(reply, "currentTreshold"),
-            realOf(reply, "threshold"),
-            {"eligible", reply.getBool("eligible", false)},
-            integerOf(reply, "fromLevel"),
-            integerOf(reply, "toLevel"),
-            {"isGold", reply.getBool("isGold", false)},
-            {"bet", storedBet()}};
+    const Dict standing{tournamentOf(reply),
+                        {"gameIDs", Value::record(gameIDs)},
+                        integerOf(reply, "total_duration"),
+                        realOf(reply, "currentTreshold"),
+                        realOf(reply, "threshold"),
+                        {"eligible", reply.getBool("eligible", false)},
+                        integerOf(reply, "fromLevel"),
+                        integerOf(reply, "toLevel"),
+                        {"isGold", reply.getBool("isGold", false)}};
+    if (const std::optional<int> bet = TournamentBet(reply))
+        standing.set("bet", *bet);
+    return standing;
 }
 
 void SFSServer::OnTournamentOnLogin(const Object& reply)
@@ -118,6 +125,7 @@ void SFSServer::OnJoinTournament(const Object& reply)
     }
     const Dict table{{"result", hasJoined},
                      hasJoined ? tournamentOf(reply) : Dict::Entry{"message", reply.getString("message", {})}};
-    table.set("bet", storedBet());
+    if (const std::optional<int> bet = TournamentBet(reply))
+        table.set("bet", *bet);
     Events::instance().Raise(ServerJoinTournament(table));
 }

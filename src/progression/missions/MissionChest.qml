@@ -53,5 +53,5 @@ Item {
     Title { id: invite; anchors.horizontalCenter: button.horizontalCenter; anchors.bottom: button.top; height: 50; size: Theme.textTiny; key: "collect"; capitals: true; visible: false }
     IconNumber { id: target; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: button.bottom; anchors.topMargin: 4; icon: "icons/missions"; size: Theme.textSmall }
     IconNumber { id: reward; objectName: "chestReward"; icon: ""; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: target.bottom; anchors.topMargin: 4; size: Theme.textSmall; golden: true }
-    IconButton { id: tipButton; anchors.right: button.left; anchors.rightMargin: -30; anchors.top: parent.top; width: 110; icon: "icons/info"; tone: chest.tone; visible: chest.withTip; onClicked: gift.showLoyaltyTip() }
+    IconButton { id: tipButton; objectName: "chestTip"; anchors.right: button.left; anchors.rightMargin: -30; anchors.top: parent.top; width: 110; icon: "icons/info"; tone: chest.tone; visible: chest.withTip; onClicked: gift.showLoyaltyTip() }
 }

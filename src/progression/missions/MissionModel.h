@@ -46,6 +46,11 @@ public:
     int GetRefreshZoneID() const;
     int NextTournamentRefreshSecond() const;
     void UpdateMissionTournament();
+    /// Seconds between ranking refreshes; 0 when the server gives none, and the screens then ask at a pace of their
+    /// own.
+    int RefreshInterval() const { return m_RefreshInterval; }
+    /// Asks for the ranking of a running tournament now, whatever the zone.
+    void RefreshTournamentRanking();
     void GetMissionTournamentResult();
     void CollectMissionTournamentReward(qint64 rewardID);
     void CloseFailedResult() { OnCloseFailedResult(); }
@@ -102,8 +107,9 @@ public:
     Callbacks<> OnShowTournamentResult;
     Callbacks<> OnCollectTournamentReward;
     Callbacks<> OnCloseFailedResult;
-    /// A mission request was refused, unreadable or lost, so no other callback will answer it.
-    Callbacks<> OnRequestFailed;
+    /// A mission request was refused, unreadable or lost, so no other callback will answer it. It tells the request's
+    /// "type", so that a screen frees only what waited for that request.
+    Callbacks<const QString&> OnRequestFailed;
 
 private:
     void readBlock(const Dict& block);

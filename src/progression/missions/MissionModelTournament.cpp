@@ -50,6 +50,12 @@ void MissionModel::UpdateMissionTournament()
         requestRanking();
 }
 
+void MissionModel::RefreshTournamentRanking()
+{
+    if (State == TournamentState::Running)
+        requestRanking();
+}
+
 void MissionModel::requestRanking()
 {
     m_RefreshZoneID = GetRefreshZoneID();

@@ -52,11 +52,28 @@ void MissionPopup::open(const QString& popupName, EMissionType kind, bool inFron
 void MissionPopup::onStart()
 {
     model = SocialEngine::backend().MissionModel.get();
-    Events::instance().AddListener<UIShowLoyaltyTips>(this, [this] {
-        if (!model->WeekMissionEasy() && m_EasyGift && m_EasyGift->m_TipButton)
-            m_LoyaltyTip.instantiate(m_EasyGift->m_TipButton)->setScale(1);
-    });
+    Events::instance().AddListener<UIShowLoyaltyTips>(this, [this] { ShowLoyaltyTip(); });
     startTask(opening());
+}
+
+void MissionPopup::ShowLoyaltyTip()
+{
+    if (model->WeekMissionEasy() || !m_EasyGift)
+        return;
+    // One tip at a time: a second tap starts it again.
+    if (QQuickItem* shown = std::exchange(m_ShownLoyaltyTip, nullptr))
+        Scene::destroy(shown);
+    QQuickItem* tip = m_LoyaltyTip.instantiate(m_EasyGift->m_CollectButton);
+    tip->setScale(1);
+    m_ShownLoyaltyTip = tip;
+    // It goes once it has faded.
+    QObject::connect(tip, &QQuickItem::opacityChanged, tip, [this, tip] {
+        if (tip->opacity() > 0)
+            return;
+        if (m_ShownLoyaltyTip.get() == tip)
+            m_ShownLoyaltyTip = nullptr;
+        Scene::destroy(tip);
+    });
 }
 
 void MissionPopup::onDestroy()
@@ -64,9 +81,9 @@ void MissionPopup::onDestroy()
     if (std::exchange(m_HoldsSpinner, false))
         EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
     if (model && SocialEngine::backend().MissionModel.get() == model) {
-        for (auto* callbacks : {&model->OnCollectMission, &model->OnCollectWeekMission, &model->OnRefreshMission,
-                                &model->OnRequestFailed})
+        for (auto* callbacks : {&model->OnCollectMission, &model->OnCollectWeekMission, &model->OnRefreshMission})
             callbacks->remove(this);
+        model->OnRequestFailed.remove(this);
     }
 }
 
@@ -84,8 +101,11 @@ Task MissionPopup::opening()
     model->OnCollectMission.add(this, &MissionPopup::OnCollectMission);
     model->OnCollectWeekMission.add(this, &MissionPopup::OnCollectWeekMission);
     model->OnRefreshMission.add(this, &MissionPopup::OnRefreshMission);
-    // A refused or lost request frees the buttons again.
-    model->OnRequestFailed.add(this, [this] { waitCallBack = false; });
+    // A refused or lost request of the popup's own frees its buttons again; another's leaves them waiting.
+    model->OnRequestFailed.add(this, [this](const QString& type) {
+        if (waitCallBack && type == m_AwaitedRequest)
+            waitCallBack = false;
+    });
     if (const EMissionType ofMode = missionTypeOfMode(); ofMode != EMissionType{})
         eMissionType = ofMode;
     showStyle(m_SlotStyle, m_BingoStyle);
@@ -278,6 +298,7 @@ void MissionPopup::ResetMission(qint64 missionID)
     if (waitCallBack)
         return;
     waitCallBack = true;
+    m_AwaitedRequest = "refresh";
     model->ResetMissionID = missionID;
     SocialEngine::backend().CallRefreshMission(missionID);
 }
@@ -288,6 +309,7 @@ void MissionPopup::CollectMissionOnClick(qint64 missionID)
     if (!current || current->ID != missionID || current->Current < current->Target || waitCallBack)
         return;
     waitCallBack = true;
+    m_AwaitedRequest = "collect_task_bonus";
     SocialEngine::backend().CallCollectMission(missionID);
 }
 
@@ -301,6 +323,7 @@ void MissionPopup::collectChest(bool easy)
         return;
     }
     waitCallBack = true;
+    m_AwaitedRequest = "collect_score_bonus";
     SocialEngine::backend().CallCollectWeekMission();
 }
 
@@ -394,13 +417,8 @@ void MissionPopup::OnCollectWeekMission()
     playSound(ChestOpened);
     m_ShowWeeklyReward.cancel();
     EffectManager::getInstance()->Add(rewardEffectName, eEffectLayer::PopupEffect);
-    // The week-finished page stays; the score and the collected chest behind it are brought up to date.
-    m_UpdateState = callLater(3, [this] {
-        UpdateState();
-        m_WeekPage->item()->setVisible(true);
-        m_MissionsContainer->setVisible(false);
-        m_DayPage->setVisible(false);
-    });
+    // The page gives way to the score and the collected chest.
+    m_UpdateState = callLater(3, [this] { UpdateState(); });
 }
 
 void MissionPopup::ClosePopup()

@@ -59,6 +59,8 @@ public:
     WIRED(QQuickItem*, m_CollectedImage);
     WIRED(QQuickItem*, m_Arrow);
     WIRED(Template, m_LoyaltyTip);
+    /// The loyalty tip now on the easy chest, if any.
+    QQuickItem* ShownLoyaltyTip() const { return m_ShownLoyaltyTip.get(); }
     /// Mission collected, all missions done, weekly chest opened, mission refreshed.
     WIRED(List<AudioClip>, m_Sounds);
     /// The chest button and the opened chest, for coins and for chips.
@@ -84,10 +86,14 @@ public:
     EMissionType eMissionType{};
     /// A mission or chest request is under way.
     bool waitCallBack = false;
+    /// The "type" of the request that `waitCallBack` waits for.
+    QString m_AwaitedRequest;
     bool finishAllMission = false;
     int leftDay = 6;
 
     /// Set on the chests before the popup starts, in place of loading them.
+    void ShowLoyaltyTip();
+    Ref<QQuickItem> m_ShownLoyaltyTip;
     Template m_NormalChest;
     Template m_EasyChest;
 

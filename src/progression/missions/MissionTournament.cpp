@@ -72,7 +72,10 @@ void MissionTournament::onCreate()
     m_Model->OnCollectTournamentReward.add(this, &MissionTournament::OnCollectReward);
     m_Model->OnCollectMission.add(this, &MissionTournament::writeLeftMissions);
     // A refused or lost collect leaves the win page, with its button working again.
-    m_Model->OnRequestFailed.add(this, [this] { m_Collecting = false; });
+    m_Model->OnRequestFailed.add(this, [this](const QString& type) {
+        if (type == "collect_tournament_reward")
+            m_Collecting = false;
+    });
 }
 
 void MissionTournament::onDestroy()
@@ -80,8 +83,9 @@ void MissionTournament::onDestroy()
     if (!m_Model || SocialEngine::backend().MissionModel.get() != m_Model)
         return;
     for (auto* callbacks : {&m_Model->OnUpdateTournament, &m_Model->OnShowTournamentResult,
-                            &m_Model->OnCollectTournamentReward, &m_Model->OnCollectMission, &m_Model->OnRequestFailed})
+                            &m_Model->OnCollectTournamentReward, &m_Model->OnCollectMission})
         callbacks->remove(this);
+    m_Model->OnRequestFailed.remove(this);
 }
 
 void MissionTournament::onEnable()
@@ -108,15 +112,19 @@ void MissionTournament::onEnable()
 
 double MissionTournament::secondsToRefresh() const
 {
-    const int next = m_Model->NextTournamentRefreshSecond();
-    return next > 0 ? next : k_FallbackRefreshSeconds;
+    // In a zone's last second the next zone is 0 s away; only a missing interval falls back.
+    return m_Model->RefreshInterval() == 0 ? k_FallbackRefreshSeconds : m_Model->NextTournamentRefreshSecond();
 }
 
 void MissionTournament::scheduleRefresh()
 {
     m_Refresh.cancel();
     m_Refresh = callLater(secondsToRefresh() + spread(), [this] {
-        m_Model->UpdateMissionTournament();
+        // Without an interval every time falls in the same zone, so the view asks itself.
+        if (m_Model->RefreshInterval() == 0)
+            m_Model->RefreshTournamentRanking();
+        else
+            m_Model->UpdateMissionTournament();
         // An unchanged zone sends nothing, so the next step is set here; a reply sets it again.
         scheduleRefresh();
     });
@@ -139,6 +147,7 @@ void MissionTournament::OnUpdateTournament()
     case TournamentState::Running: break;
     }
     const auto& ranking = m_Model->TournamentRankList;
+    QQuickItem* own = nullptr;
     for (int i = 0; i < static_cast<int>(m_Users.size()); ++i) {
         MissionTournamentUser* row = m_Users[i].get();
         if (i >= static_cast<int>(ranking.size())) {
@@ -147,9 +156,12 @@ void MissionTournament::OnUpdateTournament()
         }
         row->item()->setVisible(true);
         row->SetInfo(ranking[i], *m_DownloadImageQueue);
-        if (ranking[i].IsMe && i >= 6)
-            m_Scroll->setVerticalPosition(0);
+        if (ranking[i].IsMe)
+            own = row->item();
     }
+    // The list shows only a few rows at once: the player's own is kept in sight.
+    if (own)
+        m_Scroll->centreOn(own);
     writeLeftMissions();
     scheduleRefresh();
 }

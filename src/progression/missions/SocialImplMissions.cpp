@@ -13,9 +13,9 @@ void requestMissions(SocialImpl& client, const QString& type, Handler handler, c
     for (const auto& [key, value] : fields)
         form.set(key, value);
     // Whatever the reply, the screens that wait for it must hear that it ended.
-    const auto failed = [&client](const Dict&) {
+    const auto failed = [&client, type](const Dict&) {
         if (const auto model = client.MissionModel)
-            model->OnRequestFailed();
+            model->OnRequestFailed(type);
     };
     client.callAPI(
         "cmd.php", {}, form,

@@ -5,6 +5,9 @@ import Vantry
 Item {
     id: tip
 
+    // Above the chest's button, which it is placed on.
+    x: parent ? (parent.width - width) / 2 : 0
+    y: -height - 10
     width: 460
     height: 150
 

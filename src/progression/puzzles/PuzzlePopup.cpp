@@ -57,6 +57,7 @@ void PuzzlePopup::onCreate()
     m_VideoButton->setVisible(!SettingsVO().PuzzleInfoVideoURL().isEmpty());
     m_CarouselView->setVisible(false);
     m_LoadingView->setVisible(false);
+    m_NoCoversView->setVisible(false);
 }
 
 void PuzzlePopup::onStart()
@@ -126,9 +127,10 @@ Task PuzzlePopup::LoadCovers()
             QA::LogError("The album cover " + name + " did not arrive");
             ++failed;
         });
+        // Counted before the fetch starts: a cover that cannot come answers within the start.
+        const int before = arrived + failed;
         fetches.push_back(startTask(AssetManager::instance->GetAssetBundleByName(name, name, onCover, onError)));
         if ((index + 1) % k_CoversAtOnce == 0) {
-            const int before = arrived + failed;
             const std::function<bool()> oneMoreCame = [&] { return arrived + failed > before; };
             co_await Wait::until(oneMoreCame);
         }
@@ -180,6 +182,7 @@ void PuzzlePopup::FinishLoading()
         indexWhere(m_AlbumVos, [](const auto& album) { return album->CurrentState == State::Process; });
     m_CarouselView->setVisible(!m_Albums.empty());
     // Without a cover the carousel stays hidden, and so has never been set up.
+    m_NoCoversView->setVisible(m_Albums.empty());
     if (m_Albums.empty())
         return;
     m_Carousel->UpdateListItemsSize();

@@ -26,6 +26,8 @@ public:
     WIRED(QQuickItem*, m_CarouselView);
     WIRED(UIFloatLoading*, m_Loading);
     WIRED(QQuickItem*, m_LoadingView);
+    /// Tells that no album's cover came.
+    WIRED(QQuickItem*, m_NoCoversView);
     WIRED(Animator*, m_LeftArrow);
     WIRED(Animator*, m_RightArrow);
     WIRED(QQuickItem*, m_InfoPanel);

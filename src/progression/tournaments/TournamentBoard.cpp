@@ -34,9 +34,11 @@ std::shared_ptr<TournamentData> recordOf(const Dict& table)
     return data.holds<std::shared_ptr<TournamentData>>() ? data.as<std::shared_ptr<TournamentData>>() : nullptr;
 }
 
-int betOf(const Dict& table)
+/// The player's bet per card that the table carries; none when the player has no stored bet for its games.
+std::optional<int> betOf(const Dict& table)
 {
-    return table.get("bet").text().toInt();
+    const Value bet = table.get("bet");
+    return bet.isNull() ? std::nullopt : std::optional(bet.text().toInt());
 }
 
 QString stateName(TournamentBoard::TournamentState state)
@@ -264,7 +266,7 @@ void TournamentBoard::ShowInCountdown()
         m_TimerBar->setX(-double(m_TotalDuration - left) * m_TimerBar->width() / m_TotalDuration);
 }
 
-void TournamentBoard::enterInState(int bet)
+void TournamentBoard::enterInState(std::optional<int> bet)
 {
     SetState(TournamentState::In);
     PreSetRankList(m_TournamentData->Players, m_TournamentData->Leader(), bet);
@@ -351,7 +353,16 @@ void TournamentBoard::OnEnd(const ServerTournamentEndEvent& event)
 void TournamentBoard::OnBetChange(const GBBetChangeEvent& event)
 {
     if (m_CurState == TournamentState::In)
-        betProgressBar->UpdateBetProgressBar(event.param.get("bet").text().toInt());
+        ShowBet(event.param.get("bet").text().toInt());
+}
+
+void TournamentBoard::ShowBet(std::optional<int> bet)
+{
+    // Without a bet the bar would stand at a figure the player never chose.
+    if (m_BetRow)
+        m_BetRow->setVisible(bet.has_value());
+    if (bet)
+        betProgressBar->UpdateBetProgressBar(*bet);
 }
 
 void TournamentBoard::OnLevelRecord(const ServerTournamentUserLevelUp& event)

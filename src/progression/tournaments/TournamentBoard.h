@@ -66,6 +66,8 @@ public:
     /// What the golden pool wears while the player's rank is past the golden limit.
     WIRED_OPTIONAL(QQuickItem*, m_GoldenLockMaterial);
     WIRED(UIBetProgressBar*, betProgressBar);
+    /// The bet bar with its caption.
+    WIRED_OPTIONAL(QQuickItem*, m_BetRow);
 
     WIRED(Label*, m_OverText);
     WIRED(QQuickItem*, m_LoadingIcon);
@@ -114,7 +116,10 @@ private:
     void onFrame() override;
 
     void SetState(TournamentState state);
-    void PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader, int bet);
+    void PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader,
+                        std::optional<int> bet);
+    /// The bet bar at the bet; hidden when there is none.
+    void ShowBet(std::optional<int> bet);
     void RefreshInfo(const TournamentData* data);
     void RefreshPreInfo();
     void SetPreJoinButton();
@@ -130,7 +135,7 @@ private:
     void CreateGames(const List<int>& gameIDs);
     void fillPrizes(const List<TournamentData::PrizeRank>& zones);
     void fillTop3(const List<TournamentData::Player>& winners);
-    void enterInState(int bet);
+    void enterInState(std::optional<int> bet);
 
     void OnStart(const ServerTournamentStartEvent& event);
     void OnUpdate(const ServerTournamentUpdateEvent& event);

@@ -54,6 +54,7 @@ Item {
             m_GoldenPoolBackground: root.golden ? goldenWell : null
             m_GoldenLockMaterial: root.golden ? goldenLock : null
             betProgressBar: betBar
+            m_BetRow: betRow
             m_OverText: overText
             m_LoadingIcon: waiting
             m_History: history
@@ -224,6 +225,8 @@ Item {
                         TournamentRankRow { id: row2; objectName: "tournament_row"; width: parent.width }
                     }
                     Item {
+                        id: betRow
+                        objectName: "tournament_bet_row"
                         width: parent.width
                         height: 70
                         Caption { width: 150; height: parent.height; light: true; key: "tournament_bet" }

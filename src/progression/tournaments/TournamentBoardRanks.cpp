@@ -69,9 +69,9 @@ void TournamentBoard::showDelta(TournamentPlayer& row, const List<TournamentData
 }
 
 void TournamentBoard::PreSetRankList(const List<TournamentData::Player>& players, const TournamentData::Player* leader,
-                                     int bet)
+                                     std::optional<int> bet)
 {
-    betProgressBar->UpdateBetProgressBar(bet);
+    ShowBet(bet);
     const int length = int(players.size());
     const int start = WindowStart(ownIndex(players), length, ShowNumbers);
     m_FirstPlayer->setActive(leader != nullptr);
@@ -151,9 +151,12 @@ void TournamentBoard::RefreshInfo(const TournamentData* data)
         m_GoldenPoolTween =
             Tween::value(this, std::max(m_TotalGoldenValue, 0.0), double(data->GoldenPrize), k_PoolSeconds, writeGolden)
                 .ease(QEasingCurve::Linear);
-    if (m_GoldenLockText)
-        m_GoldenLockText->setText(
-            Utils::Format(Localization::Localize("golden_limit"), TournamentManager::GoldenPoolLimit()));
+    if (m_GoldenLockText) {
+        const int limit = TournamentManager::GoldenPoolLimit();
+        m_GoldenLockText->setText(limit == TournamentManager::k_NoGoldenLimit
+                                      ? QString()
+                                      : Utils::Format(Localization::Localize("golden_limit"), limit));
+    }
     m_CurrentSeconds = std::min<qint64>(m_CurrentSeconds, data->IsRunning ? data->Duration : data->StartSeconds);
     if (m_CurState == TournamentState::In && !m_IsPlaying && data->Leader())
         m_RankTask = startTask(RefreshRankList(data->Players, *data->Leader()));

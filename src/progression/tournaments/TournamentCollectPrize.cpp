@@ -5,7 +5,6 @@
 #include "core/events/EconomyEvents.h"
 #include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
-#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "ui/effects/EffectManager.h"
@@ -27,10 +26,10 @@ void TournamentCollectPrize::Init(int rank, qint64 prize, const QString& pending
     m_Rank->parentItem()->setVisible(rank > 0);
     if (rank > 0)
         m_Rank->setText("#" + QString::number(rank));
-    m_Prize->setText(Utils::FormatBalance(double(prize)));
-    m_Describe->setText(Localization::Localize("message_box_win1"));
-    m_TournamentName->setPlainText(tournamentName);
-    m_TournamentName->setVisible(!tournamentName.isEmpty());
+    m_Prize->setText(QString::number(prize));
+    // The name comes from the server: it is shown as it stands, never read as markup.
+    const QString name = QString(tournamentName).remove('<').remove('>');
+    m_Describe->setText(Localization::Localize("message_box_win1") + " <color=fuchsia>" + name + "</color>!");
     m_PrizeValue = prize;
     m_PendingRoundID = pendingRoundID;
 }

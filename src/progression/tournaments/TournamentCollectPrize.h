@@ -21,7 +21,6 @@ public:
     WIRED(Button*, m_BtnClose);
     WIRED(Label*, m_Describe);
     /// The tournament's name, in its own label so that it reads as plain text.
-    WIRED(Label*, m_TournamentName);
 
     /// A rank of 0 or less hides the rank row.
     void Init(int rank, qint64 prize, const QString& pendingRoundID, const QString& tournamentName);

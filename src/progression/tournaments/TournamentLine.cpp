@@ -20,7 +20,6 @@ constexpr auto k_Zone = "Tournament";
 
 void TournamentLine::Open()
 {
-    // No machine room stands behind it: the bet that its events carry is the stored one of no room.
     Init({{"UserID", Storage::GetInstance().UserID()}, {"gameID", 0}});
     const SettingsVO settings;
     client().connect(settings.SFSAddress(), settings.SFSPort());
@@ -65,8 +64,18 @@ void TournamentLine::onExtnResponse(const Event& event)
         ServerMessages::skipIfMalformed("reply " + event.command, [&] {
             if (event.params.getInt("pending_round_id", 0) > 0)
                 SocialEngine::backend().HasRoundPending = true;
+            // The race comes back under its id: a pre-join of its next run is reminded again.
+            m_Reminded.remove(event.params.getInt("tourId", 0));
         });
     }
+}
+
+std::optional<int> TournamentLine::TournamentBet(const Object& reply) const
+{
+    const std::optional<Dict>& login = Storage::GetInstance().m_UserDataDictionary;
+    if (!login || !reply.contains("gameIDs") || reply.getIntArray("gameIDs").empty())
+        return std::nullopt;
+    return login->get("last_bet_Sala" + QString::number(reply.getIntArray("gameIDs").front())).tryInt();
 }
 
 /// An accepted pre-join of a tournament not yet started is remembered, so that the player is called in time.

@@ -26,6 +26,8 @@ protected:
     void onLogin(const Event& event) override;
     void OnLoginError(const Event& event) override;
     void onExtnResponse(const Event& event) override;
+    /// No room stands behind the line: the bet is the stored one of the tournament's first game, if any.
+    std::optional<int> TournamentBet(const Object& reply) const override;
     void OnConnectionRetry(const Event&) override {}
     void onConnectionResume(const Event&) override {}
 

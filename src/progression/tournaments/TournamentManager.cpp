@@ -16,6 +16,7 @@
 #include "progression/tournaments/TournamentLine.h"
 #include "progression/tournaments/UIGameButton.h"
 #include "progression/tutorial/TutorialManager.h"
+#include "rooms/blackout/Blackout.h"
 #include "rooms/classic/Multiplayer.h"
 #include "ui/popups/PopupManager.h"
 
@@ -37,8 +38,9 @@ std::shared_ptr<TournamentData> recordIn(const Dict& table)
 
 int TournamentManager::GoldenPoolLimit()
 {
+    // A login reply without the limit puts none on the golden pool.
     const std::optional<Dict>& login = Storage::GetInstance().m_UserDataDictionary;
-    return login ? (*login)["gold_tournament_rank_limit"].tryInt().value_or(0) : 0;
+    return login ? login->get("gold_tournament_rank_limit").tryInt().value_or(k_NoGoldenLimit) : k_NoGoldenLimit;
 }
 
 bool TournamentManager::IsLineOpen() const
@@ -105,11 +107,20 @@ void TournamentManager::OnLogin()
 void TournamentManager::OnLoadView(const UILoadViewEvent& event)
 {
     m_InLobby = event.param.get("view").text() == SocialEngine::VIEW_LOBBY;
+    const QQuickItem* view = SocialEngine::instance ? SocialEngine::instance->currentView.get() : nullptr;
+    m_InBlackout = view && Scene::findInChildren<Blackout>(view, Scene::Search::WithInactive);
     // A new view comes with its side menu shut.
     m_SideMenuOpen = false;
     StepAsideForSideMenu();
+    if (m_InBlackout) {
+        // The board comes along as it stood; one that waited aside can be brought back.
+        if (m_TournamentCenter && m_TournamentObj && m_TournamentObj->IsHidden())
+            m_TournamentCenter->setVisible(true);
+        return;
+    }
     if (!m_InLobby) {
-        // A room fills the screen: the board follows the tournament from the side, and comes back in the lobby.
+        // Any other screen fills itself: the board follows the tournament from the side, and comes back in the
+        // lobby or the Blackout room.
         if (m_TournamentObj)
             m_TournamentObj->HideBoard();
         if (m_TournamentCenter)
@@ -248,8 +259,8 @@ void TournamentManager::ShowBoard(const Dict& table)
     StepAsideForSideMenu();
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
-    // Outside the lobby it follows the tournament from the side, until the lobby brings it back.
-    if (!m_InLobby)
+    // Elsewhere it follows the tournament from the side, until the lobby or the Blackout room brings it back.
+    if (!ShowsBoards())
         m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
 }
 
@@ -297,16 +308,21 @@ void TournamentManager::StepAsideForSideMenu()
     }
 }
 
+bool TournamentManager::ShowsBoards() const
+{
+    return m_InLobby || m_InBlackout;
+}
+
 void TournamentManager::OnTournamentEnd()
 {
     DestoryBoard();
-    if (m_TournamentCenter && m_InLobby)
+    if (m_TournamentCenter && ShowsBoards())
         m_TournamentCenter->setVisible(true);
 }
 
 void TournamentManager::OnTournamentHide()
 {
-    if (m_TournamentCenter && m_InLobby)
+    if (m_TournamentCenter && ShowsBoards())
         m_TournamentCenter->setVisible(true);
 }
 

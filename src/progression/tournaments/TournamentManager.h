@@ -3,6 +3,8 @@
 #include "core/scene/SingletonMonoBase.h"
 #include "progression/tournaments/TournamentData.h"
 
+#include <limits>
+
 class Button;
 class SocialLoginEvent;
 class UILoadViewEvent;
@@ -40,7 +42,9 @@ public:
 
     /// None until sign-in.
     const std::optional<List<::TournamentReminder>>& Reminders() const { return m_Reminders; }
-    /// The golden rank limit of the login reply; 0 when it lacks one.
+    /// What `GoldenPoolLimit` gives when the login reply names no limit: every rank shares the golden pool.
+    static constexpr int k_NoGoldenLimit = std::numeric_limits<int>::max();
+    /// The golden rank limit of the login reply, read at each call.
     static int GoldenPoolLimit();
     /// Whether the line to the tournament zone is open.
     bool IsLineOpen() const;
@@ -91,8 +95,10 @@ private:
     Ref<TournamentReminder> m_TournamentReminder;
     float m_Timer = 0;
     bool m_LoadProcess = false;
-    /// The centre button stands on the lobby's left edge, and nowhere else.
+    /// The board and its centre button stand over the lobby and the Blackout room; elsewhere the board waits aside.
+    bool ShowsBoards() const;
     bool m_InLobby = false;
+    bool m_InBlackout = false;
     bool m_SideMenuOpen = false;
     int m_ArenaTabIndex = 0;
 };

@@ -23,6 +23,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "integrations/analytics/AnalyticsManager.h"
+#include "lobby/header/LevelUpPopup.h"
 #include "lobby/header/UIManager.h"
 #include "progression/ladder/RankManager.h"
 #include "rooms/balls/MultiplayerBallsView.h"
@@ -443,6 +444,9 @@ void Blackout::OnServerRoundOver()
 
 void Blackout::ReadyNextRound()
 {
+    // A level-up panel still out belongs to the round that has ended: it goes home before the next one gathers.
+    if (LevelUpPopup* panel = Scene::findAnywhere<LevelUpPopup>())
+        panel->stopAnimation();
     SetState(GameState::Ready);
     m_Server->CallExitRoom();
     BuyCard();

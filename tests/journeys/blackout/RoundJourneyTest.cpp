@@ -306,6 +306,19 @@ TEST_F(BlackoutJourney, TheLevelUpPanelKeepsClearOfTheMedalAndTheTutorialWaitsFo
     waitGone("popup_TutorialLevelUp");
 }
 
+TEST_F(BlackoutJourney, PlayingAgainSendsTheLevelUpPanelHomeBeforeTheNextRoundGathers)
+{
+    rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [4]}, "experience": {"round": 100}})");
+    enter();
+    wait("result", 30);
+    QQuickItem* panel = wait("levelUp/panel");
+    waitUntil("the level-up panel", [panel] { return panel->y() > 0; });
+    tap("result/again");
+    step(1.2);
+    EXPECT_EQ(panel->y(), 0);
+    EXPECT_EQ(panel->opacity(), 0);
+}
+
 TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
 {
     rules(R"({"roundSeconds": 8})");

@@ -1,6 +1,8 @@
 #include "backend/SocialImpl.h"
 #include "core/root/SocialEngine.h"
+#include "engine/widgets/ScrollView.h"
 #include "sandbox/frame/Calendar.h"
+#include "sandbox/frame/Traffic.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -31,6 +33,24 @@ protected:
         tap("play");
         waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
         wait("missionBar/missionRace");
+    }
+    /// How often the missions have been asked for with this "type".
+    long long sent(const QString& type)
+    {
+        return std::ranges::count_if(sandbox().traffic().requests("mission"), [&](const sandbox::HttpRequest& request) {
+            return request.form.value("type") == type;
+        });
+    }
+    /// A player of score 0, sixth and last of the race, in the room with its view open.
+    void openRace(double refreshSeconds = 900)
+    {
+        sandbox().fixtures().patch(
+            "missions", QString(R"({"tournament": {"is_running": true, "refresh_seconds": %1}})").arg(refreshSeconds));
+        arriveOnFirstMission(0, 0);
+        enterRoom();
+        tap("missionBar");
+        wait("popup_mission_with_tournament/raceRow5");
+        step(1);
     }
     void openMissions()
     {
@@ -91,6 +111,32 @@ TEST_F(MissionJourney, APopupClosedWhileItsChestsLoadTakesItsSpinnerAlong)
     openMissions();
     step(1);
     EXPECT_FALSE(find("effect_wait"));
+}
+
+TEST_F(MissionJourney, AnotherMissionRequestFailingLeavesAHeldCollectWaitingAndSentOnce)
+{
+    arriveOnFirstMission(1);
+    openMissions();
+    const auto collects = [this] {
+        return std::ranges::count_if(sandbox().traffic().requests("mission"), [](const sandbox::HttpRequest& request) {
+            return request.form.value("type") == "collect_task_bonus";
+        });
+    };
+    fault("action mission delay 6 1 times");
+    tap("popup_mission_bingo/missionPage0/missionCollect");
+    step(1);
+    // Meanwhile the missions are asked for again, and that request fails.
+    fault("script cmd.php refuse 1 times");
+    SocialEngine::backend().CallRefreshMissions();
+    step(1);
+    tap("popup_mission_bingo/missionPage0/missionCollect");
+    step(1);
+    EXPECT_EQ(collects(), 1);
+
+    step(5);
+    waitForText("popup_mission_bingo/weekScore", "10");
+    EXPECT_EQ(player().coins, 5500);
+    EXPECT_EQ(collects(), 1);
 }
 
 TEST_F(MissionJourney, TheRoomsBarFillsWithAnHourlyCollectAndPointsAtTheFinishedMission)
@@ -169,6 +215,43 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     EXPECT_EQ(player().coins, coins + 20'000);
 }
 
+TEST_F(MissionJourney, ThePlayersRowOfTheRaceIsInSightWhereverItStands)
+{
+    openRace();
+    QQuickItem* own = find("raceRow5");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(text("raceRow5/rank"), "#6");
+    QQuickItem* view = own->parentItem();
+    while (view && !qobject_cast<ScrollView*>(view))
+        view = view->parentItem();
+    ASSERT_TRUE(view);
+    const QRectF seen = own->mapRectToItem(view, own->boundingRect());
+    EXPECT_GE(seen.top(), 0);
+    EXPECT_LE(seen.bottom(), view->height());
+}
+
+TEST_F(MissionJourney, WithoutAnIntervalTheRaceIsAskedForEveryMinute)
+{
+    openRace(0);
+    const long long before = sent("get_tournament_list");
+    step(95);
+    EXPECT_GE(sent("get_tournament_list"), before + 1);
+}
+
+TEST_F(MissionJourney, ARankingThatLandsInAZonesLastSecondIsRefreshedEarlyInTheNextZone)
+{
+    openRace();
+    const qint64 nowMs = clock.utcMs();
+    const qint64 zoneEndMs = (nowMs / 900'000 + 1) * 900'000;
+    clock.advance(static_cast<double>(zoneEndMs - 700 - nowMs) / 1000);
+    SocialEngine::backend().CallGetMissionTournament();
+    step(0.4);
+    const long long before = sent("get_tournament_list");
+    // A zone's refresh comes in its first 30 s.
+    step(31);
+    EXPECT_EQ(sent("get_tournament_list"), before + 1);
+}
+
 TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsReached)
 {
     arriveOnFirstMission(0, 290);
@@ -185,6 +268,35 @@ TEST_F(MissionJourney, TheWeeklyChestPaysAtThePlayersLevelOnlyOnceItsTargetIsRea
     EXPECT_EQ(player().coins, 35'000);
     EXPECT_TRUE(find("popup_mission_bingo/weekFinished"));
     EXPECT_EQ(text("popup_mission_bingo/weekReward"), "30,000");
+
+    // The page gives way to the score, with the chest marked collected.
+    step(3);
+    EXPECT_FALSE(find("popup_mission_bingo/weekFinished"));
+    EXPECT_TRUE(find("popup_mission_bingo/weekCollected"));
+    EXPECT_TRUE(find("popup_mission_bingo/missionPage0"));
+}
+
+TEST_F(MissionJourney, TheLoyaltyTipStandsOnTheEasyChestsButtonOnceAtATimeAndGoesWhenItFades)
+{
+    arriveOnFirstMission(0);
+    openMissions();
+    QQuickItem* button = find("popup_mission_bingo/easyChest/chestButton");
+    ASSERT_TRUE(button);
+    const auto tipsOnButton = [button] {
+        return std::ranges::count_if(
+            button->childItems(), [](const QQuickItem* child) { return child->objectName() == "mission_loyalty_tip"; });
+    };
+    tap("popup_mission_bingo/easyChest/chestTip");
+    step(0.5);
+    EXPECT_EQ(tipsOnButton(), 1);
+    EXPECT_TRUE(find("mission_loyalty_tip"));
+    tap("popup_mission_bingo/easyChest/chestTip");
+    step(0.5);
+    EXPECT_EQ(tipsOnButton(), 1);
+
+    step(4);
+    EXPECT_EQ(tipsOnButton(), 0);
+    EXPECT_FALSE(find("mission_loyalty_tip"));
 }
 
 TEST_F(MissionJourney, TheRefreshPrivilegeSwapsTheCurrentMissionOnceADay)

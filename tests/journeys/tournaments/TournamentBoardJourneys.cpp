@@ -2,6 +2,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/util/Utils.h"
 #include "engine/time/Time.h"
+#include "engine/widgets/Controls.h"
 #include "engine/widgets/Label.h"
 #include "progression/tournaments/TournamentBoard.h"
 #include "progression/tournaments/TournamentManager.h"
@@ -129,6 +130,28 @@ TEST_F(TournamentBoardJourney, AtTheStartThreeRowsStandAroundThePlayerBelowThePi
     EXPECT_EQ(textOf("tournament_own_row/delta"), "+1,000 pts.");
 }
 
+TEST_F(TournamentBoardJourney, TheBetBarStandsAtTheBetLastPlayedInTheFirstGameAndHidesWithoutOne)
+{
+    // At level 7 the steps are 10, 20, 50 and 100: the first game's last bet of 50 stands at three quarters.
+    arriveAtLevel7([this] { startsIn(8); });
+    changePlayer([](Player& player) { player.state("last_bets")["50"] = 50; });
+    arriveAgain();
+    joinAndStart();
+    step(1);
+    QQuickItem* row = find("tournament_bet_row");
+    ASSERT_TRUE(row && row->isVisible());
+    auto* bar = Scene::findInChildren<Slider>(row);
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 0.75f);
+
+    changePlayer([](Player& player) { player.state("last_bets").erase("50"); });
+    arriveAgain();
+    waitUntil("the board", [this] { return board() && board()->State() == State::In; });
+    step(1);
+    EXPECT_TRUE(find("tournament_own_row"));
+    EXPECT_FALSE(find("tournament_bet_row"));
+}
+
 TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsTheBoardBack)
 {
     arriveAtLevel7([this] { startsIn(8); });
@@ -140,6 +163,41 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
     wait("Lobby", 60);
     waitForText("tournament_own_row/score", "7,000", 30);
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#3");
+}
+
+TEST_F(TournamentBoardJourney, TheBoardStaysOverTheBlackoutRoomWhereItCanBeHiddenAndBroughtBack)
+{
+    arriveAtLevel7([this] { startsIn(8); });
+    joinAndStart();
+    tap("play");
+    waitUntil(
+        "the Blackout room",
+        [this] {
+            touch("system_sheet/allow");
+            touch("popup_video_check/play");
+            return find("Blackout50") != nullptr;
+        },
+        60);
+    step(2);
+    ASSERT_TRUE(board());
+    // In sight, not slid off the screen's edge.
+    const auto inSight = [this](const QString& name) {
+        const QQuickItem* item = find(name);
+        return item && isReachable(item) && item->mapToScene({0, 0}).x() >= 0;
+    };
+    EXPECT_FALSE(board()->IsHidden());
+    EXPECT_TRUE(inSight("tournament_hide"));
+    EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
+
+    tap("tournament_hide");
+    step(1);
+    EXPECT_TRUE(board()->IsHidden());
+    EXPECT_FALSE(inSight("tournament_hide"));
+    tap("tournament_center");
+    step(1);
+    EXPECT_FALSE(board()->IsHidden());
+    EXPECT_TRUE(inSight("tournament_hide"));
+    EXPECT_FALSE(isReachable(find("tournament_center")));
 }
 
 TEST_F(TournamentBoardJourney, CoinsWonInABlackoutRoundFromTheBoardCountAsPointsBackInTheLobby)
@@ -185,6 +243,29 @@ TEST_F(TournamentBoardJourney, AnUnpaidEndOffersTheHistoryAndTheCentreButtonBrin
     EXPECT_EQ(board()->Data()->ID, 102);
 }
 
+TEST_F(TournamentBoardJourney, ARaceRunsAgainASetTimeAfterItEndsAndIsJoinedAfresh)
+{
+    arriveAtLevel7([this] {
+        // Announced 20 s ahead: the next run is announced 100 s after the end and starts 120 s after it.
+        startsIn(20, 20);
+        fixture()["repeat_after_seconds"] = 120;
+        tournament()["prizes"] = Json::array({{{"from", 1}, {"to", 3}, {"coins", 20000}, {"gold", 0}}});
+    });
+    joinAndStart();
+    EXPECT_EQ(player().coins, 4000);
+    waitForText("tournament_over_text", "Not this time!", 60);
+    step(TournamentBoard::k_CloseAfterFailureSeconds + 1);
+    EXPECT_FALSE(board());
+
+    step(100);
+    tap("tournament_center");
+    waitUntil("the next run", [this] { return board() && board()->State() == State::Pre; });
+    EXPECT_EQ(board()->Data()->ID, 101);
+    EXPECT_FALSE(board()->Data()->IsJoined);
+    joinAndStart();
+    EXPECT_EQ(player().coins, 3000);
+}
+
 TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)
 {
     arriveAtLevel7([this] { startsIn(5, 20); });
@@ -195,7 +276,7 @@ TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)
     step(1);
     EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
     returnToLobby();
-    waitForText("popup_tournament_prize/prize", "20,000");
+    waitForText("popup_tournament_prize/prize", "20000");
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
     const qint64 before = player().coins;
     // It hears the answer once it has opened.
@@ -231,6 +312,33 @@ TEST_F(TournamentBoardJourney, AGoldenTournamentIsPaidInChipsAndGreysItsPoolPast
     waitForText("tournament_own_row/rank", "#4", 30);
     step(1);
     EXPECT_EQ(pool->property("color").value<QColor>(), QColor::fromRgbF(1, 0.92156863f, 0.015686275f, 1));
+}
+
+TEST_F(TournamentBoardJourney, AGoldenBoardWithoutARankLimitKeepsItsPrizesAndItsRanksMoving)
+{
+    arriveAtLevel7([this] {
+        startsIn(8);
+        tournament()["is_gold"] = true;
+        tournament()["price_chips"] = 5;
+        tournament()["prizes"][0]["gold"] = 100;
+        fixture().erase("gold_tournament_rank_limit");
+    });
+    wait("tournament_board_golden");
+    joinAndStart();
+    waitForText("tournament_own_row/rank", "#6");
+    step(1);
+    EXPECT_EQ(textOf("tournament_golden_limit"), "");
+    EXPECT_TRUE(isReachable(find("tournament_game")));
+    auto* pool = qobject_cast<Label*>(find("tournament_golden_pool"));
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(pool->property("color").value<QColor>(), QColor::fromRgbF(1, 0.92156863f, 0.015686275f, 1))
+        << "no limit, no lock";
+
+    score(5000);
+    waitForText("tournament_own_row/rank", "#4", 30);
+    tap("tournament_more");
+    EXPECT_EQ(textOf("prize_place"), "#1");
+    EXPECT_EQ(textOf("winner_points"), "12,500 PTS");
 }
 
 TEST_F(TournamentBoardJourney, APreJoinOutlivesARestartAndItsBannerLoadsTheGame)

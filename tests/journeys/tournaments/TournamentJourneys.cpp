@@ -73,7 +73,8 @@ TEST_F(TournamentJourney, AHeldPrizeIsShownOnArrivalAndCollectedOnce)
         player.coins = 5000;
         holdRound(player, sandbox::RoundKind::TournamentPrize, 50, 20'000);
     });
-    waitForText("popup_tournament_prize/prize", "20,000");
+    waitForText("popup_tournament_prize/prize", "20000");
+    EXPECT_EQ(text("popup_tournament_prize/describe"), "Congratulations! You won a tournament prize !");
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/share"))) << "a guest cannot share";
     tap("popup_tournament_prize/collect");
@@ -93,7 +94,7 @@ TEST_F(TournamentJourney, UnderFacebookTheShareToggleOfThePrizeShowsTheShareShee
     changePlayer([](Player& player) { holdRound(player, sandbox::RoundKind::TournamentPrize, 50, 20'000); });
     // The network remembers the player: the app starts straight into the lobby, which finds the prize.
     Scene::load("main");
-    waitForText("popup_tournament_prize/prize", "20,000");
+    waitForText("popup_tournament_prize/prize", "20000");
     ASSERT_TRUE(isReachable(find("popup_tournament_prize/share")));
     EXPECT_TRUE(find("popup_tournament_prize/share")->property("checked").toBool()) << "sharing is offered on";
     const qint64 before = player().coins;

@@ -28,11 +28,11 @@ protected:
         changePlayer([&](sandbox::Player& player) { player.state(record).update(changes); });
     }
     /// Makes a request, and gives how often `callbacks` ran until a second later.
-    int answersTo(const Action& request, Callbacks<>& callbacks)
+    template <class... Arguments> int answersTo(const Action& request, Callbacks<Arguments...>& callbacks)
     {
         const QObject listener;
         int calls = 0;
-        callbacks.add(&listener, [&] { ++calls; });
+        callbacks.add(&listener, [&](Arguments...) { ++calls; });
         request();
         step(1);
         return calls;

@@ -152,6 +152,32 @@ TEST_F(PuzzleJourney, ARefusedCollectChangesNothingAndMayBeTriedAgain)
     EXPECT_EQ(text("album1/album_bookmark"), "2/3");
 }
 
+TEST_F(PuzzleJourney, WithoutTheManifestTheCoversFailAndThePopupStillCloses)
+{
+    fault("file Android error");
+    arriveWith(1);
+    tap("albums");
+    waitGone("puzzle_loading");
+    EXPECT_FALSE(find("puzzle_carousel")) << "no cover came";
+    EXPECT_EQ(text("puzzle_no_covers_text"), "The albums could not be loaded. Please try again later.");
+    EXPECT_TRUE(isReachable(find("puzzle_loading_close")));
+    back();
+    waitGone("popup_puzzle");
+}
+
+TEST_F(PuzzleJourney, ACoverThatNeverComesLeavesACloseButtonWithinReach)
+{
+    arriveWith(1);
+    fault("script albums/* stall");
+    tap("albums");
+    wait("puzzle_loading");
+    step(2);
+    EXPECT_TRUE(find("puzzle_loading"));
+    tap("puzzle_loading_close");
+    waitGone("popup_puzzle");
+    fault("clear");
+}
+
 TEST_F(PuzzleJourney, FinishingAnAlbumMovesTheCarouselToTheNextAndUnlocksIt)
 {
     std::vector<int> pieces;

@@ -17,6 +17,7 @@ Item {
         m_RightArrow: nextMotion
         m_Loading: progress
         m_LoadingView: loadingView
+        m_NoCoversView: noCovers
         m_InfoPanel: info
         m_VideoButton: video
         m_Sound: voice
@@ -54,6 +55,27 @@ Item {
             Image { anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; bottomMargin: Theme.space } width: 180; height: 180; source: "icons/puzzle" }
             ProgressBar { id: bar; anchors.centerIn: parent; width: parent.width; height: 80; tone: "gold" }
             UIFloatLoading { id: progress; m_FillIcon: bar.gauge; m_TextProcess: bar.label }
+        }
+        Column {
+            id: noCovers
+            objectName: "puzzle_no_covers"
+            anchors.centerIn: parent
+            width: 760
+            spacing: Theme.spaceLarge
+
+            Image { anchors.horizontalCenter: parent.horizontalCenter; width: 220; height: 220; source: "icons/puzzle"; opacity: 0.6 }
+            Caption { objectName: "puzzle_no_covers_text"; width: parent.width; height: 160; light: true; key: "puzzle_covers_failed" }
+        }
+        // While the covers come the back key waits, and without a cover there is no album's own close: this is the
+        // way out.
+        IconButton {
+            objectName: "puzzle_loading_close"
+            anchors { right: parent.right; top: parent.top; margins: Theme.space }
+            width: 110
+            icon: "icons/close"
+            tone: "danger"
+            visible: !carouselView.visible
+            onClicked: popup.ClosePopup()
         }
 
         Item {

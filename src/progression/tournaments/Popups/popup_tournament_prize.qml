@@ -12,7 +12,6 @@ PopupWindow {
         m_BtnCollect: collect
         m_BtnClose: window.closeButton
         m_Describe: describe
-        m_TournamentName: tournamentName
     }
 
     Showpiece { source: "icons/trophy"; radiant: true }
@@ -21,11 +20,7 @@ PopupWindow {
         anchors.horizontalCenter: parent.horizontalCenter
         Caption { id: rank; objectName: "rank"; strong: true; size: 64 }
     }
-    Column {
-        width: parent.width
-        Caption { id: describe; objectName: "describe"; width: parent.width; key: "message_box_win1" }
-        Caption { id: tournamentName; objectName: "tournament_name"; width: parent.width; strong: true; color: "#d0169a"; visible: false }
-    }
+    Caption { id: describe; objectName: "describe"; width: parent.width; key: "message_box_win1" }
     IconNumber { id: prize; objectName: "prize"; size: 96; golden: true }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
