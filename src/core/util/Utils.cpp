@@ -89,7 +89,9 @@ QString Utils::FormatAddOrdinal(int number)
         return QString::number(number);
     const int lastDigit = number % 10;
     const bool isTeen = number % 100 / 10 == 1;
-    return QString::number(number) + Localization::Localize(k_Suffixes[isTeen || lastDigit > 3 ? 0 : lastDigit]);
+    // A language may put its word before the number, or leave the suffix out.
+    return Format(Localization::Localize("Ordinal_Format"), number,
+                  Localization::Localize(k_Suffixes[isTeen || lastDigit > 3 ? 0 : lastDigit]));
 }
 
 QString Utils::ConverToPercentage(double number)

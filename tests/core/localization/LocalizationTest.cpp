@@ -177,7 +177,6 @@ const std::map<QString, QStringList>& sameAsEnglish()
         {"shop_most_popular", {"Portuguese", "Spanish", "PortuguesePT"}},
         {"lobby_club_button", {"Spanish", "French", "Filipino", "Italian"}},
         {"club_info_video", {"Filipino", "Italian"}},
-        {"room_lobby", {"Filipino", "Italian"}},
         {"no", {"Spanish", "Italian"}},
         {"NO", {"Spanish", "Italian"}},
         {"settings_privacy", {"Italian"}},
@@ -187,12 +186,12 @@ const std::map<QString, QStringList>& sameAsEnglish()
         {"side_menu_questionnaire", {"French"}},
         {"missions", {"French"}},
         {"puzzle_albums", {"French"}},
+        {"TimeSpan_DaysHours", {"Portuguese", "Spanish", "PortuguesePT"}},
+        {"Ordinal_Format", {"Portuguese", "Spanish", "French", "Italian", "PortuguesePT"}},
         // Filipino keeps these English words in everyday speech, as the rest of its table does.
-        {"settings_profile", {"Filipino"}},
-        {"club_profile_title", {"Filipino"}},
-        {"club_season_title", {"Filipino"}},
         {"club_chat_view_level", {"Filipino"}},
         {"classic_charge", {"Filipino"}},
+        // Filipino puts its word before the number, and leaves these out.
         {"Ordinal_ST", {"Filipino"}},
         {"Ordinal_ND", {"Filipino"}},
         {"Ordinal_RD", {"Filipino"}},
