@@ -94,6 +94,11 @@ QString Utils::FormatAddOrdinal(int number)
                   Localization::Localize(k_Suffixes[isTeen || lastDigit > 3 ? 0 : lastDigit]));
 }
 
+QString Utils::FormatDays(qint64 days)
+{
+    return QString::number(days) + ' ' + Localization::Localize(days == 1 ? "day" : "days");
+}
+
 QString Utils::ConverToPercentage(double number)
 {
     return decimalText(number * 100) + '%';
