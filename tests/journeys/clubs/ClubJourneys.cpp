@@ -500,4 +500,36 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     other.wait("clubButton", 20);
 }
 
+// A join held while the player leaves by back or home: no wait is left and the join is sent once. The line closed
+// before the server ran it, so the next visit shows the list again, as the server has it.
+class HeldJoinJourney : public ClubJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(HeldJoinJourney, LeavesNoWaitAndIsSentOnce)
+{
+    const bool byHome = GetParam();
+    arriveWith(10, 0);
+    openClubs();
+    fault("command direct_join_club delay 4");
+    tapClub("Night Owls");
+    tap("join");
+    step(0.5);
+    EXPECT_FALSE(isReachable(find("join"))) << "one join at a time";
+    if (byHome)
+        tap("clubHome");
+    else
+        back();
+    waitForLobby();
+    step(5);
+    EXPECT_FALSE(find("effect_loader"));
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_EQ(sent("direct_join_club"), 1u);
+    fault("clear");
+    tap("clubButton");
+    wait("clubList");
+    EXPECT_FALSE(find("clubRoom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clubs, HeldJoinJourney, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "home" : "back"; });
+
 } // namespace
