@@ -193,6 +193,7 @@ const std::map<QString, QStringList>& sameAsEnglish()
         {"classic_charge", {"Filipino"}},
         // Filipino puts its word before the number, and leaves these out.
         {"Ordinal_ST", {"Filipino"}},
+        {"Ordinal_First", {"Filipino"}},
         {"Ordinal_ND", {"Filipino"}},
         {"Ordinal_RD", {"Filipino"}},
         {"Ordinal_TH", {"Filipino"}},

@@ -93,7 +93,7 @@ TEST_F(UtilsTest, OrdinalsAndSpansReadInEachLanguagesOwnForm)
          {"4d 11h", "2h 5min", "1min"},
          {"1 día", "3 días"}},
         {eLocalizationLanguages::French,
-         {"1e", "2e", "3e", "11e", "21e"},
+         {"1er", "2e", "3e", "11e", "21e"},
          {"4j 11h", "2h 5min", "1min"},
          {"1 jour", "3 jours"}},
         {eLocalizationLanguages::Italian,
