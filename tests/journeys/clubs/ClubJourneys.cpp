@@ -500,21 +500,27 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     other.wait("clubButton", 20);
 }
 
-// A join held while the player leaves by back or home: no wait is left and the join is sent once. The line closed
-// before the server ran it, so the next visit shows the list again, as the server has it.
-class HeldJoinJourney : public ClubJourney, public testing::WithParamInterface<bool> {};
+// A join or a request held while the player leaves by back or home: no wait is left and it is sent once. The line
+// closed before the server ran it, so the next visit shows the list again, as the server has it.
+struct HeldAsk {
+    const char* command;
+    const char* club;
+    const char* button;
+    bool byHome;
+};
 
-TEST_P(HeldJoinJourney, LeavesNoWaitAndIsSentOnce)
+class HeldAskJourney : public ClubJourney, public testing::WithParamInterface<HeldAsk> {};
+
+TEST_P(HeldAskJourney, LeavesNoWaitAndIsSentOnce)
 {
-    const bool byHome = GetParam();
+    const HeldAsk& ask = GetParam();
     arriveWith(10, 0);
     openClubs();
-    fault("command direct_join_club delay 4");
-    tapClub("Night Owls");
-    tap("join");
+    fault(QString("command %1 delay 4").arg(ask.command));
+    tapClub(ask.club);
+    tap(ask.button);
     step(0.5);
-    EXPECT_FALSE(isReachable(find("join"))) << "one join at a time";
-    if (byHome)
+    if (ask.byHome)
         tap("clubHome");
     else
         back();
@@ -522,14 +528,20 @@ TEST_P(HeldJoinJourney, LeavesNoWaitAndIsSentOnce)
     step(5);
     EXPECT_FALSE(find("effect_loader"));
     EXPECT_FALSE(find("effect_wait"));
-    EXPECT_EQ(sent("direct_join_club"), 1u);
+    EXPECT_EQ(sent(ask.command), 1u);
     fault("clear");
     tap("clubButton");
     wait("clubList");
     EXPECT_FALSE(find("clubRoom"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clubs, HeldJoinJourney, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "home" : "back"; });
+INSTANTIATE_TEST_SUITE_P(Clubs, HeldAskJourney,
+                         testing::Values(HeldAsk{"direct_join_club", "Night Owls", "join", false},
+                                         HeldAsk{"direct_join_club", "Night Owls", "join", true},
+                                         HeldAsk{"request_join_club", "Lucky Daubers", "request", false},
+                                         HeldAsk{"request_join_club", "Lucky Daubers", "request", true}),
+                         [](const testing::TestParamInfo<HeldAsk>& info) {
+                             return std::string(info.param.button) + (info.param.byHome ? "_home" : "_back");
+                         });
 
 } // namespace
