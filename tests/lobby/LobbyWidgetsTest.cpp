@@ -32,7 +32,8 @@ TEST_F(LobbyWidgetsTest, TheLockCountsItsReservationDownInHoursOrDays)
 {
     auto* lock = makeLock();
     EXPECT_EQ(lock->FormatLeftTime(3725), "01:02:05");
-    EXPECT_EQ(lock->FormatLeftTime(90000), "1 days 1 h");
+    EXPECT_EQ(lock->FormatLeftTime(90000), "1 day 1 h");
+    EXPECT_EQ(lock->FormatLeftTime(180000), "2 days 2 h");
     EXPECT_EQ(lock->FormatLeftTime(59), "00:00:59");
 }
 

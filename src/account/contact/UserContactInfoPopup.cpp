@@ -117,7 +117,7 @@ void UserContactInfoPopup::applyPhonePage()
     const Storage& storage = Storage::GetInstance();
     m_PhoneText->setPlainText(phone);
     const qint64 days = storage.InfoLoyaltyBuffDuration() / (24 * 3600);
-    m_LoyaltyBuffDuration->setText(QString::number(days) + " " + Localization::Localize("days"));
+    m_LoyaltyBuffDuration->setText(Utils::FormatDays(days));
     m_PhoneRewardSentence->setText(Utils::Format(Localization::Localize("phone_bonus_reward"), days));
     applyPhoneBonus();
     applyTabs();

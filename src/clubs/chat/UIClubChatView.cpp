@@ -471,7 +471,7 @@ void UIClubChatView::showClubTips()
         localized("Club_ChatView_ClubInfoTips_02", "[number]", QString::number(ClubVO->Members.count()))
             .replace(ClubChatConstant::KeyMaxNumber, QString::number(ClubVO->max_members)));
     m_ClubInfoTips->SetText03(
-        localized("Club_ChatView_ClubInfoTips_03", "[day_number]", ClubSystem::GuardDaysText(ClubVO->guard_days)));
+        localized("Club_ChatView_ClubInfoTips_03", "[day_number]", Utils::FormatDays(ClubVO->guard_days)));
 }
 
 void UIClubChatView::showDonationTips()

@@ -68,19 +68,36 @@ SupportRequest UIClubReport::CreateRequest() const
 
 void UIClubReport::SendReport()
 {
+    if (m_IsSending)
+        return;
+    // The ticket is written now, from the form as it stands: the player may leave the club before the desk is ready.
+    std::function<SupportRequest()> compose;
+    try {
+        compose = [request = CreateRequest()] { return request; };
+    } catch (const std::exception& failure) {
+        compose = [reason = QString(failure.what())]() -> SupportRequest { throw Error(reason); };
+    }
+    m_IsSending = true;
     const Ref<SupportDesk> desk = SupportDesk::findOrMake(m_ZendeskPrefab);
-    EffectManager::getInstance()->Add(EffectNameConstants::m_EffectWait, eEffectLayer::PopupEffect);
-    auto completion = guarded(this, [this](const SupportResponse& response) { OnCreateRequest(response); });
-    startTask(SupportForms::deliver(
-        desk, [this] { return CreateRequest(); }, {}, std::move(completion)));
+    EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
+    // The desk outlives the club scene, so the delivery runs on it, and its wait ends with the ticket's answer even
+    // when the form has gone. Only the form's own answer needs the form.
+    auto shown = guarded(this, [this](const SupportResponse& response) { OnCreateRequest(response); });
+    auto completion = [shown = std::move(shown)](const SupportResponse& response) mutable {
+        if (const Ref<EffectManager> effects = EffectManager::getInstance())
+            effects->removeByName(EffectNameConstants::m_EffectWait);
+        if (response.IsError)
+            QA::LogError("ERROR: ZDKRequestProvider.CreateRequest - " + response.reason + " - " +
+                         (response.status ? QString::number(*response.status) : QString("none")));
+        shown(response);
+    };
+    desk->startTask(SupportForms::deliver(desk, std::move(compose), {}, std::move(completion)));
 }
 
 void UIClubReport::OnCreateRequest(const SupportResponse& response)
 {
-    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
+    m_IsSending = false;
     if (response.IsError) {
-        QA::LogError("ERROR: ZDKRequestProvider.CreateRequest - " + response.reason + " - " +
-                     (response.status ? QString::number(*response.status) : QString("none")));
         showDialog("gerneral_error_message_title", "purchase_error_text");
         return;
     }

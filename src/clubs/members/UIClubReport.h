@@ -32,4 +32,6 @@ private:
 
     List<Ref<Toggle>> m_Toggles;
     Ref<InputField> m_InputField;
+    /// One ticket at a time.
+    bool m_IsSending = false;
 };

@@ -86,7 +86,9 @@ void ClubHomeButton::onLateFrame()
     // A reply that is late veils the whole screen; home stands above that veil, where it was, so that a finger can
     // always leave the wait.
     const Ref<EffectManager> effects = EffectManager::getInstance();
-    const bool veiled = effects && effects->IsEffectActive(k_WaitVeil);
+    // The spinner of a ticket on its way veils it too; that wait is the ticket's, and goes on when home is tapped.
+    const bool veiled =
+        effects && (effects->IsEffectActive(k_WaitVeil) || effects->IsEffectActive(EffectNameConstants::m_EffectWait));
     if (m_IsLifted && !m_Place)
         return destroyObject();
     if (veiled && !m_IsLifted)

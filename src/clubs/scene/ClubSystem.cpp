@@ -371,11 +371,6 @@ QString ClubSystem::GetInviteTypeText(int type)
     return Localization::Localize("Club_JoinClubType_Join");
 }
 
-QString ClubSystem::GuardDaysText(int days)
-{
-    return QString::number(days) + " " + Localization::Localize(days == 1 ? "day" : "days");
-}
-
 void ClubSystem::SetButtonState(Button* button, bool interactable)
 {
     button->setInteractable(interactable);

@@ -83,8 +83,6 @@ public:
     void UpdateClub(const Dict& settings);
 
     static QString GetInviteTypeText(int type);
-    /// A number of days to wait, "1 day" or "3 days", in the player's language.
-    static QString GuardDaysText(int days);
     static void SetButtonState(Button* button, bool interactable);
     static void ShowErrorPopup(const QString& message);
 

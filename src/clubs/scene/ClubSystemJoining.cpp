@@ -83,7 +83,7 @@ void ClubSystem::InitView()
 
     QStringList days;
     for (const int guardDays : m_GuardDays)
-        days.append(GuardDaysText(guardDays));
+        days.append(Utils::FormatDays(guardDays));
     m_GuardDay->setTexts(days);
     m_InviteType->setTexts(
         {GetInviteTypeText(int(ClubVO::InviteType::Join)), GetInviteTypeText(int(ClubVO::InviteType::Invite))});

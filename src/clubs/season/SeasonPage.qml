@@ -41,7 +41,7 @@ Item {
         spacing: Theme.spaceSmall
 
         Image { width: 60; height: 60; source: "icons/clock"; color: Theme.goldLight }
-        Caption { id: timer; objectName: "seasonTimer"; width: 170; height: 60; light: true; strong: true; size: Theme.textBody; wrap: false; horizontalAlignment: Qt.AlignLeft }
+        Caption { id: timer; objectName: "seasonTimer"; width: 210; height: 60; light: true; strong: true; size: Theme.textBody; wrap: false; horizontalAlignment: Qt.AlignLeft }
     }
 
     // The leagues, lowest first

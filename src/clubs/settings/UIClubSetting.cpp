@@ -6,6 +6,7 @@
 #include "clubs/scene/ClubSystem.h"
 #include "core/events/ClubEvents.h"
 #include "core/localization/Localization.h"
+#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -41,7 +42,7 @@ void UIClubSetting::Init(std::shared_ptr<ClubVO> club, std::function<void(const 
     m_GuardDays = std::move(guardDays);
     QStringList days;
     for (const int value : m_GuardDays)
-        days.append(ClubSystem::GuardDaysText(value));
+        days.append(Utils::FormatDays(value));
     m_GuardDay->setTexts(days);
     m_InviteType->setTexts({ClubSystem::GetInviteTypeText(int(ClubVO::InviteType::Join)),
                             ClubSystem::GetInviteTypeText(int(ClubVO::InviteType::Invite))});

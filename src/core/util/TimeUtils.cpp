@@ -1,5 +1,6 @@
 #include "core/util/TimeUtils.h"
 
+#include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "engine/base/Error.h"
 #include "engine/base/Math.h"
@@ -44,11 +45,12 @@ QString TimeUtils::FormatTimeToMs(double seconds)
 QString TimeUtils::FormatTimeKeepTwo(double seconds)
 {
     const qint64 span = milliseconds(seconds);
+    // Each language writes its own units.
     if (span >= k_Day)
-        return Utils::Format("{0}d {1}h", span / k_Day, span % k_Day / k_Hour);
+        return Utils::Format(Localization::Localize("TimeSpan_DaysHours"), span / k_Day, span % k_Day / k_Hour);
     if (span >= k_Hour)
-        return Utils::Format("{0}h {1}m", span / k_Hour, span % k_Hour / k_Minute);
-    return Utils::Format("{0}m", span / k_Minute + (span % k_Minute > 0 ? 1 : 0));
+        return Utils::Format(Localization::Localize("TimeSpan_HoursMinutes"), span / k_Hour, span % k_Hour / k_Minute);
+    return Utils::Format(Localization::Localize("TimeSpan_Minutes"), span / k_Minute + (span % k_Minute > 0 ? 1 : 0));
 }
 
 QString Utils::FormatTimeMinSec(double seconds)

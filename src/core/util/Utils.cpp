@@ -89,7 +89,14 @@ QString Utils::FormatAddOrdinal(int number)
         return QString::number(number);
     const int lastDigit = number % 10;
     const bool isTeen = number % 100 / 10 == 1;
-    return QString::number(number) + Localization::Localize(k_Suffixes[isTeen || lastDigit > 3 ? 0 : lastDigit]);
+    // A language may put its word before the number, or leave the suffix out; French writes the first apart.
+    const char* suffix = number == 1 ? "Ordinal_First" : k_Suffixes[isTeen || lastDigit > 3 ? 0 : lastDigit];
+    return Format(Localization::Localize("Ordinal_Format"), number, Localization::Localize(suffix));
+}
+
+QString Utils::FormatDays(qint64 days)
+{
+    return QString::number(days) + ' ' + Localization::Localize(days == 1 ? "day" : "days");
 }
 
 QString Utils::ConverToPercentage(double number)

@@ -22,6 +22,8 @@ QString FormatNumber(double number);
 QString FormatLongNumber(double number);
 /// 2 gives "2nd".
 QString FormatAddOrdinal(int number);
+/// "1 day" or "3 days", in the player's language.
+QString FormatDays(qint64 days);
 /// 0.125 gives "13%", or "12.5%".
 QString ConverToPercentage(double number);
 QString ConverToPercentageRoundToOneDecimal(double number);

@@ -53,6 +53,9 @@ Tappable {
         id: timing
         objectName: "clubSeason"
         anchors { horizontalCenter: parent.horizontalCenter; top: face.bottom; topMargin: -18 }
+        // The button stands at the screen's edge: a longer countdown shrinks instead.
+        width: Math.min(implicitWidth, slot.width)
+        label.minimumSize: 20
         height: 52
         tone: "violet"
         visible: false

@@ -54,7 +54,6 @@ void LobbyIconLoyaltyLock::InitLockStatus()
 void LobbyIconLoyaltyLock::onCreate()
 {
     Events::instance().AddListener(this, &LobbyIconLoyaltyLock::onLoyaltyLevelUp);
-    m_LocalizedDaysText = Localization::Localize("days");
     m_LocalizedHoursText = Localization::Localize("h");
     showRequiredLevel();
     if (SocialEngine::hasBackend()) {
@@ -146,9 +145,8 @@ QString LobbyIconLoyaltyLock::FormatLeftTime(double seconds) const
             .arg(whole / 60 % 60, 2, 10, QChar('0'))
             .arg(whole % 60, 2, 10, QChar('0'));
     }
-    const QString dayWord = m_LocalizedDaysText.isEmpty() ? Localization::Localize("days") : m_LocalizedDaysText;
     const QString hourWord = m_LocalizedHoursText.isEmpty() ? Localization::Localize("h") : m_LocalizedHoursText;
-    return QString::number(days) + ' ' + dayWord + ' ' + QString::number(hours) + ' ' + hourWord;
+    return Utils::FormatDays(days) + ' ' + QString::number(hours) + ' ' + hourWord;
 }
 
 bool LobbyIconLoyaltyLock::isViewMissing() const
@@ -191,4 +189,5 @@ void LobbyIconLoyaltyLock::OnUpdateClick()
     UpdateRibben::OnUpdateClick();
 }
 
+#include "core/util/Utils.h"
 #include "moc_LobbyIconLoyaltyLock.cpp"

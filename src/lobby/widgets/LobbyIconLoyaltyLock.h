@@ -62,7 +62,6 @@ private:
     int m_UnlockLoyaltyLevel = 0;
     int m_UnlockLevel = -1;
     double timeLeft = 0;
-    QString m_LocalizedDaysText;
     QString m_LocalizedHoursText;
     double pauseTime = 0;
 };

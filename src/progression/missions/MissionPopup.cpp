@@ -117,7 +117,7 @@ Task MissionPopup::opening()
                              .arg(Localization::Localize("reset")));
     const double weekLeft = static_cast<double>(model->ScoreResetTime) - Time::utcNow().toSecsSinceEpoch();
     leftDay = static_cast<int>(std::max(0.0, weekLeft) / 86400) + 1;
-    m_DayText->setText(Utils::Format(Localization::Localize("day_left"), leftDay));
+    m_DayText->setText(Utils::Format(Localization::Localize(leftDay == 1 ? "day_left_one" : "day_left"), leftDay));
 
     missionPages = {};
     for (MissionPage* page : Scene::findAllInChildren<MissionPage>(m_MissionsContainer, Scene::Search::WithInactive))

@@ -122,8 +122,7 @@ void PuzzleAlbum::RefreshTimeText()
     }
     const QString title = Localization::Localize("timer_album") + ' ';
     if (remaining > k_SecondsPerDay) {
-        m_TimeText->setText(title + QString::number(remaining / k_SecondsPerDay) + ' ' +
-                            Localization::Localize("days"));
+        m_TimeText->setText(title + Utils::FormatDays(remaining / k_SecondsPerDay));
         return;
     }
     m_TimeText->setText(title + twoDigits(remaining / 3600) + ':' + twoDigits(remaining / 60 % 60) + ':' +

@@ -36,7 +36,7 @@ QString DynamicImagePopup::CountdownText(const QString& key, double seconds)
         return QString::number(count) + ' ' + Localization::Localize(unitKey);
     };
     if (days > 0)
-        return Localization::Localize(key) + ' ' + counted(days, "dias") + "  " + counted(hours % 24, "h");
+        return Localization::Localize(key) + ' ' + Utils::FormatDays(days) + "  " + counted(hours % 24, "h");
     return Localization::Localize(key) + "  " + (hours > 0 ? counted(hours, "h") : counted(minutes, "m"));
 }
 
@@ -113,4 +113,5 @@ void DynamicImagePopup::ClosePopup()
     m_BackgroundImage->setSprite({});
 }
 
+#include "core/util/Utils.h"
 #include "moc_DynamicImagePopup.cpp"

@@ -1,4 +1,5 @@
 #include "core/util/Utils.h"
+#include "core/localization/Localization.h"
 #include "core/util/StringExtensions.h"
 #include "core/util/TimeUtils.h"
 #include "tests/support/Fixtures.h"
@@ -64,6 +65,61 @@ TEST_F(UtilsTest, Durations)
     expectTexts(Utils::FormatTimeMinSec, {{3600, "00:00"}, {-75, "01:15"}});
     expectTexts(TimeUtils::FormatTimeKeepTwo,
                 {{86'400, "1d 0h"}, {98'400, "1d 3h"}, {7500, "2h 5m"}, {1801, "31m"}, {59, "1m"}, {0, "0m"}});
+}
+
+TEST_F(UtilsTest, OrdinalsAndSpansReadInEachLanguagesOwnForm)
+{
+    struct Case {
+        eLocalizationLanguages language;
+        QStringList ordinals; // of 1, 2, 3, 11, 21
+        QStringList spans;    // 4 days 11 hours, 2 hours 5 minutes, 59 seconds
+        QStringList days;     // 1 and 3
+    };
+    const Case cases[]{
+        {eLocalizationLanguages::English,
+         {"1st", "2nd", "3rd", "11th", "21st"},
+         {"4d 11h", "2h 5m", "1m"},
+         {"1 day", "3 days"}},
+        {eLocalizationLanguages::Portuguese,
+         {"1º", "2º", "3º", "11º", "21º"},
+         {"4d 11h", "2h 5min", "1min"},
+         {"1 dia", "3 dias"}},
+        {eLocalizationLanguages::PortuguesePT,
+         {"1º", "2º", "3º", "11º", "21º"},
+         {"4d 11h", "2h 5min", "1min"},
+         {"1 dia", "3 dias"}},
+        {eLocalizationLanguages::Spanish,
+         {"1º", "2º", "3º", "11º", "21º"},
+         {"4d 11h", "2h 5min", "1min"},
+         {"1 día", "3 días"}},
+        {eLocalizationLanguages::French,
+         {"1er", "2e", "3e", "11e", "21e"},
+         {"4j 11h", "2h 5min", "1min"},
+         {"1 jour", "3 jours"}},
+        {eLocalizationLanguages::Italian,
+         {"1º", "2º", "3º", "11º", "21º"},
+         {"4g 11h", "2h 5min", "1min"},
+         {"1 giorno", "3 giorni"}},
+        {eLocalizationLanguages::Filipino,
+         {"ika-1", "ika-2", "ika-3", "ika-11", "ika-21"},
+         {"4 araw 11 oras", "2 oras 5 min", "1 min"},
+         {"1 araw", "3 araw"}},
+    };
+    Localization& texts = Localization::instance();
+    for (const Case& each : cases) {
+        texts.SelectLanguage(each.language);
+        texts.LoadLanguage();
+        SCOPED_TRACE(texts.currentLanguage().toStdString());
+        QStringList ordinals;
+        for (const int number : {1, 2, 3, 11, 21})
+            ordinals << Utils::FormatAddOrdinal(number);
+        EXPECT_EQ(ordinals, each.ordinals);
+        const QStringList spans{TimeUtils::FormatTimeKeepTwo(4 * 86'400 + 11 * 3600 + 59),
+                                TimeUtils::FormatTimeKeepTwo(7500), TimeUtils::FormatTimeKeepTwo(59)};
+        EXPECT_EQ(spans, each.spans);
+        EXPECT_EQ((QStringList{Utils::FormatDays(1), Utils::FormatDays(3)}), each.days);
+        EXPECT_EQ(Utils::FormatAddOrdinal(0), "0");
+    }
 }
 
 TEST_F(UtilsTest, DatesFollowTheDevicesClockAndZone)

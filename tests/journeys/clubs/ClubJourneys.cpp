@@ -499,4 +499,48 @@ TEST_F(ClubJourney, AnOwnerTakesASecondPlayerInHearsThemAndRemovesThem)
     other.wait("clubButton", 20);
 }
 
+// A join or a request held while the player leaves by back or home: no wait is left and it is sent once. The line
+// closed before the server ran it, so the next visit shows the list again, as the server has it.
+struct HeldAsk {
+    const char* command;
+    const char* club;
+    const char* button;
+    bool byHome;
+};
+
+class HeldAskJourney : public ClubJourney, public testing::WithParamInterface<HeldAsk> {};
+
+TEST_P(HeldAskJourney, LeavesNoWaitAndIsSentOnce)
+{
+    const HeldAsk& ask = GetParam();
+    arriveWith(10, 0);
+    openClubs();
+    fault(QString("command %1 delay 4").arg(ask.command));
+    tapClub(ask.club);
+    tap(ask.button);
+    step(0.5);
+    if (ask.byHome)
+        tap("clubHome");
+    else
+        back();
+    waitForLobby();
+    step(5);
+    EXPECT_FALSE(find("effect_loader"));
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_EQ(sent(ask.command), 1u);
+    fault("clear");
+    tap("clubButton");
+    wait("clubList");
+    EXPECT_FALSE(find("clubRoom"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clubs, HeldAskJourney,
+                         testing::Values(HeldAsk{"direct_join_club", "Night Owls", "join", false},
+                                         HeldAsk{"direct_join_club", "Night Owls", "join", true},
+                                         HeldAsk{"request_join_club", "Lucky Daubers", "request", false},
+                                         HeldAsk{"request_join_club", "Lucky Daubers", "request", true}),
+                         [](const testing::TestParamInfo<HeldAsk>& info) {
+                             return std::string(info.param.button) + (info.param.byHome ? "_home" : "_back");
+                         });
+
 } // namespace

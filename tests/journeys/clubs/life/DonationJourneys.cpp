@@ -1,5 +1,6 @@
 #include "clubs/donation/UIDonationPage.h"
 #include "clubs/model/ClubVO.h"
+#include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "tests/journeys/clubs/ClubJourney.h"
@@ -163,6 +164,35 @@ TEST_F(DonationJourney, ShortCoinsOpenTheShopAndTheGuideComesBackUntilItsOk)
     wait("popup_bank");
     EXPECT_FALSE(find("donationPage"));
     EXPECT_EQ(sent("donation"), 0u);
+}
+
+// The line closes with the scene: what it did not answer ends its wait there, and the balance shown is the server's.
+TEST_F(DonationJourney, ADonationHeldWhileTheClubIsLeftLeavesNoWaitAndTheServersBalance)
+{
+    enterNightOwls(10'000);
+    for (const bool byHome : {false, true}) {
+        SCOPED_TRACE(byHome ? "home" : "back");
+        if (byHome)
+            reenter();
+        openPage();
+        choose(1);
+        fault("command donation delay 4");
+        tap("donate");
+        tap("donate");
+        step(0.5);
+        if (byHome)
+            tap("clubHome");
+        else
+            back();
+        waitForLobby();
+        step(5);
+        EXPECT_FALSE(find("effect_loader"));
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_TRUE(isReachable(find("clubButton")));
+        waitForText("coins", Utils::FormatBalance(double(player().coins)));
+        fault("clear");
+    }
+    EXPECT_EQ(sandbox().traffic().extensionRequests("donation").size(), 2u) << "one for each try";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "clubs/members/UIClubProfilePage.h"
+#include "clubs/members/UIClubReport.h"
 #include "core/localization/Localization.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/Controls.h"
 #include "sandbox/frame/Players.h"
 #include "tests/journeys/clubs/ClubJourney.h"
+#include "ui/effects/EffectManager.h"
 
 #include <QDir>
 
@@ -75,6 +77,42 @@ TEST_F(ReportJourney, AFailedTicketKeepsTheFormAndItsTicks)
     EXPECT_TRUE(find("report"));
     EXPECT_TRUE(Scene::require<Toggle>(find("reason#0"))->isOn());
     EXPECT_EQ(desk().size(), 0);
+}
+
+// The ticket goes to the desk, which outlives the club: it arrives once, and its wait ends with it.
+TEST_F(ReportJourney, ATicketOnItsWayWhenTheClubIsLeftByBackOrHomeArrivesOnceAndTakesItsWaitWithIt)
+{
+    for (const bool byHome : {false, true}) {
+        SCOPED_TRACE(byHome ? "home" : "back");
+        const auto before = desk().size();
+        if (byHome) {
+            // A member now: the club opens on its room.
+            tap("clubButton");
+            wait("clubRoom");
+            waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
+            tap("memberRow#1");
+            tap("reportMember");
+            wait("report");
+        } else {
+            openReport();
+        }
+        fault("script support/requests delay 10");
+        tap("sendReport");
+        Scene::require<UIClubReport>(find("report"))->SendReport();
+        step(0.5);
+        ASSERT_TRUE(find("effect_wait"));
+        if (byHome)
+            tap("clubHome");
+        else
+            back();
+        waitForLobby();
+        step(10);
+        EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_EQ(desk().size(), before + 1);
+        EXPECT_TRUE(isReachable(find("clubButton")));
+        fault("clear");
+    }
 }
 
 TEST_F(ReportJourney, APlayerWhoNeverWroteToTheTeamReportsWithoutAnAddress)

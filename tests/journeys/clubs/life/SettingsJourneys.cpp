@@ -89,4 +89,47 @@ TEST_F(SettingsJourney, AMemberSeesTheSettingsButtonGrey)
     EXPECT_FALSE(Scene::require<Button>(find("openSettings"))->isInteractable());
 }
 
+// The line closes with the scene, so a save it did not answer ends its wait there; the next visit shows the club as
+// the server has it, and the save was sent once.
+TEST_F(SettingsJourney, ASaveHeldWhileTheClubIsLeftLeavesNoWaitAndTheServersClub)
+{
+    leadNewClub();
+    for (const bool byHome : {false, true}) {
+        SCOPED_TRACE(byHome ? "home" : "back");
+        if (byHome) {
+            tap("clubButton");
+            wait("clubRoom");
+        }
+        tap("openSettings");
+        wait("clubSettings");
+        step(0.2);
+        tap("settingsJoinType/next");
+        fault("command update_club_info delay 4");
+        tap("saveSettings");
+        tap("saveSettings");
+        step(0.5);
+        if (byHome)
+            tap("clubHome");
+        else
+            back();
+        waitForLobby();
+        step(5);
+        EXPECT_FALSE(find("effect_loader"));
+        EXPECT_FALSE(find("effect_wait"));
+        EXPECT_TRUE(isReachable(find("clubButton")));
+        fault("clear");
+    }
+    EXPECT_EQ(sent("update_club_info"), 2u) << "one for each try";
+    tap("clubButton");
+    wait("clubRoom");
+    int joinType = 0;
+    sandbox().players().transaction([&] {
+        for (const Json& club : sandbox().players().shared("clubs")["clubs"]) {
+            if (club.at("name") == "Quiet Corner")
+                joinType = club.at("join_type").get<int>();
+        }
+    });
+    waitForText("roomJoinType", joinType == 2 ? "By request" : "Open to all");
+}
+
 } // namespace
