@@ -78,7 +78,9 @@ Item {
             ChatCard {
                 id: card
                 objectName: "seasonEndMessage"
-                UIChatSeasonEndMessage { m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_CoinsBtn: collect; m_CoinsRewardText: collect.label }
+                UIChatSeasonEndMessage { m_ClubIcon: clubIcon; m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_CoinsBtn: collect; m_CoinsRewardText: collect.label }
+                // The club's own icon stands on the corner of its league badge.
+                Image { id: clubIcon; objectName: "clubIcon"; parent: card.picture; anchors { left: parent.left; bottom: parent.bottom; margins: -14 } width: 56; height: 56; z: 1 }
                 GameButton { id: collect; objectName: "collect"; width: 250; height: 110; tone: "gold" }
             }
         }
@@ -116,7 +118,9 @@ Item {
             ChatCard {
                 id: card
                 objectName: "categoryMessage"
-                UIChatCategoryChangeMessage { m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_MsgTextMesh02: card.textLabel; m_ArrowUP: up; m_ArrowDown: down; m_Highlight: light; m_Animator: moves }
+                UIChatCategoryChangeMessage { m_ClubIcon: clubIcon; m_ClubCategoryIcon: card.picture; m_MsgText: card.titleLabel; m_MsgTextMesh02: card.textLabel; m_ArrowUP: up; m_ArrowDown: down; m_Highlight: light; m_Animator: moves }
+                // The club's own icon stands on the corner of its league badge.
+                Image { id: clubIcon; objectName: "clubIcon"; parent: card.picture; anchors { left: parent.left; bottom: parent.bottom; margins: -14 } width: 56; height: 56; z: 1 }
                 // A league won shines behind its badge.
                 Glow { id: light; objectName: "categoryHighlight"; parent: card.picture; anchors.centerIn: parent; z: -1; width: 190; color: Theme.goldLight; visible: false }
                 Item {

@@ -145,6 +145,13 @@ TEST_F(SeasonJourney, TheWeeksEndChangesTheCategoryAndItsRewardIsCollectedOnce)
     const Animator* bounce = Scene::findInChildren<Animator>(moved, Scene::Search::WithInactive);
     ASSERT_TRUE(bounce);
     EXPECT_EQ(bounce->currentState(), "CategoryUp");
+    // Both notices carry the club's own icon beside its league.
+    for (const char* kind : {"categoryMessage", "seasonEndMessage"}) {
+        const auto* icon = qobject_cast<const Image*>(Scene::findChild(newest(kind), "clubIcon"));
+        ASSERT_TRUE(icon && icon->isVisible()) << kind;
+        EXPECT_FALSE(icon->source().isEmpty()) << kind;
+        EXPECT_EQ(icon->source(), chatView()->m_ClubIcon->source()) << kind;
+    }
     EXPECT_TRUE(line("seasonEndMessage", "cardTitle").startsWith("1st"));
     tap(collect);
     waitForText("coins", "101,000");
