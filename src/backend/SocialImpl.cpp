@@ -167,8 +167,9 @@ void SocialImpl::callShowing(Spinner spinner, const QString& api, const Dict& qu
                       .query = query,
                       .form = form,
                       .callback = ending(spinner, std::move(onReply)),
-                      .errorCallback = ending(spinner, std::move(onError)),
-                      .onAbandoned = [spinner] { ending(spinner)({}); }});
+                      .errorCallback = ending(spinner, onError),
+                      // Whoever waits for the failure is told of a request that ended without any answer, too.
+                      .onAbandoned = std::bind_front(ending(spinner, onError), Dict{{"error", "No readable reply"}})});
 }
 
 void SocialImpl::applyMissionProgress(const Dict& reply)

@@ -287,7 +287,8 @@ private:
     APICallback handler(Handler method);
     /// `callback`, after the request's spinner has been taken away.
     static APICallback ending(Spinner spinner, APICallback callback = {});
-    /// Posts a request whose spinner goes however it ends: answered, failed, or dropped for another's time-out.
+    /// Posts a request whose spinner goes however it ends: answered, failed, or dropped for another's time-out. A
+    /// request that ends without an answer goes to `onError` as a failed one does.
     void callShowing(Spinner spinner, const QString& api, const Dict& query, const Dict& form, APICallback onReply,
                      APICallback onError = {});
     void logAction(const QString& type, const QString& key, const Value& value);
