@@ -318,7 +318,11 @@ void SocialImpl::CallCollectAllGifts()
 
 bool SocialImpl::GetIsDeleteUser() const
 {
-    const Value flag = Storage::GetInstance().UserData().get("is_delete_user");
+    // There is no account to delete while nobody is signed in.
+    const Storage& storage = Storage::GetInstance();
+    if (!storage.m_UserDataDictionary)
+        return false;
+    const Value flag = storage.UserData().get("is_delete_user");
     return !flag.isText() || flag.text() == "1";
 }
 
