@@ -273,6 +273,16 @@ void SocialImpl::Logout(const Dict& /*config*/)
     QA::Log("Logout !");
 }
 
+void SocialImpl::CancelLogout()
+{
+    if (!std::exchange(m_IsLoggingOut, false))
+        return;
+    m_Requests->withdraw([](const RequestRunner::Request& request) {
+        return request.api == "cmd.php" && request.query.get("action").text() == "logout";
+    });
+    QA::Log("Logout cancelled");
+}
+
 void SocialImpl::OnLogout(const Dict& /*reply*/)
 {
     Events::instance().Raise(AnalyticsServerLogoutEvent());

@@ -76,6 +76,9 @@ public:
     /// raises `ServerLogoutFailEvent` and leaves everything as it was.
     virtual void Logout(const Dict& config = {});
     bool IsLoggingOut() const { return m_IsLoggingOut; }
+    /// The player stays signed in after all: the logout's answer is no longer waited for, and changes nothing if it
+    /// still comes.
+    void CancelLogout();
     /// Forgets the player and starts the app over, without asking the backend.
     virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
