@@ -12,9 +12,9 @@ REGISTER_QML_TYPE(ChipBalanceLabel)
 
 void ChipBalanceLabel::onEnable()
 {
-    // Offline there is no player, and no balance to show.
-    if (const SocialUserVO* player = SocialEngine::backend().GetUserVO())
-        show(player->Chips());
+    // Offline there is no player, and nothing in the purse, as the coins' counter shows too.
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    show(player ? player->Chips() : 0);
 }
 
 void ChipBalanceLabel::onStart()
@@ -29,7 +29,7 @@ void ChipBalanceLabel::onStart()
 
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     if (!player)
-        return;
+        return show(0);
     const bool hasGift = TutorialManager::GetInstance().IsFinish(TutorialManager::TutorialType::new_user_gift);
     show(hasGift ? player->Chips() : std::max(0.0, player->Chips() - player->WelcomeChipsAmount()));
 }
