@@ -47,6 +47,26 @@ bool isCredentialWithin(const QString& table, const QString& key)
     return table == "apple" && key == "id";
 }
 
+/// Takes the paging links out of a masked copy, at every depth.
+void dropPaging(const Value& value)
+{
+    if (value.isDict()) {
+        value.asDict().remove("paging");
+        for (const auto& [key, inner] : value.asDict())
+            dropPaging(inner);
+    } else if (value.isArray()) {
+        for (const Value& item : value.asArray())
+            dropPaging(item);
+    }
+}
+
+qsizetype countOf(const Value& recipients)
+{
+    if (recipients.isArray())
+        return recipients.asArray().count();
+    return recipients.text().split(',', Qt::SkipEmptyParts).size();
+}
+
 } // namespace
 
 Dict LogMask::masked(const Dict& table)
@@ -87,4 +107,16 @@ QString LogMask::maskedBody(const QByteArray& body)
 {
     const std::optional<Value> json = Value::fromJson(body);
     return json ? maskedValue(*json).text() : QString("(%1 bytes that are not JSON)").arg(body.size());
+}
+
+QString LogMask::maskedNetworkAnswer(const QString& answer)
+{
+    const std::optional<Dict> json = Value::fromJson(answer.toUtf8()).value_or(Value()).tryDict();
+    if (!json)
+        return answer.isEmpty() ? QString() : QString("(%1 characters that are not a JSON object)").arg(answer.size());
+    const Dict shown = masked(*json);
+    dropPaging(shown);
+    if (shown.contains("to"))
+        shown.set("to", QString("%1 friends").arg(countOf(shown.get("to"))));
+    return Value(shown).text();
 }

@@ -14,5 +14,8 @@ QString maskedAddress(const QString& address);
 QString maskedNumber(const QString& number);
 /// The same for a reply. Of a body that is not JSON only the size is given, since nothing marks its credentials.
 QString maskedBody(const QByteArray& body);
+/// The same for a social network's answer, which also loses what a real network puts there beside the result: the
+/// paging links, which carry the access token, and the friends that a request went to, of which only the number stays.
+QString maskedNetworkAnswer(const QString& answer);
 
 } // namespace LogMask

@@ -131,15 +131,35 @@ void RequestRunner::supervise(FlightPtr flight)
     m_CurrentTimeout = SettingsVO().APITimeout();
 }
 
+void RequestRunner::superviseTheAwaited()
+{
+    const FlightPtr awaited = m_Flights.firstWhere(
+        [](const FlightPtr& other) { return other->request.isAwaited || other->request.keepsCountdown; });
+    if (awaited != m_Supervised)
+        supervise(awaited);
+}
+
+void RequestRunner::withdraw(const std::function<bool(const Request&)>& isWithdrawn)
+{
+    for (const FlightPtr& flight : List<FlightPtr>(m_Flights)) {
+        if (!isWithdrawn(flight->request))
+            continue;
+        m_Flights.removeOne(flight);
+        flight->stop();
+        // Ended as far as the app is concerned, so the late-request loader goes too.
+        m_isDelay = false;
+        if (flight == m_Supervised)
+            superviseTheAwaited();
+        Events::instance().Raise(SocialResponseEvent{{"api", flight->request.api}});
+    }
+}
+
 void RequestRunner::land(const FlightPtr& flight)
 {
     m_Flights.removeOne(flight);
     m_isDelay = false;
     // Any reply ends the countdown, unless that would leave the login screen or a purchase waiting without one.
-    const FlightPtr awaited = m_Flights.firstWhere(
-        [](const FlightPtr& other) { return other->request.isAwaited || other->request.keepsCountdown; });
-    if (awaited != m_Supervised)
-        supervise(awaited);
+    superviseTheAwaited();
 
     Events::instance().Raise(SocialResponseEvent{{"api", flight->request.api}});
     m_Answered = flight->request;

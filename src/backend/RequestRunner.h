@@ -29,6 +29,9 @@ public:
     void update(float deltaTime);
     /// From inside a request's callback: posts that request again, as a time-out would.
     void retryAnswered();
+    /// Stops waiting for the requests in flight that `isWithdrawn` picks: none of their callbacks runs, and what they
+    /// would have answered changes nothing.
+    void withdraw(const std::function<bool(const Request&)>& isWithdrawn);
 
 private:
     struct Flight;
@@ -37,6 +40,8 @@ private:
     void warnOfHaste(const Request& request);
     QString addressOf(const Request& request, bool masked) const;
     void supervise(FlightPtr flight);
+    /// After the supervised request has ended: the next one that must not go without a time-out, if any.
+    void superviseTheAwaited();
     void land(const FlightPtr& flight);
     void deliver(const Flight& flight);
     /// Hands a readable reply to its callback.

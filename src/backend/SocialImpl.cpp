@@ -167,8 +167,9 @@ void SocialImpl::callShowing(Spinner spinner, const QString& api, const Dict& qu
                       .query = query,
                       .form = form,
                       .callback = ending(spinner, std::move(onReply)),
-                      .errorCallback = ending(spinner, std::move(onError)),
-                      .onAbandoned = [spinner] { ending(spinner)({}); }});
+                      .errorCallback = ending(spinner, onError),
+                      // Whoever waits for the failure is told of a request that ended without any answer, too.
+                      .onAbandoned = std::bind_front(ending(spinner, onError), Dict{{"error", "No readable reply"}})});
 }
 
 void SocialImpl::applyMissionProgress(const Dict& reply)
@@ -272,6 +273,16 @@ void SocialImpl::Logout(const Dict& /*config*/)
     QA::Log("Logout !");
 }
 
+void SocialImpl::CancelLogout()
+{
+    if (!std::exchange(m_IsLoggingOut, false))
+        return;
+    m_Requests->withdraw([](const RequestRunner::Request& request) {
+        return request.api == "cmd.php" && request.query.get("action").text() == "logout";
+    });
+    QA::Log("Logout cancelled");
+}
+
 void SocialImpl::OnLogout(const Dict& /*reply*/)
 {
     Events::instance().Raise(AnalyticsServerLogoutEvent());
@@ -317,7 +328,11 @@ void SocialImpl::CallCollectAllGifts()
 
 bool SocialImpl::GetIsDeleteUser() const
 {
-    const Value flag = Storage::GetInstance().UserData().get("is_delete_user");
+    // There is no account to delete while nobody is signed in.
+    const Storage& storage = Storage::GetInstance();
+    if (!storage.m_UserDataDictionary)
+        return false;
+    const Value flag = storage.UserData().get("is_delete_user");
     return !flag.isText() || flag.text() == "1";
 }
 

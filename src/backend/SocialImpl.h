@@ -76,6 +76,9 @@ public:
     /// raises `ServerLogoutFailEvent` and leaves everything as it was.
     virtual void Logout(const Dict& config = {});
     bool IsLoggingOut() const { return m_IsLoggingOut; }
+    /// The player stays signed in after all: the logout's answer is no longer waited for, and changes nothing if it
+    /// still comes.
+    void CancelLogout();
     /// Forgets the player and starts the app over, without asking the backend.
     virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
@@ -287,7 +290,8 @@ private:
     APICallback handler(Handler method);
     /// `callback`, after the request's spinner has been taken away.
     static APICallback ending(Spinner spinner, APICallback callback = {});
-    /// Posts a request whose spinner goes however it ends: answered, failed, or dropped for another's time-out.
+    /// Posts a request whose spinner goes however it ends: answered, failed, or dropped for another's time-out. A
+    /// request that ends without an answer goes to `onError` as a failed one does.
     void callShowing(Spinner spinner, const QString& api, const Dict& query, const Dict& form, APICallback onReply,
                      APICallback onError = {});
     void logAction(const QString& type, const QString& key, const Value& value);

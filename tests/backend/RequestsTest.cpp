@@ -1,7 +1,9 @@
 #include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/events/AccountEvents.h"
+#include "core/events/ClubEvents.h"
 #include "core/events/ConnectionEvents.h"
+#include "core/events/FriendEvents.h"
 #include "tests/backend/BackendTest.h"
 #include "ui/effects/EffectManager.h"
 
@@ -131,6 +133,37 @@ TEST_F(Requests, ASpinnerGoesWithItsRequestHoweverItEnds)
     step(4.1);
     awaitPosts("other", 2);
     EXPECT_EQ(effects.WaitEffectCount, 0);
+}
+
+// A page that waits for a request's failure (the season's loading bar, a claim that may be made again) is told of a
+// request that never got a readable answer, as of one refused.
+TEST_F(Requests, ARequestEndedWithoutAnAnswerIsToldAsAFailure)
+{
+    signIn();
+    shortenTimeOut();
+    const auto seasons = heard<ServerUpdateSeasonInfo>();
+    const auto claims = heard<SocialUserInviteRewardUpdateEvent>();
+    const std::pair<QString, std::function<void()>> requests[] = {
+        {"get_club_season", [] { client().CallGetClubSeasonData(); }},
+        {"update_user_bonus", [] { client().CallClaimInviteReward("hash-1"); }},
+    };
+    int others = 0;
+    for (const auto& [action, send] : requests) {
+        fault("action " + action + " malformed 1 times");
+        send();
+        roundTrip();
+        // Dropped when another request's time-out abandons every other one.
+        fault("action " + action + " stall 1 times");
+        fault("action other stall 1 times");
+        send();
+        post("other");
+        step(4.1);
+        awaitPosts("other", others += 2);
+    }
+    EXPECT_EQ(seasons->count(), 2);
+    ASSERT_EQ(claims->count(), 2);
+    EXPECT_FALSE(claims->back().param.contains("hash"));
+    EXPECT_EQ(EffectManager::getInstance()->WaitEffectCount, 0);
 }
 
 TEST_F(Requests, ALevelUpIsAskedForOnceAtATimeAndAgainHoweverItEnded)

@@ -1,6 +1,7 @@
 // No log holds what signs a player in with a social network (tokens, codes, the Apple identifier, the networks' raw
 // answers), the phone's push token or the address a player writes to the support desk from.
 #include "account/link/GuestLink.h"
+#include "clubs/friends/Friend.h"
 #include "core/events/FriendEvents.h"
 #include "engine/widgets/InputField.h"
 #include "tests/backend/BackendTest.h"
@@ -144,6 +145,30 @@ TEST_F(NetworkCredentials, TheInvitableFriendsAreLoggedWithoutTheLinksThatCarryT
     EXPECT_EQ(logged("Invitable friends: {\"data\""), 1);
     const sandbox::HttpRequest asked = requests("graph/me/invitable_friends").back();
     const QString token = asked.form["access_token"] + asked.query["access_token"];
+    ASSERT_FALSE(token.isEmpty());
+    expectNoneLogged(*this, {token});
+}
+
+TEST_F(NetworkCredentials, AnAppRequestAndASharedLinkAreLoggedWithoutTheFriendsTheyWentTo)
+{
+    config.setValue("desktop.facebookAnswer", "continue");
+    signInWithFacebook("Fern Friendly", 0.5);
+    const auto lists = heard<SocialFriendListResponseEvent>();
+    client().CallGetGiftSendList();
+    waitUntil("the gift list", [&] { return !lists->empty(); });
+    const Array friends = lists->back().param["friendList"].asArray();
+    ASSERT_FALSE(friends.empty());
+    const Value first = friends[0];
+    const auto answers = heard<SocialGiftInviteResponseEvent>();
+    client().CallSendGifts({std::make_shared<Friend>(first["name"].text(), first["id"].text(), "")});
+    waitUntil("the gift's answer", [&] { return !answers->empty(); });
+    client().WinTournament(1'000);
+    waitUntil("the shared link", [&] { return logged("LastResponse: Success Response:") > 0; });
+
+    EXPECT_EQ(logged(R"(onFacebookSendGiftCallback raw result: {"request":)"), 1);
+    EXPECT_EQ(logged(R"("to":"1 friends")"), 1);
+    EXPECT_EQ(logged("LastResponse: Success Response:\n{\"postId\""), 1);
+    const QString token = requests("graph/me/apprequests").back().form["access_token"];
     ASSERT_FALSE(token.isEmpty());
     expectNoneLogged(*this, {token});
 }

@@ -1,5 +1,7 @@
 #include "account/login/FacebookImpl.h"
 
+#include "backend/LogMask.h"
+
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/AccountEvents.h"
@@ -180,12 +182,12 @@ void FacebookImpl::HandleResult(const std::optional<FacebookSdk::DialogResult>& 
     }
     if (result->cancelled) {
         QA::Log("Status: Cancelled - Check log for details");
-        return QA::Log("LastResponse: Cancelled Response:\n" + result->rawResult);
+        return QA::Log("LastResponse: Cancelled Response:\n" + LogMask::maskedNetworkAnswer(result->rawResult));
     }
     if (result->rawResult.isEmpty()) {
         QA::Log("Status: ");
         return QA::Log("LastResponse: Empty Response\n");
     }
     QA::Log("Status: Success - Check log for details");
-    QA::Log("LastResponse: Success Response:\n" + result->rawResult);
+    QA::Log("LastResponse: Success Response:\n" + LogMask::maskedNetworkAnswer(result->rawResult));
 }

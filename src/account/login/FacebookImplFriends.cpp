@@ -90,10 +90,7 @@ void FacebookImpl::onAPIGetFriendList(const Dict& reply)
     sdk().graphRequest("me/invitable_friends", form, guarded(this, [](const FacebookSdk::GraphResult& result) {
                            if (!result.error.isEmpty())
                                return QA::LogError("The invitable friends did not come: " + result.error);
-                           // Without the paging links, which carry the access token.
-                           const Dict shown = result.resultDictionary.copy();
-                           shown.remove("paging");
-                           QA::Log("Invitable friends: " + QString::fromUtf8(Value(LogMask::masked(shown)).toJson()));
+                           QA::Log("Invitable friends: " + LogMask::maskedNetworkAnswer(result.rawResult));
                            Events::instance().Raise(
                                SocialFriendListResponseEvent{{"isGiftCenterFriendsList", false},
                                                              {"friendList", result.resultDictionary.get("data")}});
@@ -142,7 +139,7 @@ void FacebookImpl::sendAppRequest(const Records<Friend>& friends, const QString&
     const QStringList ids = idsOf(friends);
     sdk().appRequest({.message = k_Message, .to = List<QString>(ids.begin(), ids.end())},
                      guarded(this, [what, sent = std::move(sent)](const FacebookSdk::DialogResult& result) {
-                         QA::Log(what + " raw result: " + result.rawResult);
+                         QA::Log(what + " raw result: " + LogMask::maskedNetworkAnswer(result.rawResult));
                          const QString requestId = result.resultDictionary.get("request").text();
                          sent(result.error.isEmpty() && !result.cancelled ? requestId : QString());
                      }));

@@ -64,8 +64,7 @@ SettingPopup::SettingPopup() = default;
 
 void SettingPopup::onCreate()
 {
-    SocialUserVO& user = SocialEngine::backend().user();
-    if (const auto* guest = dynamic_cast<GuestUserVO*>(&user)) {
+    if (const auto* guest = dynamic_cast<GuestUserVO*>(SocialEngine::backend().GetUserVO())) {
         Scene::setActive(m_GuestSection, true);
         isUserLinked = guest->IsLinked();
         Scene::setActive(m_GuestNotLinked, !isUserLinked);
@@ -115,7 +114,8 @@ void SettingPopup::onStart()
                            Localization::Localize("settings_version") + " " + Storage::AppVersionNumber());
     // The name comes from a network, so it is shown as it stands, never as markup.
     SocialImpl& backend = SocialEngine::backend();
-    m_UserFullName->setPlainText(backend.user().UserPersonalName());
+    const SocialUserVO* player = backend.GetUserVO();
+    m_UserFullName->setPlainText(player ? player->UserPersonalName() : QString());
     backend.GetUserPicture("me", guarded(this, [this](const Sprite& picture) { GetPicture(picture); }));
 }
 
@@ -205,9 +205,7 @@ void SettingPopup::UpdateReminders()
 {
     if (!m_ProfileReminder)
         return;
-    const Storage& storage = Storage::GetInstance();
-    const int count = (storage.IsPhoneVerified() ? 0 : 1) + (storage.IsEmailVerified() ? 0 : 1) +
-                      SocialEngine::backend().user().UserPendingPreferencesCount();
+    const int count = LobbySideBarViewPresenter::ReminderCount();
     if (auto* number = Scene::findInChildren<Label>(m_ProfileReminder, Scene::Search::WithInactive))
         number->setText(QString::number(count));
     Scene::setActive(m_ProfileReminder, count > 0);

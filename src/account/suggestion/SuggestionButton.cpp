@@ -14,8 +14,8 @@ REGISTER_QML_TYPE(SuggestionButton)
 
 void SuggestionButton::onStart()
 {
-    SocialUserVO& user = SocialEngine::backend().user();
-    if (!user.UserSuggestionFlag() || user.GetUserSuggestionIsCD())
+    SocialUserVO* user = SocialEngine::backend().GetUserVO();
+    if (!user || !user->UserSuggestionFlag() || user->GetUserSuggestionIsCD())
         Scene::setActive(item(), false);
     else
         m_Button->onClick.add(this, &SuggestionButton::OpenSuggestionPopup);

@@ -263,8 +263,10 @@ void Storage::AddAssetToDownload(const AssetDescription& content)
 
 QString Storage::AssetBundleManifestURL() const
 {
+    // Nobody signed in, no bundles named.
     QString url;
-    shielded([&] { url = QUrl::fromPercentEncoding(textOf(platformAssets()["manifest"]).toUtf8()); });
+    if (m_UserDataDictionary)
+        shielded([&] { url = QUrl::fromPercentEncoding(textOf(platformAssets()["manifest"]).toUtf8()); });
     return url;
 }
 

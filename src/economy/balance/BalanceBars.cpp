@@ -45,7 +45,8 @@ void BalanceBaseBar::UpdateBalanceLabel(double fakeAmount, float time)
 
 double CoinsBalanceBar::GetBalance() const
 {
-    return SocialEngine::backend().user().Coins();
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    return player ? player->Coins() : 0;
 }
 
 void CoinsBalanceBar::onStart()

@@ -12,7 +12,9 @@ REGISTER_QML_TYPE(ChipBalanceLabel)
 
 void ChipBalanceLabel::onEnable()
 {
-    show(SocialEngine::backend().user().Chips());
+    // Offline there is no player, and nothing in the purse, as the coins' counter shows too.
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    show(player ? player->Chips() : 0);
 }
 
 void ChipBalanceLabel::onStart()
@@ -25,15 +27,20 @@ void ChipBalanceLabel::onStart()
     events.AddListener<CommonUpdateChips>(this, update);
     events.AddListener<UseDollar>(this, [this](const UseDollar& event) { updateBalanceLabel(event.cost); });
 
-    const SocialUserVO& player = SocialEngine::backend().user();
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player)
+        return show(0);
     const bool hasGift = TutorialManager::GetInstance().IsFinish(TutorialManager::TutorialType::new_user_gift);
-    show(hasGift ? player.Chips() : std::max(0.0, player.Chips() - player.WelcomeChipsAmount()));
+    show(hasGift ? player->Chips() : std::max(0.0, player->Chips() - player->WelcomeChipsAmount()));
 }
 
 void ChipBalanceLabel::updateBalanceLabel(double fakeAmount)
 {
     constexpr float k_CountTime = 2;
-    const double end = SocialEngine::backend().user().Chips() - fakeAmount;
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player)
+        return;
+    const double end = player->Chips() - fakeAmount;
     if (mustCountTo(end))
         countTo(end, k_CountTime, Sound::Always);
     else

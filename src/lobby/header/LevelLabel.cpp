@@ -28,8 +28,9 @@ void LevelLabel::onStart()
 
 void LevelLabel::updateLabel()
 {
-    if (!m_LeveledUp)
-        showLevel(SocialEngine::backend().user().Level());
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (player && !m_LeveledUp)
+        showLevel(player->Level());
 }
 
 void LevelLabelViewPresentor::onCreate()

@@ -44,8 +44,9 @@ void UserBar::onStart()
 
 void UserBar::InitUserInfo()
 {
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     if (m_UserNameText)
-        m_UserNameText->setPlainText(SocialEngine::backend().user().UserPersonalName());
+        m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
 }
 
 void UserBar::UpdateDoubleTime(const UIDoubleXpUpdateEvent&)

@@ -16,9 +16,11 @@ REGISTER_QML_TYPE(XPText)
 
 namespace {
 
+/// Nothing when no player is signed in.
 double lengthOfLevel()
 {
-    return SocialEngine::backend().user().NextLvlExpReq() - SocialEngine::backend().user().ThisLvlExpReq();
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    return player ? player->NextLvlExpReq() - player->ThisLvlExpReq() : 0;
 }
 
 QString percentText(float fraction)
@@ -57,10 +59,10 @@ void ExperienceGauge::runToPlayer()
 
 float ExperienceGauge::UnformattedExp()
 {
-    const SocialUserVO& player = SocialEngine::backend().user();
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     const double length = lengthOfLevel();
     const float fraction =
-        length == 0 ? 0 : static_cast<float>((player.ExpCurrentAmount() - player.ThisLvlExpReq()) / length);
+        length == 0 ? 0 : static_cast<float>((player->ExpCurrentAmount() - player->ThisLvlExpReq()) / length);
     if (std::exchange(beforeUnformattedExp, fraction).value_or(fraction) != fraction)
         Events::instance().Raise(UIObtainXpEvent());
     return fraction;

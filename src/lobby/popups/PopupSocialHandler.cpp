@@ -1,6 +1,7 @@
 #include "lobby/popups/PopupSocialHandler.h"
 
 #include "account/support/SupportMail.h"
+#include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/ConnectionEvents.h"
@@ -95,7 +96,13 @@ void PopupSocialHandler::OnLogoutShow()
 {
     PopupManager::GetInstance()->CloseAll();
     // The lobby behind it asks the backend for what it shows, and the session is ending: nothing goes through to it.
-    m_LogoutNotice = ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", false, false);
+    // An unanswered logout is posted again and again for minutes, so the player may choose to stay signed in.
+    const auto stay = guarded(this, [this] {
+        m_LogoutNotice = nullptr;
+        SocialEngine::backend().CancelLogout();
+    });
+    m_LogoutNotice =
+        ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", "logout_stay", stay, false, false);
     if (m_LogoutNotice)
         m_LogoutNotice->m_CanCloseByBackButton = false;
 }

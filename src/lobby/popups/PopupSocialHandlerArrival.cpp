@@ -91,6 +91,8 @@ void showDailyBonus()
 
 void ShowPendingPurchase()
 {
+    if (!Storage::GetInstance().m_UserDataDictionary)
+        return;
     const Dict playerData = Storage::GetInstance().UserData();
     if (!playerData.get("purchase_pending").isArray())
         return;
@@ -143,7 +145,8 @@ void showPurchasedWheels()
 void ShowLinkFacebookPopup()
 {
     const int today = Time::localNow().date().day();
-    if (SocialEngine::backend().user().IsLinked() || Storage::GetVar("link_popup", 0) == today)
+    SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player || player->IsLinked() || Storage::GetVar("link_popup", 0) == today)
         return;
     Storage::SetVar("link_popup", today);
     if (auto* offer = popups().AddPopup<PopupLinkFacebook>("popup_link_facebook"))
@@ -208,8 +211,9 @@ void PopupSocialHandler::OnFirstEnterLobby()
 void PopupSocialHandler::OnEnterLobby()
 {
     constexpr int k_DaysBeforeRating = 3;
-    const SocialUserVO& player = SocialEngine::backend().user();
-    QA::Log("onLobbyEnter: " + Value(player.IsNewUser()).text());
+    const SocialUserVO* signedIn = SocialEngine::backend().GetUserVO();
+    if (signedIn)
+        QA::Log("onLobbyEnter: " + Value(signedIn->IsNewUser()).text());
     if (Storage::GetInstance().isDuplicate()) {
         popups().AddPopup("popup_duplicate", false, "popup_duplicate", true);
         return;
@@ -217,6 +221,10 @@ void PopupSocialHandler::OnEnterLobby()
 
     SoundManager::Instance->StopMusic();
     SoundManager::Instance->PlayMusic(m_LobbyMusic, false);
+    // Played offline, nobody is signed in, and there is nothing to offer on arrival.
+    if (!signedIn)
+        return;
+    const SocialUserVO& player = *signedIn;
     if (!player.WasDailyMultipleCollected())
         showDailyBonus();
     offerWhenShopIsReady();

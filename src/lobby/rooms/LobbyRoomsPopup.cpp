@@ -14,8 +14,12 @@ REGISTER_QML_TYPE(LobbyRoomsPopup)
 
 void LobbyRoomsPopup::onCreate()
 {
+    // Offline, with nobody signed in, there are no rooms to list.
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player || !SocialEngine::backend().LobbyModel)
+        return;
     LobbyModel& model = *SocialEngine::backend().LobbyModel;
-    const int level = SocialEngine::backend().user().Level();
+    const int level = player->Level();
     const List<int> happyHourGames = model.HappyHourMachineIDs();
 
     Lobby::LobbyViewPresenter::Templates templates{{"COMING_SOON_LONG", m_ComingSoonTile},

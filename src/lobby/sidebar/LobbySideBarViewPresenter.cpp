@@ -89,7 +89,8 @@ void LobbySideBarViewPresenter::onCreate()
         VIPServiceRequiredLevel = *level;
     applySupportLock(true);
 
-    m_UserNameText->setPlainText(SocialEngine::backend().user().UserPersonalName());
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
     showSurvey();
     updateReminders();
 
@@ -143,11 +144,19 @@ void LobbySideBarViewPresenter::onSurveyUpdateEvent()
     showSurvey();
 }
 
+int LobbySideBarViewPresenter::ReminderCount()
+{
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    if (!player)
+        return 0;
+    const Storage& storage = Storage::GetInstance();
+    return (storage.IsPhoneVerified() ? 0 : 1) + (storage.IsEmailVerified() ? 0 : 1) +
+           player->UserPendingPreferencesCount();
+}
+
 void LobbySideBarViewPresenter::updateReminders()
 {
-    const Storage& storage = Storage::GetInstance();
-    const int count = (storage.IsPhoneVerified() ? 0 : 1) + (storage.IsEmailVerified() ? 0 : 1) +
-                      SocialEngine::backend().user().UserPendingPreferencesCount();
+    const int count = ReminderCount();
     setBadge(m_PortraitReminder, count);
     setBadge(m_ProfileReminder, count);
 }

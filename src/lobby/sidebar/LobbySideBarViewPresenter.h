@@ -51,6 +51,9 @@ public:
     bool IsSupportLocked() const;
     /// Closes the lobby's menu if it is open, and says whether it was: the back key closes it before anything else.
     static bool CloseOpenMenu();
+    /// The profile reminders still open, which the portrait and the settings count alike: an unverified phone, an
+    /// unverified e-mail address and the unanswered preference questions. None while nobody is signed in.
+    static int ReminderCount();
 
 private:
     void onCreate() override;

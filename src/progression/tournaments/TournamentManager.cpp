@@ -145,6 +145,9 @@ void TournamentManager::OnLoadView(const UILoadViewEvent& event)
 
 void TournamentManager::OpenLine()
 {
+    // Played offline, nobody is signed in and no game server is named: there is no tournament to follow.
+    if (!Storage::GetInstance().m_UserDataDictionary)
+        return;
     m_Line = std::make_unique<TournamentLine>();
     m_Line->Open();
 }

@@ -193,8 +193,9 @@ TEST_F(NetworkSignIn, TheLocalSignInIsOfferedOnlyBySettingAndReachesALobbyThatSt
     Scene::load("main");
     frames();
     waitForButtons();
-    // Without the backend there is no player data, and nothing that needs it can be shown; the lobby stays usable.
-    for (const char* problem : {"signed in", "Not a web address", "down load failed", "bundle"})
+    // Without the backend there is no player data, and nothing that needs it is shown; the lobby stays usable. The
+    // content has nowhere to come from.
+    for (const char* problem : {"Not a web address", "down load failed", "bundle"})
         expectProblem(problem);
     tap("login_local");
     wait("Lobby");

@@ -5,6 +5,7 @@
 #include "core/audio/MusicLayer.h"
 #include "core/audio/SoundManager.h"
 #include "core/events/AccountEvents.h"
+#include "core/events/ConnectionEvents.h"
 #include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
@@ -157,6 +158,54 @@ TEST_F(Settings, ALogoutHeldByTheBackendForgetsNothingAndLetsNothingBeTappedUnti
     wait("login_buttons", 15);
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
     EXPECT_EQ(posts("logout"), 1);
+}
+
+// Unanswered, a logout is posted again for minutes before it gives up; the notice lets the player stay signed in, and
+// what the backend still answers is not heard.
+TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedIn)
+{
+    enterLobby();
+    const auto lost = heard<ServerConnectionLostEvent>();
+    fault("action logout stall 1 times");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait(localized("logout_title"));
+    tap("popup_text_dialogue/yes");
+    waitGone(localized("logout_title"));
+    EXPECT_FALSE(client().IsLoggingOut());
+    step(SettingsVO().APITimeout() * 2);
+    EXPECT_EQ(posts("logout"), 1) << "not posted again once called off";
+    EXPECT_TRUE(lost->empty());
+    EXPECT_FALSE(find("effect_wait") || find("effect_loader"));
+    EXPECT_TRUE(tryTap(find("friends")));
+    wait("popup_social_invite");
+    PopupManager::GetInstance()->CloseAll();
+    step(0.5);
+
+    // An answer that comes after the player chose to stay changes nothing.
+    fault("action logout delay 3 1 times");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait(localized("logout_title"));
+    tap("popup_text_dialogue/yes");
+    step(5);
+    EXPECT_EQ(posts("logout"), 2);
+    EXPECT_TRUE(find("Lobby"));
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GuestImpl);
+    EXPECT_EQ(storage().UserID(), playerId);
+    EXPECT_TRUE(client().GetUserVO());
+
+    // And a logout that is answered still signs out.
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait("login_buttons");
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
 }
 
 TEST_F(Settings, AFailedLogoutSaysSoAndLeavesThePlayerSignedInWithTheirPreferences)
