@@ -18,7 +18,7 @@ void describeSeason(Call& call)
                        {"next_club_season_start_time", dateText(end)},
                        {"next_club_season_end_time", dateText(end + kSecondsPerWeek)},
                        {"join_club_level_limit", call.fixture("club_season").at("join_club_level_limit")},
-                       {"is_block_enter_club", false}});
+                       {"is_block_enter_club", call.fixture("club_season").value("is_block_enter_club", false)}});
 }
 
 /// The week's end is settled first, so that a ranking never shows last week's points; the clubs' rooms hear of it

@@ -7,6 +7,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/TimeUtils.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Label.h"
 #include "progression/tutorial/TutorialManager.h"
 #include "progression/tutorial/TutorialStep.h"
@@ -14,6 +15,10 @@
 REGISTER_QML_TYPE(LobbyClubButton)
 
 namespace {
+
+const QString k_UnLockState = "UnLock";
+const QString k_IdleState = "Idle";
+const QString k_SeasonState = "Season";
 
 std::shared_ptr<ClubModel> clubModel()
 {
@@ -25,6 +30,11 @@ std::shared_ptr<ClubModel> clubModel()
 void LobbyClubButton::onStart()
 {
     Events::instance().AddListener<UILevelUpEvent>(this, [this] { showLevelLock(); });
+    // The unlock's clip ends in the state the button rests in.
+    m_ClubAnimator->onStateFinished.add(this, [this](const QString& state) {
+        if (state == k_UnLockState)
+            OnUnLock();
+    });
     showLevelLock();
     if (Init())
         OnUnLock();
@@ -45,7 +55,6 @@ bool LobbyClubButton::Init()
     const auto model = clubModel();
     if (model && model->IsBlock) {
         PlayAnimator(EClubType::IsBlock);
-        SetLockMaskIsBlock(true);
         return false;
     }
     PlayAnimator(EClubType::Season);
@@ -57,6 +66,40 @@ bool LobbyClubButton::Init()
 void LobbyClubButton::PlayAnimator(EClubType type)
 {
     m_ClubStatus = type;
+    Animator& animator = *m_ClubAnimator;
+    switch (type) {
+    case EClubType::OutDate:
+        animator.setFlag("ClubBlockLock", false);
+        animator.setFlag("ClubOutDateLock", true);
+        SetLockMaskIsBlock(false);
+        SetLockMaskOutDate(true);
+        break;
+    case EClubType::IsBlock:
+        animator.setFlag("ClubOutDateLock", false);
+        animator.setFlag("ClubBlockLock", true);
+        SetLockMaskOutDate(false);
+        SetLockMaskIsBlock(true);
+        break;
+    case EClubType::UnLock:
+        // The masks stay for the clip, which plays them away.
+        animator.setFlag("ClubOutDateLock", false);
+        animator.setFlag("ClubBlockLock", false);
+        animator.setTrigger("ClubUnLock");
+        break;
+    case EClubType::Open:
+    case EClubType::Season: {
+        const bool season = type == EClubType::Season;
+        animator.setFlag("ClubIdle", !season);
+        animator.setFlag("ClubSeason", season);
+        SetLockMaskOutDate(false);
+        SetLockMaskIsBlock(false);
+        // A flag that was already up moves nothing, so a lock or the unlock's clip would stay on the face.
+        const QString& resting = season ? k_SeasonState : k_IdleState;
+        if (animator.currentState() != resting)
+            animator.play(resting);
+        break;
+    }
+    }
     emit changed();
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/Engine.h"
 
+class Animator;
 class Label;
 
 /// The lobby's way into the clubs, with the countdown to the end of the club season. Below the clubs' level it shows
-/// that level and its lock, and while the player may not enter clubs it shows the block; then a tap opens nothing.
+/// that level and its lock; while the player may not enter clubs, or the clubs are out of date, its animator shows that
+/// mask, and a tap opens nothing. Unlocking plays the lock away, and the button then rests in its season or idle state.
 class LobbyClubButton : public Behaviour {
     Q_OBJECT
     Q_PROPERTY(int status READ status NOTIFY changed)
@@ -15,6 +17,7 @@ class LobbyClubButton : public Behaviour {
 public:
     enum class EClubType { OutDate, IsBlock, UnLock, Open, Season };
 
+    WIRED(Animator*, m_ClubAnimator) = nullptr;
     WIRED(QQuickItem*, m_TimingObj) = nullptr;
     WIRED(Label*, m_TimingText) = nullptr;
     WIRED_OPTIONAL(QQuickItem*, m_LockMaskOutDate) = nullptr;
@@ -35,7 +38,10 @@ public:
     Q_INVOKABLE void open();
 
     int status() const { return int(m_ClubStatus); }
-    bool isLocked() const { return m_isBelowLevel || m_ClubStatus == EClubType::IsBlock; }
+    bool isLocked() const
+    {
+        return m_isBelowLevel || m_ClubStatus == EClubType::IsBlock || m_ClubStatus == EClubType::OutDate;
+    }
     int unlockLevel() const { return m_unlockLevel; }
 
 signals:

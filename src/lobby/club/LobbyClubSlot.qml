@@ -2,8 +2,8 @@ import QtQuick
 import Vantry
 
 // The club button on the lobby's right edge, with the season's countdown, and the lock and level below the clubs' level.
-// While the clubs are shut to the player it opens nothing, so it takes no tap and lies flat, as a sign rather than a
-// button.
+// While the clubs are shut to the player, or out of date, it opens nothing, so it takes no tap and lies flat, as a sign
+// rather than a button, under the mask of its reason.
 Tappable {
     id: slot
     objectName: "clubButton"
@@ -16,8 +16,10 @@ Tappable {
 
     LobbyClubButton {
         id: club
+        m_ClubAnimator: animator
         m_TimingObj: timing
         m_TimingText: timing.label
+        m_LockMaskOutDate: outDate
         m_LockMaskIsBlock: blocked
         m_LevelLock: levelLock
         m_LevelText: levelLabel.label
@@ -84,5 +86,69 @@ Tappable {
         height: 96
         source: "icons/lock"
         visible: false
+    }
+    Item {
+        id: outDate
+        objectName: "clubOutDate"
+        anchors.centerIn: face
+        width: 112
+        height: 112
+        visible: false
+
+        Image { anchors.fill: parent; source: "icons/clock" }
+        Image { anchors { right: parent.right; bottom: parent.bottom; margins: -10 } width: 60; height: 60; source: "icons/lock" }
+    }
+
+    // The masks drop onto the face; the unlock shakes the lock loose and lets it fly off, and the season's face
+    // breathes once.
+    Animator {
+        id: animator
+        objectName: "clubAnimator"
+        initial: "Idle"
+
+        AnimatorState {
+            name: "OutDateLock"
+            whenFlag: "ClubOutDateLock"
+            ParallelAnimation {
+                NumberAnimation { target: outDate; property: "scale"; from: 1.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+                NumberAnimation { target: outDate; property: "opacity"; from: 0; to: 1; duration: 200 }
+            }
+        }
+        AnimatorState {
+            name: "BlockLock"
+            whenFlag: "ClubBlockLock"
+            ParallelAnimation {
+                NumberAnimation { target: blocked; property: "scale"; from: 1.6; to: 1; duration: 300; easing.type: Easing.OutBack }
+                NumberAnimation { target: blocked; property: "opacity"; from: 0; to: 1; duration: 200 }
+            }
+        }
+        AnimatorState {
+            name: "UnLock"
+            trigger: "ClubUnLock"
+            SequentialAnimation {
+                SequentialAnimation {
+                    loops: 3
+                    NumberAnimation { targets: [outDate, blocked]; property: "rotation"; to: 12; duration: 60 }
+                    NumberAnimation { targets: [outDate, blocked]; property: "rotation"; to: -12; duration: 60 }
+                }
+                NumberAnimation { targets: [outDate, blocked]; property: "rotation"; to: 0; duration: 40 }
+                ParallelAnimation {
+                    NumberAnimation { targets: [outDate, blocked]; property: "scale"; to: 1.8; duration: 300; easing.type: Easing.InQuad }
+                    NumberAnimation { targets: [outDate, blocked]; property: "opacity"; to: 0; duration: 300 }
+                }
+            }
+        }
+        AnimatorState {
+            name: "Season"
+            whenFlag: "ClubSeason"
+            SequentialAnimation {
+                NumberAnimation { target: face; property: "scale"; to: 1.08; duration: 220; easing.type: Easing.OutQuad }
+                NumberAnimation { target: face; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+            }
+        }
+        AnimatorState {
+            name: "Idle"
+            whenFlag: "ClubIdle"
+        }
     }
 }

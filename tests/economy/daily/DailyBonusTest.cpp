@@ -161,4 +161,24 @@ TEST_F(DailyStripTest, WithoutALoyaltyShareTheAmountOnlyCountsDownAndAShortListR
     EXPECT_TRUE(backend().user().WasDailyMultipleCollected());
 }
 
+TEST_F(DailyStripTest, TodaysAmountAndItsCoinsAreOutlinedAndTheOutlineCountsWithTheAmount)
+{
+    signInWithBonusDue();
+    showStrip(2, Array{1000, 2000, 3000, 4000, 5000});
+    auto* today = Scene::require<DailyPopupTodayViewPresenter>(find("today"));
+    ASSERT_EQ(today->m_DayCoinAmountOutline, find("today/amountOutline"));
+    ASSERT_EQ(today->m_CoinsText, find("today/coins"));
+    ASSERT_EQ(today->m_CoinsTextOutline, find("today/coinsOutline"));
+    EXPECT_EQ(text("today/amount"), "2,000");
+    EXPECT_EQ(text("today/amountOutline"), "2,000");
+    EXPECT_EQ(text("today/coins"), "coins");
+    EXPECT_EQ(text("today/coinsOutline"), "coins");
+    EXPECT_FALSE(Scene::findChild(tile(1), "amountOutline")->isVisible()) << "only today's tile is outlined";
+
+    tap("today/collect");
+    step(1);
+    EXPECT_LT(text("today/amount").remove(',').toInt(), 2000);
+    EXPECT_EQ(text("today/amountOutline"), text("today/amount"));
+}
+
 } // namespace

@@ -7,8 +7,10 @@
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
+#include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/club/LobbyClubButton.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/game/User.h"
 #include "sandbox/game/Zone.h"
@@ -44,6 +46,55 @@ TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSe
     // The lobby keeps its own lines, such as the tournaments'; none is left in the club zone.
     const std::vector<sandbox::User*> members = sandbox().game().zone("VevAdez")->users();
     EXPECT_TRUE(std::ranges::all_of(members, &sandbox::User::isRobot));
+}
+
+/// What the club button shows in each of its animator's states, and whether a finger may open the clubs from it.
+TEST_F(ClubJourney, TheClubButtonWearsTheMaskOfItsLockAndShakesItOffWhenUnlocked)
+{
+    using Type = LobbyClubButton::EClubType;
+    const auto button = [&] { return Scene::findInChildren<LobbyClubButton>(wait("clubButton")); };
+    const auto shows = [&](const char* state) {
+        EXPECT_EQ(button()->m_ClubAnimator->currentState(), state);
+        EXPECT_EQ(bool(find("clubBlocked")), QString(state) == "BlockLock") << state;
+        EXPECT_EQ(bool(find("clubOutDate")), QString(state) == "OutDateLock") << state;
+        EXPECT_EQ(answersTaps(find("clubButton")), QString(state) == "Season" || QString(state) == "Idle") << state;
+    };
+
+    sandbox().fixtures().patch("club_season", R"({"is_block_enter_club": true})");
+    arriveWith(10, 0);
+    shows("BlockLock");
+    EXPECT_TRUE(button()->m_ClubAnimator->flag("ClubBlockLock"));
+    EXPECT_FALSE(find("clubSeason"));
+
+    button()->PlayAnimator(Type::OutDate);
+    frames();
+    shows("OutDateLock");
+    EXPECT_FALSE(button()->m_ClubAnimator->flag("ClubBlockLock"));
+
+    // The mask stays while the lock is shaken off, and the button then rests open.
+    button()->PlayAnimator(Type::UnLock);
+    frames();
+    EXPECT_EQ(button()->m_ClubAnimator->currentState(), "UnLock");
+    EXPECT_TRUE(find("clubOutDate"));
+    step(1);
+    shows("Idle");
+    EXPECT_TRUE(button()->m_ClubAnimator->flag("ClubIdle"));
+
+    sandbox().fixtures().patch("club_season", R"({"is_block_enter_club": false})");
+    arriveWith(10, 0);
+    shows("Season");
+    EXPECT_TRUE(find("clubSeason"));
+    EXPECT_TRUE(button()->m_ClubAnimator->flag("ClubSeason"));
+    EXPECT_FALSE(button()->m_ClubAnimator->flag("ClubIdle"));
+
+    button()->PlayAnimator(Type::OutDate);
+    frames();
+    shows("OutDateLock");
+    button()->PlayAnimator(Type::UnLock);
+    step(1);
+    // A season still runs, so the unlock ends in it, though its flag never dropped.
+    shows("Season");
+    openClubs();
 }
 
 TEST_F(ClubJourney, StartingAClubCostsFiftyThousandCoinsAndShortBalancesOpenTheShop)

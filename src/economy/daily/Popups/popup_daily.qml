@@ -58,6 +58,9 @@ PopupWindow {
 
                 DailyPopupTodayViewPresenter {
                     m_DayCoinAmount: tile.amount
+                    m_DayCoinAmountOutline: tile.amountOutline
+                    m_CoinsText: tile.coins
+                    m_CoinsTextOutline: tile.coinsOutline
                     m_Button: tap
                     m_ButtonAlphaToTint: tile
                     m_NextDayArrow: tile.arrow
