@@ -164,17 +164,30 @@ void SocialImpl::CallCollectMessage(qint64 messageId, Spinner spinner)
                 OnAPICallCollectMessage);
 }
 
+// The bonus's button stays until the answer, but a bonus is asked for once while its collection is out, however
+// often it is tapped.
 void SocialImpl::CallCollectRankBonus(const QString& ladderBonusId)
 {
+    if (m_RankBonusesOut.contains(ladderBonusId))
+        return;
+    m_RankBonusesOut.insert(ladderBonusId);
     const Dict claim{{"action", "update_user_bonus"},
                      {"bonus_type", "ladder_trophy_bonus"},
                      {"ladder_trophy_bonus_id", ladderBonusId}};
-    command(claim, claim, [ladderBonusId](const Dict& reply) {
-        if (!isOk(reply))
-            return;
-        Events::instance().Raise(OnServerRankBonusCollect(ladderBonusId));
-        RewardItem::ApplyRewardItems(reply);
-    });
+    const auto settle = [this, ladderBonusId] { m_RankBonusesOut.remove(ladderBonusId); };
+    m_Requests->send({.api = "cmd.php",
+                      .query = claim,
+                      .form = claim,
+                      .callback =
+                          [settle, ladderBonusId](const Dict& reply) {
+                              settle();
+                              if (!isOk(reply))
+                                  return;
+                              Events::instance().Raise(OnServerRankBonusCollect(ladderBonusId));
+                              RewardItem::ApplyRewardItems(reply);
+                          },
+                      .errorCallback = [settle](const Dict&) { settle(); },
+                      .onAbandoned = settle});
 }
 
 void SocialImpl::CallConfirmVIPMessage(const Dict& form, Spinner spinner)
