@@ -92,12 +92,12 @@ void OnCallCollectSecretBankItem(const Dict& reply)
 
 void SocialImpl::CallCollectBonusLink(const QString& bonusId)
 {
-    // The scratch card waits behind a spinner of its own, which it takes away on the event.
+    // The scratch card waits behind "effect_wait", which goes with the request, also when the card has been left.
     const auto onError = [](const Dict& error) {
         onAPICollectBonusLink({{"status", "error"}, {"msg", error["error"]}});
     };
-    command({{"action", "collect_free_bonus"}}, jsonForm(ePostType::DefaultPost, {{"bonus_id", bonusId}}),
-            onAPICollectBonusLink, onError);
+    callShowing(Spinner::Shown, "cmd.php", {{"action", "collect_free_bonus"}},
+                jsonForm(ePostType::DefaultPost, {{"bonus_id", bonusId}}), onAPICollectBonusLink, onError);
     RemoveBonusVO(bonusId);
     DeepLinkManager::ClearBonusID();
 }
