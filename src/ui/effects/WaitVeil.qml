@@ -22,20 +22,35 @@ PointerArea {
         }
     }
 
-    // The scrim, drawn around the hole.
+    // The scrim, drawn around a round hole. Its pieces overlap, so they are drawn opaque into one layer that has the
+    // scrim's opacity.
     Item {
-        anchors.fill: parent
-        opacity: 0.8
+        readonly property color solid: Qt.rgba(Theme.scrim.r, Theme.scrim.g, Theme.scrim.b, 1)
+        readonly property real ring: veil.hole.width / 4
 
-        Rectangle { color: Theme.scrim; width: parent.width; height: veil.hole.y }
-        Rectangle { color: Theme.scrim; y: veil.hole.y + veil.hole.height; width: parent.width; height: parent.height - y }
-        Rectangle { color: Theme.scrim; y: veil.hole.y; width: veil.hole.x; height: veil.hole.height }
+        anchors.fill: parent
+        opacity: 0.8 * Theme.scrim.a
+        layer.enabled: veil.hole.width > 0
+
+        Rectangle { color: parent.solid; width: parent.width; height: veil.hole.y }
+        Rectangle { color: parent.solid; y: veil.hole.y + veil.hole.height; width: parent.width; height: parent.height - y }
+        Rectangle { color: parent.solid; y: veil.hole.y; width: veil.hole.x; height: veil.hole.height }
         Rectangle {
-            color: Theme.scrim
+            color: parent.solid
             x: veil.hole.x + veil.hole.width
             y: veil.hole.y
             width: parent.width - x
             height: veil.hole.height
+        }
+        Rectangle {
+            visible: veil.hole.width > 0
+            x: veil.hole.x - parent.ring
+            y: veil.hole.y + (veil.hole.height - veil.hole.width) / 2 - parent.ring
+            width: veil.hole.width + 2 * parent.ring
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border { width: parent.ring; color: parent.solid }
         }
     }
     Glow {
