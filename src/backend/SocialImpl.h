@@ -342,5 +342,9 @@ private:
     std::shared_ptr<::RewardAdVO> m_RewardAdVO;
     bool m_LevelCallInProgress = false;
     bool m_IsLoggingOut = false;
+    /// The ladder bonuses whose collection is out.
+    QSet<QString> m_RankBonusesOut;
+    /// An age is being confirmed.
+    bool m_IsConfirmingAge = false;
     QDateTime SeasonInfoUpdateCD;
 };

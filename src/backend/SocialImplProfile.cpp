@@ -1,5 +1,6 @@
 // The player's settings, contact details, questionnaires and age.
 #include "backend/Replies.h"
+#include "backend/RequestRunner.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/AgeVO.h"
 #include "backend/records/SocialUserVO.h"
@@ -197,13 +198,24 @@ void SocialImpl::CallSubmitSurvey(const Dict& answers)
     });
 }
 
+// One age at a time: a tap while it is out sends nothing, and any end of it lets the player confirm again.
 void SocialImpl::CallConfirmAge(int age)
 {
-    command({}, {{"action", "save_user_age_for_android"}, {"age_input", age}}, [this](const Dict& reply) {
-        if (!isOk(reply) || !AgeModel)
-            return;
-        Replies::setServerClock(reply);
-        AgeModel->UpdateValue(reply);
-        Events::instance().Raise(ServerConfirmAgeEvent());
-    });
+    if (std::exchange(m_IsConfirmingAge, true))
+        return;
+    const auto settle = [this] { m_IsConfirmingAge = false; };
+    m_Requests->send({.api = "cmd.php",
+                      .query = {},
+                      .form = {{"action", "save_user_age_for_android"}, {"age_input", age}},
+                      .callback =
+                          [this, settle](const Dict& reply) {
+                              settle();
+                              if (!isOk(reply) || !AgeModel)
+                                  return;
+                              Replies::setServerClock(reply);
+                              AgeModel->UpdateValue(reply);
+                              Events::instance().Raise(ServerConfirmAgeEvent());
+                          },
+                      .errorCallback = [settle](const Dict&) { settle(); },
+                      .onAbandoned = settle});
 }

@@ -92,12 +92,12 @@ void OnCallCollectSecretBankItem(const Dict& reply)
 
 void SocialImpl::CallCollectBonusLink(const QString& bonusId)
 {
-    // The scratch card waits behind a spinner of its own, which it takes away on the event.
+    // The scratch card waits behind "effect_wait", which goes with the request, also when the card has been left.
     const auto onError = [](const Dict& error) {
         onAPICollectBonusLink({{"status", "error"}, {"msg", error["error"]}});
     };
-    command({{"action", "collect_free_bonus"}}, jsonForm(ePostType::DefaultPost, {{"bonus_id", bonusId}}),
-            onAPICollectBonusLink, onError);
+    callShowing(Spinner::Shown, "cmd.php", {{"action", "collect_free_bonus"}},
+                jsonForm(ePostType::DefaultPost, {{"bonus_id", bonusId}}), onAPICollectBonusLink, onError);
     RemoveBonusVO(bonusId);
     DeepLinkManager::ClearBonusID();
 }
@@ -164,17 +164,30 @@ void SocialImpl::CallCollectMessage(qint64 messageId, Spinner spinner)
                 OnAPICallCollectMessage);
 }
 
+// The bonus's button stays until the answer, but a bonus is asked for once while its collection is out, however
+// often it is tapped.
 void SocialImpl::CallCollectRankBonus(const QString& ladderBonusId)
 {
+    if (m_RankBonusesOut.contains(ladderBonusId))
+        return;
+    m_RankBonusesOut.insert(ladderBonusId);
     const Dict claim{{"action", "update_user_bonus"},
                      {"bonus_type", "ladder_trophy_bonus"},
                      {"ladder_trophy_bonus_id", ladderBonusId}};
-    command(claim, claim, [ladderBonusId](const Dict& reply) {
-        if (!isOk(reply))
-            return;
-        Events::instance().Raise(OnServerRankBonusCollect(ladderBonusId));
-        RewardItem::ApplyRewardItems(reply);
-    });
+    const auto settle = [this, ladderBonusId] { m_RankBonusesOut.remove(ladderBonusId); };
+    m_Requests->send({.api = "cmd.php",
+                      .query = claim,
+                      .form = claim,
+                      .callback =
+                          [settle, ladderBonusId](const Dict& reply) {
+                              settle();
+                              if (!isOk(reply))
+                                  return;
+                              Events::instance().Raise(OnServerRankBonusCollect(ladderBonusId));
+                              RewardItem::ApplyRewardItems(reply);
+                          },
+                      .errorCallback = [settle](const Dict&) { settle(); },
+                      .onAbandoned = settle});
 }
 
 void SocialImpl::CallConfirmVIPMessage(const Dict& form, Spinner spinner)

@@ -134,6 +134,25 @@ public:
         waitGone(popup + "/loader");
         step(1);
     }
+    /// Founds "Quiet Corner", which robots soon join, and waits in its room; `byRequest` makes them ask first.
+    void foundQuietCorner(bool byRequest)
+    {
+        sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 4}})");
+        arriveWith(20, 100'000);
+        openClubs();
+        tap("createTab");
+        type("clubName", "Quiet Corner");
+        if (byRequest)
+            tap("next#1");
+        tap("create");
+        wait("clubRoom");
+        step(1);
+    }
+    void waitForMembers(int members)
+    {
+        waitUntil(
+            "the members", [&] { return count("clubRoom/memberRow") >= members; }, 20);
+    }
     /// The page of the player's own row in the club's member list, whose comment the player may edit.
     void openOwnProfile()
     {
@@ -653,6 +672,26 @@ const std::vector<Sender> k_Senders = {
      "packageMessage/collect",
      {"clubHome"},
      "bonus_type=club_reward"},
+    {"club owner's answer",
+     "command agree_request",
+     [](Leaving& t) {
+         t.foundQuietCorner(true);
+         t.wait("requestMessage/accept", 20);
+         t.step(0.5);
+     },
+     "requestMessage/accept",
+     {"clubHome"}},
+    {"club removal",
+     "command admin_kick_member",
+     [](Leaving& t) {
+         t.foundQuietCorner(false);
+         t.waitForMembers(2);
+         t.tap("memberRow#1");
+         t.wait("kick");
+         t.step(0.5);
+     },
+     "kick",
+     {"clubHome"}},
     {"club leaving",
      "command exit_club",
      [](Leaving& t) {
@@ -729,12 +768,14 @@ const QStringList k_SentByNoScreen = {
     "tournament_user_level_up",
 };
 
-/// Requests of screens that have no line yet: the settings' language (which the sign-in sends too, so that a line
-/// would need to tell the two apart), the tournament history, the race's prize, the ad reward, and the
-/// owner's answers to a request and removals, which need robots to ask first.
+/// Requests of screens that have no line yet: the settings' language (which the sign-in after the change sends too,
+/// so that a line would need to tell the two apart), the tournament history and the ad reward, which the client can
+/// send but no screen asks for, and the race's prize.
 const QStringList k_NotYetPlayed = {
-    "settings",         "get_tournament_history", "mission:collect_tournament_reward",
-    "mobile_ad_reward", "agree_request",          "admin_kick_member",
+    "settings",
+    "get_tournament_history",
+    "mission:collect_tournament_reward",
+    "mobile_ad_reward",
 };
 
 /// The line's request as the lists above name it.

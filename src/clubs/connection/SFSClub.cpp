@@ -32,6 +32,7 @@ void SFSClub::Disconnect()
         return;
     // A request left waiting will never be answered now: its loader must not stay over the lobby.
     Events::instance().Raise(ServerResponseEvent());
+    m_IconsBeingBought.clear();
     SFSServer::Disconnect();
 }
 
@@ -127,6 +128,9 @@ void SFSClub::CheckRequest(const QString& userId, bool agree)
 
 void SFSClub::BuyClubIcon(int iconId, bool inRoom)
 {
+    if (m_IconsBeingBought.contains(iconId))
+        return;
+    m_IconsBeingBought.insert(iconId);
     const Object purchase{{"icon_id", qint32(iconId)}, {"type", qint32(k_IconPurchase)}};
     inRoom ? callRoom(PURCHASE_ICON, purchase) : callSFS(PURCHASE_ICON, purchase);
 }

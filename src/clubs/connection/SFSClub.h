@@ -101,4 +101,6 @@ private:
     bool m_IsClosed = false;
     qint64 m_GetMembersClubID = 0;
     std::optional<Dict> m_UpdateClubInfo;
+    /// The icons whose purchase is out: each is asked for once until its answer.
+    QSet<int> m_IconsBeingBought;
 };

@@ -314,6 +314,11 @@ void SFSClub::OnPurchase(const Object& reply)
 {
     auto& bus = Events::instance();
     Dict purchase{{"result", reply.getBool("result")}};
+    // A refusal does not say which icon it refuses; a purchase is seldom out beside another.
+    if (!reply.getBool("result"))
+        m_IconsBeingBought.clear();
+    else if (reply.getInt("type") == k_IconPurchase)
+        m_IconsBeingBought.remove(reply.getInt("icon_id"));
     if (!reply.getBool("result")) {
         purchase.set("message", reply.getString("message", {}));
         return bus.Raise(OnBuyClubIconSuccess(purchase));

@@ -5,6 +5,7 @@
 #include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
 #include "core/util/Utils.h"
+#include "economy/balance/LateCount.h"
 #include "engine/widgets/Label.h"
 #include "ui/dialogs/ComPopupUtils.h"
 #include "ui/effects/EffectManager.h"
@@ -61,6 +62,8 @@ void GiftCenterReceiveController::onDestroy()
 {
     if (m_Model)
         m_Model->RemoveListeners();
+    if (m_isCollecting)
+        LateCount::whenAnswered<SocialGiftCollectResponseEvent>();
 }
 
 // One request at a time: the gifts are collected once, whatever the player taps meanwhile.

@@ -2,6 +2,8 @@
 
 #include "clubs/friends/FriendInviteModel.h"
 #include "clubs/friends/FriendPictureQueue.h"
+#include "core/events/FriendEvents.h"
+#include "economy/balance/LateCount.h"
 #include "ui/effects/EffectManager.h"
 
 REGISTER_QML_TYPE(InviterController)
@@ -141,6 +143,13 @@ void InviterController::CloseRewardScreen()
 std::unique_ptr<InviteModel> FriendInviteController::makeModel() const
 {
     return std::make_unique<FriendInviteModel>();
+}
+
+void FriendInviteController::onDestroy()
+{
+    InviterController::onDestroy();
+    if (m_IsSending)
+        LateCount::whenAnswered<SocialFriendInviteResponseEvent>();
 }
 
 void FriendInviteController::Initialize()

@@ -45,9 +45,10 @@ protected:
     /// One send at a time: the button sends nothing more until its answer.
     bool m_IsSending = false;
 
+    void onDestroy() override;
+
 private:
     void onStart() override;
-    void onDestroy() override;
 };
 
 class FriendInviteController : public InviterController {
@@ -59,6 +60,7 @@ public:
 protected:
     std::unique_ptr<InviteModel> makeModel() const override;
     void Initialize() override;
+    void onDestroy() override;
 
 private:
     void FriendInviteCallback(const FriendInviteArgs& answer);

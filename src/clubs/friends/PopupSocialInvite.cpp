@@ -10,6 +10,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "core/util/Utils.h"
+#include "economy/balance/LateCount.h"
 #include "engine/base/Math.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -54,6 +55,9 @@ void InviteeViewPresentor::onDestroy()
 {
     if (m_RepresentedInviteeReferrence)
         m_RepresentedInviteeReferrence->PictureRetrieved.remove(this);
+    // A claimed row closed during its count-down: the coins are stored already, and the header counts them now.
+    if (m_IsClaimed && currentAmount > 0)
+        Events::instance().Raise(UIPurchaseCoinsCollect());
 }
 
 void InviteeViewPresentor::showCoins()
@@ -173,6 +177,12 @@ void PopupSocialInvite::onClaimReward(const std::shared_ptr<InviteRewardVO>& rew
     m_IsCollecting = true;
     EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
     SocialEngine::backend().CallClaimInviteReward(reward->Hash);
+}
+
+void PopupSocialInvite::onDestroy()
+{
+    if (m_IsCollecting)
+        LateCount::whenAnswered<SocialUserInviteRewardUpdateEvent>();
 }
 
 // A claim that failed comes without a hash: it only ends the claiming, and the row stays to be claimed again.

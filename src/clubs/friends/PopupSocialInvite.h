@@ -92,6 +92,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
     void onClaimAnswered(const SocialUserInviteRewardUpdateEvent& event);
 
     bool m_IsCollecting = false;

@@ -77,13 +77,12 @@ void ScratchCard::collectBonus()
     if (std::exchange(m_isCollecting, true))
         return;
     Events::instance().AddListener(this, &ScratchCard::onBonusCollected);
-    SocialEngine::backend().CallCollectBonusLink(m_BonusVO->Bonus_id);
     EffectManager::getInstance()->AddEffect(EffectNameConstants::m_EffectWait);
+    SocialEngine::backend().CallCollectBonusLink(m_BonusVO->Bonus_id);
 }
 
 void ScratchCard::onBonusCollected(const SocialBonusLinkCollectedEvent& event)
 {
-    EffectManager::getInstance()->removeByName(EffectNameConstants::m_EffectWait);
     if (event.param.get("status").text() == "ok") {
         if (m_RewardItem->Type == RewardItem::RewardType::coins)
             EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);

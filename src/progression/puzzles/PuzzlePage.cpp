@@ -208,8 +208,18 @@ void PuzzlePage::OnCollect()
     if (m_IsCallCollect)
         return;
     m_IsCallCollect = true;
-    SocialEngine::backend().CallCollectPuzzle(guarded(this, [this](const Dict& reply) { OnCollectReply(reply); }),
-                                              guarded(this, [this](const Dict&) { m_IsCallCollect = false; }));
+    // The prize goes into the balances whatever became of the page, which only shows it if it is still there.
+    const auto onReply = [page = Ref<PuzzlePage>(this)](const Dict& reply) {
+        if (isOk(reply)) {
+            RewardItem::ApplyRewardItems(reply);
+            Events::instance().Raise(ServerUserUpdateEvent());
+        }
+        if (page)
+            page->OnCollectReply(reply);
+        else if (isOk(reply))
+            Events::instance().Raise(CommonUpdateCoins());
+    };
+    SocialEngine::backend().CallCollectPuzzle(onReply, guarded(this, [this](const Dict&) { m_IsCallCollect = false; }));
 }
 
 void PuzzlePage::OnCollectReply(const Dict& reply)
@@ -226,8 +236,6 @@ void PuzzlePage::OnCollectReply(const Dict& reply)
         EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);
     if (chips > 0)
         EffectManager::getInstance()->Add("effect_popup_chips", eEffectLayer::PopupEffect);
-    RewardItem::ApplyRewardItems(reply);
-    Events::instance().Raise(ServerUserUpdateEvent());
     m_Reward->setVisible(false);
     if (m_Album)
         m_Album->UnlockNextPage(*this);

@@ -61,7 +61,8 @@ void TournamentManager::onStart()
     events.AddListener<ServerTournamentOnLogin>(this, [this](const auto& event) { ShowBoard(event.param); });
     events.AddListener<ServerTournamentStartEvent>(this, [this](const auto& event) { OnStartEvent(event.param); });
     // A join is paid for: the balances show what is left.
-    events.AddListener<ServerJoinTournament>(this, [](const auto& event) {
+    events.AddListener<ServerJoinTournament>(this, [this](const auto& event) {
+        m_IsJoining = false;
         if (event.param.get("result").tryBool().value_or(false))
             Events::instance().Raise(CommonUpdateCoins());
     });
@@ -95,8 +96,10 @@ void TournamentManager::onFixedStep()
     if (m_Line)
         m_Line->FixedUpdate();
     // A line that broke is dropped once its events are out.
-    if (m_Line && !m_Line->IsOpen())
+    if (m_Line && !m_Line->IsOpen()) {
         m_Line.reset();
+        m_IsJoining = false;
+    }
 }
 
 void TournamentManager::OnLogin()
@@ -159,8 +162,9 @@ TournamentLine* TournamentManager::Line() const
 
 void TournamentManager::OnJoin(const UIClickJoinTournament& event)
 {
+    // The board's button stays live, but a join is sent once until its answer, or until its line is lost.
     const std::shared_ptr<TournamentData> tournament = recordIn(event.param);
-    if (tournament && Line())
+    if (tournament && Line() && !std::exchange(m_IsJoining, true))
         Line()->CallJoinTournament(*tournament);
 }
 

@@ -90,6 +90,8 @@ private:
 
     std::optional<List<::TournamentReminder>> m_Reminders;
     std::unique_ptr<TournamentLine> m_Line;
+    /// A join is out on the line.
+    bool m_IsJoining = false;
     Ref<TournamentBoard> m_TournamentObj;
     Ref<Button> m_TournamentCenter;
     Ref<TournamentReminder> m_TournamentReminder;

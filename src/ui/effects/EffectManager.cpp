@@ -4,6 +4,7 @@
 #include "core/scene/TransformUtils.h"
 #include "engine/base/Log.h"
 #include "ui/effects/Messages.h"
+#include "ui/popups/PopupManager.h"
 #include "ui/popups/SimpleAssetList.h"
 
 REGISTER_QML_TYPE(EffectManager)
@@ -27,7 +28,13 @@ QQuickItem* EffectManager::Add(const QString& effectName, eEffectLayer layer)
         effect = Template::find("Effects/" + effectName);
     if (!effect)
         Log::defect("There is no effect named " + effectName);
-    return Add(effect, layer);
+    QQuickItem* added = Add(effect, layer);
+    // The veil leaves the close button of the popup under it free, so that a wait that is slow to end can be left.
+    const Ref<PopupManager> popups = PopupManager::GetInstance();
+    BasicPopup* waiting = popups ? popups->OnScreen() : nullptr;
+    if (added && waiting && effectName == m_EffectWait)
+        added->setProperty("free", QVariant::fromValue(Scene::findChild(waiting->item(), "close")));
+    return added;
 }
 
 QQuickItem* EffectManager::Add(const Template& effect, eEffectLayer layer)

@@ -52,6 +52,8 @@ public:
 
     /// Whether a popup is on screen.
     bool HasPopup() const;
+    /// The popup on screen, or null.
+    BasicPopup* OnScreen() { return HasPopup() ? head() : nullptr; }
     /// Whether a popup of that id is on screen or waits.
     bool HasPopup(const QString& instanceName) const;
     /// Shows or hides the blocker; `blockClicks` lets a tap on it close the head.

@@ -50,13 +50,14 @@ TEST_F(LobbyJourney, ALadderBonusIsCollectedOnce)
     tap("waiting_bonus");
     step(1);
 
-    // The lower bonus stands second. Its button stays until the backend answers, so it can be tapped twice.
+    // The lower bonus stands second. Its button stays until the backend answers, but a second tap meanwhile sends
+    // nothing more.
     fault("action update_user_bonus delay 1");
     tap("popup_rank/collect#1");
     tap("popup_rank/collect#1");
     waitForText("coins", "5,500");
     step(3);
-    EXPECT_EQ(posts("update_user_bonus"), 2);
+    EXPECT_EQ(posts("update_user_bonus"), 1);
     EXPECT_EQ(text("coins"), "5,500");
     EXPECT_EQ(player().coins, 5500);
     EXPECT_EQ(text("waiting_bonus/count"), "1");

@@ -92,11 +92,12 @@ TEST_F(TournamentBoardJourney, TheBoardCountsDownAndAJoinTappedTwiceIsChargedOnc
     wait("tournament_board");
     EXPECT_EQ(textOf("tournament_pre_timer"), "00:10:00");
     EXPECT_EQ(textOf("tournament_paid_ranks"), "10");
-    // Twice before the answer: the button stays tappable until then.
+    // Twice before the answer: the button stays tappable until then, but the second tap sends nothing.
     QQuickItem* join = wait("tournament_join");
     ASSERT_TRUE(tryTap(join));
     ASSERT_TRUE(tryTap(join));
     waitForText("tournament_join_text", "ROUND ABOUT TO START");
+    EXPECT_EQ(sandbox().traffic().extensionRequests("pre_join_tournament").size(), 1u);
     EXPECT_EQ(player().coins, 4000);
     EXPECT_FALSE(isReachable(find("tournament_join")));
 

@@ -38,9 +38,12 @@ TEST_F(TournamentJourney, TheLobbyHearsTheComingTournamentAndAJoinIsChargedOnceA
     EXPECT_EQ(tournament->OptInCoins, 1000);
     EXPECT_GT(tournament->StartSeconds, 500);
 
+    // A second join while the first is out sends nothing more.
     join(tournament);
     join(tournament);
-    waitUntil("both answers", [this] { return events.count<ServerJoinTournament>() == 2; });
+    waitUntil("the answer", [this] { return events.count<ServerJoinTournament>() == 1; });
+    step(2);
+    EXPECT_EQ(events.count<ServerJoinTournament>(), 1);
     EXPECT_TRUE(events.last<ServerJoinTournament>()["result"].toBool());
     EXPECT_EQ(player().coins, 4000);
     EXPECT_EQ(events.count<ServerDelayEvent>(), 0) << "the line is quiet";
