@@ -10,8 +10,6 @@ namespace {
 
 constexpr qint64 k_MsPerSecond = 1000;
 constexpr double k_Multiplier = 1.0;
-/// The ids of a player's last donations, which a repeated request is known by.
-constexpr size_t k_KeptDonationIds = 20;
 
 } // namespace
 
@@ -41,9 +39,6 @@ void ClubZone::donate(const Request& request)
 {
     const qint64 clubId = clubIdOf(request);
     const int steps = request.params.getInt("donation");
-    // A donation sent again, after a lost reply or a reconnection, names the same id and is charged once.
-    const QString donationId = request.params.getString("donation_id", {});
-    bool isRepeated = false;
     Object donor;
     Object club;
     std::vector<Json> posted;
@@ -57,12 +52,6 @@ void ClubZone::donate(const Request& request)
             if (!member)
                 throw Refusal("clubNotMember");
             Player& player = sandbox().players().edit(request.user.name());
-            const Json madeIds = player.state("clubs").value("donation_ids", Json::array());
-            if (!donationId.isEmpty() && std::ranges::count(madeIds, Json(donationId.toStdString())) > 0) {
-                isRepeated = true;
-                coins = player.coins;
-                return;
-            }
             DonationPeriod period = donationPeriod(player, *entry);
             if (steps < 1 || steps > period.left)
                 throw Refusal("clubDonationLimit");
@@ -74,13 +63,6 @@ void ClubZone::donate(const Request& request)
             period.made += steps;
             period.left -= steps;
             player.state("clubs")["donations"] = {{"start", period.start}, {"made", period.made}};
-            if (!donationId.isEmpty()) {
-                Json kept = madeIds;
-                kept.push_back(donationId.toStdString());
-                if (kept.size() > k_KeptDonationIds)
-                    kept.erase(kept.begin());
-                player.state("clubs")["donation_ids"] = kept;
-            }
 
             (*member)["donation"] = member->at("donation").get<qint64>() + cost;
             (*member)["today_donation"] = period.made;
@@ -105,8 +87,6 @@ void ClubZone::donate(const Request& request)
                     {"max_members", m_book.maxMembers(*entry)}};
         }))
         return;
-    if (isRepeated)
-        return request.reply({{"result", true}, {"balance", double(coins)}});
     request.user.setVariables(donor);
     request.room->setVariables(club);
     request.reply({{"result", true}, {"balance", double(coins)}});

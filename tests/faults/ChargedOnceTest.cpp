@@ -97,12 +97,6 @@ const Spend k_Spends[] = {
      0,
      5,
      [](ChargedOnce& test, smartfox::RoomPtr& room) { return test.visitClubs(true, room); }},
-    {"Donation",
-     "donation",
-     {{"donation", 2}, {"donation_id", "4f0c"}},
-     2000,
-     0,
-     [](ChargedOnce& test, smartfox::RoomPtr& room) { return test.visitClubs(true, room); }},
     {"TournamentEntry",
      "pre_join_tournament",
      {{"tourId", 101}},
@@ -144,18 +138,22 @@ INSTANTIATE_TEST_SUITE_P(Everything, ChargedOnce,
                                           testing::Values(Repeat::DoubleTap, Repeat::ReplyLostAndSentAgain)),
                          nameOf);
 
-using DonationIds = ClubRules;
+// A donation names only its steps, so one sent again is a donation more: the server charges each within the day's
+// allowance and refuses the rest. That a tap sends one donation at a time is the donation page's to keep.
+using Donations = ClubRules;
 
-TEST_F(DonationIds, DonationsWithoutTheSameIdAreEachCharged)
+TEST_F(Donations, EachIsChargedUntilTheDaysAllowanceIsSpent)
 {
-    server->fixtures().patch("clubs", R"({"donation": {"baseCoins": 1000, "timesPerDay": 5}})");
+    server->fixtures().patch("clubs", R"({"donation": {"baseCoins": 1000, "timesPerDay": 3}})");
     QString id;
     auto client = arrive(10'000, &id);
     enterRoom(*client,
               ask(*client, "direct_join_club", {{"club_id", clubNamed(*client, "Night Owls")}}).getString("roomName"));
-    for (const char* donationId : {"a", "b"})
-        EXPECT_TRUE(ask(*client, "donation", {{"donation", 1}, {"donation_id", donationId}}, true).getBool("result"));
+    EXPECT_TRUE(ask(*client, "donation", {{"donation", 2}}, true).getBool("result"));
     EXPECT_TRUE(ask(*client, "donation", {{"donation", 1}}, true).getBool("result"));
+    const Object beyond = ask(*client, "donation", {{"donation", 1}}, true);
+    EXPECT_FALSE(beyond.getBool("result"));
+    EXPECT_EQ(beyond.getString("message", {}), "clubDonationLimit");
     EXPECT_EQ(server->players().get(id).coins, 7'000);
 }
 

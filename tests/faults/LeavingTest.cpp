@@ -638,6 +638,43 @@ const std::vector<Sender> k_Senders = {
      },
      "donate",
      {"clubHome"}},
+    {"club list",
+     "command get_club_list",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.wait("clubButton");
+         t.step(0.5);
+     },
+     "clubButton",
+     {"clubHome"}},
+    {"club search",
+     "command search_club",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+     },
+     "search",
+     {"clubHome"},
+     {},
+     [](Leaving& t) { t.type("search", "owl\n"); }},
+    {"club details",
+     "command get_member_list",
+     [](Leaving& t) {
+         t.arriveWith(20, 100'000);
+         t.openClubs();
+     },
+     "clubRow#0",
+     {"clubHome"}},
+    {"club season",
+     "action get_club_season",
+     [](Leaving& t) {
+         t.enterNightOwls();
+         // The room asked on entering; the button asks again only three minutes later.
+         t.step(181);
+         t.wait("seasonButton");
+     },
+     "seasonButton",
+     {"clubHome"}},
     {"club request",
      "command request_join_club",
      [](Leaving& t) {
@@ -742,14 +779,13 @@ const std::vector<Sender> k_Senders = {
      [](Leaving&) {}},
 };
 
-/// Requests that no screen of the player's sends: the app's own reports and look-ups, and what a sign-in, an arrival, a
-/// visit to the clubs or a running tournament sends by itself.
+/// Requests that no screen of the player's sends: the app's own reports and look-ups, and what a sign-in, an arrival or
+/// a running tournament sends by itself.
 const QStringList k_SentByNoScreen = {
     "save_action_log",
     "user_purchase_mobile_log",
     "get_machine_settings",
     "get_claim_bonuses",
-    "get_club_season",
     "get_po_timer",
     "save_user_experience",
     "mission:task_score",
@@ -760,9 +796,6 @@ const QStringList k_SentByNoScreen = {
     "request_user_ids",
     "list_requests",
     "update_user_bonus:level_up",
-    "get_club_list",
-    "get_member_list",
-    "search_club",
     "join_tournament",
     "common.getTournamentArena",
     "tournament_user_level_up",
@@ -886,6 +919,15 @@ TEST_F(LeavingTable, EveryRequestThatAScreenSendsHasALine)
     missing.removeDuplicates();
     missing.sort();
     EXPECT_EQ(missing, QStringList());
+
+    // A request that a line plays is sent by a screen, and is not also excused from the table.
+    QStringList excused;
+    for (const Sender& line : k_Senders) {
+        if (k_SentByNoScreen.contains(listedName(line)) || k_NotYetPlayed.contains(listedName(line)))
+            excused << listedName(line);
+    }
+    excused.removeDuplicates();
+    EXPECT_EQ(excused, QStringList());
 }
 
 } // namespace

@@ -249,6 +249,15 @@ void ClubSystem::CreateClub()
     m_CreateClubBtn->setInteractable(false);
 }
 
+void ClubSystem::OnCreateUnanswered(const GameEvent&)
+{
+    // The line reports only the request it waits on, and a create leaves nothing else for it to wait on; a create
+    // that is not out has nothing to free.
+    if (!std::exchange(m_IsCreating, false))
+        return;
+    m_CreateClubBtn->setInteractable(true);
+}
+
 void ClubSystem::CheckClubName(const QString& text)
 {
     if (text.isEmpty() || text.size() < CLUB_NAME_MIN_LENGTH || text.size() > CLUB_NAME_MAX_LENGTH)

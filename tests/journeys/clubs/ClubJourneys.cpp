@@ -4,6 +4,7 @@
 #include "clubs/members/UIClubProfilePage.h"
 #include "clubs/model/ClubMemberVO.h"
 #include "core/events/ClubEvents.h"
+#include "core/events/ConnectionEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
@@ -383,6 +384,31 @@ TEST_F(ClubJourney, ASecondTapOnCreateWhileTheFirstIsOutSendsNothing)
     EXPECT_EQ(sent("create_vip_club"), 1u);
     EXPECT_FALSE(find("popup_text_dialogue"));
     waitForText("coins", "10,000");
+}
+
+TEST_F(ClubJourney, ACreateLeftUnansweredFreesItsButtonOnceTheLineReportsItLate)
+{
+    arriveWith(10, 60'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Early Birds");
+    fault("command create_vip_club ignore 1 times");
+    tap("create");
+    step(1);
+    tryTap(find("create"));
+    step(1);
+    EXPECT_EQ(sent("create_vip_club"), 1u);
+    EXPECT_FALSE(find("create")->property("interactable").toBool());
+
+    // The line reports the create late after five seconds and veils the page; the button is free again under it.
+    wait("effect_loader", 6);
+    EXPECT_TRUE(find("create")->property("interactable").toBool());
+    // What lifts the veil is the line's next answer, whichever request it belongs to.
+    Events::instance().Raise(ServerResponseEvent());
+    waitGone("effect_loader");
+    tap("create");
+    wait("clubRoom");
+    EXPECT_EQ(sent("create_vip_club"), 2u);
 }
 
 TEST_F(ClubJourney, WithTheHeaderFoldedTheTopBarsHelpTakesItsTap)
