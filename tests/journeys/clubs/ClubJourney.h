@@ -32,6 +32,19 @@ protected:
         tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_league_point);
         tutorials.FinishedLocalTutorial(TutorialManager::ClubTutorial::club_season);
     }
+    /// Leaves the club scene by home or by back while a reply is held, lets the reply come, and expects no wait left.
+    void leaveWhileHeld(bool byHome)
+    {
+        step(0.5);
+        if (byHome)
+            tap("clubHome");
+        else
+            back();
+        waitForLobby();
+        step(5);
+        EXPECT_FALSE(find("effect_loader"));
+        EXPECT_FALSE(find("effect_wait"));
+    }
     /// A second player of level 10, in a process of its own, at the join view of the club.
     OtherProcess& secondPlayerAt(const QString& club)
     {

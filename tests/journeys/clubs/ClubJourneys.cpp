@@ -595,15 +595,7 @@ TEST_P(HeldAskJourney, LeavesNoWaitAndIsSentOnce)
     fault(QString("command %1 delay 4").arg(ask.command));
     tapClub(ask.club);
     tap(ask.button);
-    step(0.5);
-    if (ask.byHome)
-        tap("clubHome");
-    else
-        back();
-    waitForLobby();
-    step(5);
-    EXPECT_FALSE(find("effect_loader"));
-    EXPECT_FALSE(find("effect_wait"));
+    leaveWhileHeld(ask.byHome);
     EXPECT_EQ(sent(ask.command), 1u);
     fault("clear");
     tap("clubButton");

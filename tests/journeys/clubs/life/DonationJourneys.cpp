@@ -179,15 +179,7 @@ TEST_F(DonationJourney, ADonationHeldWhileTheClubIsLeftLeavesNoWaitAndTheServers
         fault("command donation delay 4");
         tap("donate");
         tap("donate");
-        step(0.5);
-        if (byHome)
-            tap("clubHome");
-        else
-            back();
-        waitForLobby();
-        step(5);
-        EXPECT_FALSE(find("effect_loader"));
-        EXPECT_FALSE(find("effect_wait"));
+        leaveWhileHeld(byHome);
         EXPECT_TRUE(isReachable(find("clubButton")));
         waitForText("coins", Utils::FormatBalance(double(player().coins)));
         fault("clear");

@@ -107,15 +107,7 @@ TEST_F(SettingsJourney, ASaveHeldWhileTheClubIsLeftLeavesNoWaitAndTheServersClub
         fault("command update_club_info delay 4");
         tap("saveSettings");
         tap("saveSettings");
-        step(0.5);
-        if (byHome)
-            tap("clubHome");
-        else
-            back();
-        waitForLobby();
-        step(5);
-        EXPECT_FALSE(find("effect_loader"));
-        EXPECT_FALSE(find("effect_wait"));
+        leaveWhileHeld(byHome);
         EXPECT_TRUE(isReachable(find("clubButton")));
         fault("clear");
     }
