@@ -29,12 +29,21 @@ QQuickItem* EffectManager::Add(const QString& effectName, eEffectLayer layer)
     if (!effect)
         Log::defect("There is no effect named " + effectName);
     QQuickItem* added = Add(effect, layer);
-    // The veil leaves the close button of the popup under it free, so that a wait that is slow to end can be left.
+    if (added && effectName == m_EffectWait)
+        waitOverFrontPopup(added);
+    return added;
+}
+
+void EffectManager::waitOverFrontPopup(QQuickItem* veil)
+{
+    // The veil leaves the close button of the popup under it free, so that a wait that is slow to end can be left;
+    // once that popup is gone, the screen under it takes touches again while the request goes on.
     const Ref<PopupManager> popups = PopupManager::GetInstance();
     BasicPopup* waiting = popups ? popups->OnScreen() : nullptr;
-    if (added && waiting && effectName == m_EffectWait)
-        added->setProperty("free", QVariant::fromValue(Scene::findChild(waiting->item(), "close")));
-    return added;
+    QQuickItem* popup = waiting ? waiting->item() : nullptr;
+    veil->setProperty("free", QVariant::fromValue(popup ? Scene::findChild(popup, "close") : nullptr));
+    veil->setProperty("over", QVariant::fromValue(popup));
+    veil->setProperty("overPopup", popup != nullptr);
 }
 
 QQuickItem* EffectManager::Add(const Template& effect, eEffectLayer layer)
@@ -47,8 +56,14 @@ void EffectManager::AddEffect(const QString& effectName)
 {
     if (effectName == m_EffectWait) {
         Log::message("AddEffect wait count: " + QString::number(++WaitEffectCount));
-        if (WaitEffectCount > 1)
+        if (WaitEffectCount > 1) {
+            // A veil whose popup was left covers nothing; this request's screen is the one to cover now.
+            for (QQuickItem* veil : effects()) {
+                if (veil->objectName() == m_EffectWait && veil->property("abandoned").toBool())
+                    waitOverFrontPopup(veil);
+            }
             return;
+        }
     }
     Add(effectName, eEffectLayer::PopupEffect);
 }

@@ -48,6 +48,7 @@ private:
     void onCreate() override;
     void onFrame() override;
     List<QQuickItem*> effects() const;
+    void waitOverFrontPopup(QQuickItem* veil);
 
     Ref<QQuickItem> currentEffect;
     List<Template> list;

@@ -2,12 +2,19 @@ import QtQuick
 import Vantry
 
 // Covers the screen and takes its touches while the game waits. It leaves `free` uncovered and untouched: the close
-// button of the popup that waits, so that a finger can always leave the wait.
+// button of the popup that waits, so that a finger can always leave the wait. Once that popup is gone the player has
+// left the wait, and the veil hides until its request ends, so that the screen under it can be played meanwhile.
 PointerArea {
     id: veil
 
     property alias key: caption.key
     property Item free: null
+    // The popup that waits, if the veil went up over one; it reads null once the popup is destroyed.
+    property Item over: null
+    property bool overPopup: false
+    readonly property bool abandoned: overPopup && !over
+
+    visible: !abandoned
     // Where `free` lies on the veil, with a little room around it; empty while there is none.
     readonly property rect hole: free && free.visible && free.width > 0
         ? veil.mapFromItem(free, -Theme.spaceSmall, -Theme.spaceSmall, free.width + 2 * Theme.spaceSmall, free.height + 2 * Theme.spaceSmall)

@@ -129,6 +129,35 @@ TEST_F(Profile, EachRequestOfTheContactsEndsItsSpinnerAfterThePopupWasLeft)
     EXPECT_EQ(contactOnServer().at("is_allow_send_message"), 1);
 }
 
+TEST_F(Profile, AProfileClosedWhileItsAnswerIsHeldGivesTheLobbyBackAndTheNextWaitIsVeiledAgain)
+{
+    enterLobby();
+    openProfile();
+    fault("action save_user_info stall");
+    fill("popup_contact_info/email", "ann@mail.example");
+    tap("popup_contact_info/submit_email");
+    step(0.3);
+    EXPECT_TRUE(find("effect_wait"));
+    EXPECT_FALSE(isReachable(find("popup_contact_info/phone_tab")));
+    tap("popup_contact_info/close");
+    waitGone("popup_contact_info");
+    EXPECT_EQ(EffectManager::instance->WaitEffectCount, 1) << "the request is still out";
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_TRUE(isReachable(find("settings"))) << "the lobby is played while the answer is awaited";
+
+    openProfile();
+    fill("popup_contact_info/email", "bob@mail.example");
+    tap("popup_contact_info/submit_email");
+    step(0.3);
+    EXPECT_TRUE(find("effect_wait")) << "the new wait is veiled";
+    EXPECT_FALSE(isReachable(find("popup_contact_info/phone_tab")));
+    EXPECT_TRUE(isReachable(find("popup_contact_info/close")));
+    fault("clear");
+    waitUntil(
+        "both answers", [] { return EffectManager::instance->WaitEffectCount == 0; }, 300);
+    EXPECT_FALSE(find("effect_wait"));
+}
+
 TEST_F(Profile, ARefusedAddressSendsNothingAndTheServersMessageShowsAsItCame)
 {
     enterLobby();
