@@ -44,6 +44,8 @@ WheelController* controllerOf(BasicPopup* popup)
 
 const QString k_FreeSpin = "collect_bonus";
 const QString k_PurchasedSpin = "collect_purchased_wheel";
+/// How long a spin's answer may take before the wheel offers to be left.
+constexpr double k_LateAnswerSeconds = 2;
 
 void removeSpinner()
 {
@@ -186,16 +188,15 @@ void WheelController::onCreate()
     m_WheelSpinScript = findInChildren<HourlyWheelScript>(Scene::Search::WithInactive);
     Events::instance().AddListener<SocialWheelResponseEvent>(this, [this](const SocialWheelResponseEvent& event) {
         if (!m_AwaitedAction.isEmpty() && event.param.get("action").text() == m_AwaitedAction) {
-            m_AwaitedAction.clear();
+            stopAwaiting();
             onUIStartSpinEvent(event.param);
         }
     });
     Events::instance().AddListener<SocialBonusRequestFailEvent>(this, [this](const SocialBonusRequestFailEvent& event) {
         if (!m_AwaitedAction.isEmpty() && event.param.get("action").text() == m_AwaitedAction) {
             // Refused or lost: the player may spin again.
-            m_AwaitedAction.clear();
             firstClick = false;
-            emit spinAskedChanged();
+            stopAwaiting();
         }
     });
 }
@@ -366,10 +367,23 @@ void WheelController::askSpin()
     firstClick = true;
     emit spinAskedChanged();
     m_AwaitedAction = IsPurchased ? k_PurchasedSpin : k_FreeSpin;
+    callLater(k_LateAnswerSeconds, [this] {
+        if (m_AwaitedAction.isEmpty())
+            return;
+        m_AnswerIsLate = true;
+        emit spinAskedChanged();
+    });
     if (IsPurchased)
         m_Model.SpinPurchasedWheel();
     else
         m_Model.SpinWheel();
+}
+
+void WheelController::stopAwaiting()
+{
+    m_AwaitedAction.clear();
+    m_AnswerIsLate = false;
+    emit spinAskedChanged();
 }
 
 void WheelController::OnSpinClick()

@@ -47,6 +47,8 @@ class WheelController : public Behaviour {
     Q_OBJECT
     /// A spin was asked for and not refused: for the template to put the spin button away.
     Q_PROPERTY(bool spinAsked READ IsSpinAsked NOTIFY spinAskedChanged)
+    /// The spin's answer is slow to come: for the template to offer a way out, since the answer pays without the wheel.
+    Q_PROPERTY(bool answerIsLate READ IsAnswerLate NOTIFY spinAskedChanged)
 
 public:
     WIRED(WheelPrizeViewPresenter*, m_PrizeViewPresenter);
@@ -85,6 +87,7 @@ public:
     const WheelModel& Model() const { return m_Model; }
     const std::shared_ptr<ProductVO>& Product() const { return m_Product; }
     bool IsSpinAsked() const { return firstClick; }
+    bool IsAnswerLate() const { return m_AnswerIsLate; }
 
 signals:
     void spinAskedChanged();
@@ -107,6 +110,8 @@ private:
     void onPrizeAppear();
     void onPrizeLightsOn();
     void askSpin();
+    /// The awaited answer came, or the request ended without one.
+    void stopAwaiting();
     void onUIStartSpinEvent(const Dict& result);
     void showLeaveDialog();
     /// Adds the coins and tells everybody of the new balance.
@@ -121,6 +126,7 @@ private:
     Dict m_SpinResult;
     /// The request whose answer this wheel waits for, if any.
     QString m_AwaitedAction;
+    bool m_AnswerIsLate = false;
     bool firstClick = false;
     bool firstCollectCall = false;
 };

@@ -270,6 +270,16 @@ Item {
         tone: "danger"
         icon: "icons/close"
     }
+    // A spin whose answer is late can be left: what the server paid counts when the answer comes.
+    IconButton {
+        objectName: "leave_spin"
+        x: parent.width - width - Theme.space
+        y: 300
+        tone: "danger"
+        icon: "icons/close"
+        visible: controller.answerIsLate
+        onClicked: controller.ClosePopup()
+    }
     WheelPrize {
         id: prize
         visible: false

@@ -82,6 +82,16 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         onClicked: controller.OnSpinClick()
     }
+    // A spin whose answer is late can be left: what the server paid counts when the answer comes.
+    IconButton {
+        objectName: "leave_spin"
+        x: parent.width - width - Theme.space
+        y: 300
+        tone: "danger"
+        icon: "icons/close"
+        visible: controller.answerIsLate
+        onClicked: controller.ClosePopup()
+    }
     WheelPrize {
         id: prize
         visible: false

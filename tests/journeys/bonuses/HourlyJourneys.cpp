@@ -278,6 +278,29 @@ TEST_P(LeftWheel, PaysWhatTheServerPaidWhenItsAnswerComes)
     EXPECT_EQ(posts(action), 1);
 }
 
+TEST_P(LeftWheel, ALateAnswerOffersAWayOutThatAFingerReachesAndStillPays)
+{
+    const auto [kind, moment] = GetParam();
+    if (moment == Moment::WhileTurning)
+        GTEST_SKIP() << "a turning wheel waits for nothing";
+    const QString action = kind == WheelKind::Free ? "collect_bonus" : "collect_purchased_wheel";
+    fixPrize(5000);
+    const QString spin = openWheel(kind);
+    fault("action " + action + " delay 6");
+    tap(spin);
+    step(0.5);
+    EXPECT_FALSE(find("leave_spin")) << "an answer that comes at once needs no way out";
+    step(2);
+    ASSERT_TRUE(isReachable(find("leave_spin")));
+    tap("leave_spin");
+    waitGone("wheel_disc");
+    step(5);
+    waitForText("coins", "15,000", 3);
+    EXPECT_EQ(player().coins, 15000);
+    EXPECT_EQ(posts(action), 1);
+    EXPECT_FALSE(find("effect_wait"));
+}
+
 std::string nameOf(const testing::TestParamInfo<LeftWheel::ParamType>& info)
 {
     const char* const kinds[] = {"Free", "Bought", "Won"};
