@@ -82,11 +82,12 @@ Item {
         Behavior on opacity { NumberAnimation { duration: Theme.quick } }
         onClicked: controller.OnSpinClick()
     }
-    // A spin whose answer is late can be left: what the server paid counts when the answer comes.
+    // A spin whose answer is late can be left: what the server paid counts when the answer comes. It stands where
+    // the spin button was, clear of the heading.
     IconButton {
         objectName: "leave_spin"
-        x: parent.width - width - Theme.space
-        y: 300
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: spin.y + (spin.height - height) / 2
         tone: "danger"
         icon: "icons/close"
         visible: controller.answerIsLate
