@@ -136,6 +136,8 @@ void DailyPopupView::FillDaysButtons(int currentDay, const List<double>& amounts
             const float shift = day == 1 ? k_TodayShift : day == 5 ? -k_TodayShift : 0;
             today->item()->setPosition(tile->item()->position() + QPointF(shift, k_TodayShift));
             today->m_DayNumber = currentDay;
+            // The tile names its day and draws its pile from it.
+            today->item()->setProperty("day", currentDay);
             today->Initialize();
             today->SetAmount(amountOf(tile->m_DayNumber));
             m_TodayView = today;

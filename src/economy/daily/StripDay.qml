@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             key: "daily_bonus_day"
         }
-        Title { anchors { top: parent.top; topMargin: 50; horizontalCenter: parent.horizontalCenter } width: 60; height: 56; size: Theme.textLarge; text: tile.day }
+        Title { objectName: "dayNumber"; anchors { top: parent.top; topMargin: 50; horizontalCenter: parent.horizontalCenter } width: 60; height: 56; size: Theme.textLarge; text: tile.day }
         Image {
             anchors { centerIn: parent; verticalCenterOffset: tile.today ? 8 : 24 }
             width: tile.today ? 70 : 86

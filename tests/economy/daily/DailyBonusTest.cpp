@@ -138,6 +138,8 @@ TEST_F(DailyStripTest, PastDaysAreDimmedAndTodaysTileLiesOverItsDay)
     showStrip(5, Array{100, 200, 300, 400, 500});
     auto* today = Scene::require<DailyPopupTodayViewPresenter>(find("today"));
     EXPECT_EQ(today->m_DayNumber, 5);
+    EXPECT_EQ(text("today/dayNumber"), "5") << "today's tile names its own day";
+    EXPECT_EQ(text("day_3/dayNumber"), "3");
     EXPECT_FALSE(tile(5)) << "today's tile stands in for it";
     const QQuickItem* dayFive = Scene::findChild(find("popup_daily"), "day_5");
     EXPECT_EQ(today->item()->position(), dayFive->position() + QPointF(-25, 25));
