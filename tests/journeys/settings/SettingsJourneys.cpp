@@ -210,10 +210,17 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
 
 // The backend may have ended the session before the player chose to stay: the phone cannot tell, so it signs in again
 // with what it kept, as a start does, and plays on in a session of its own.
-TEST_F(Settings, StayingSignedInWhileTheBackendEndsTheSessionSignsInAgainAndPlaysOn)
+class StayingSignedIn : public Settings, public testing::WithParamInterface<eSocialEnvType> {};
+
+TEST_P(StayingSignedIn, WhileTheBackendEndsTheSessionSignsInAgainAndPlaysOn)
 {
     sandbox().fixtures().edit("bonuses")["hourly"]["coins"] = 1000;
-    enterLobby();
+    if (GetParam() == eSocialEnvType::FacebookImpl)
+        signInWithFacebook("Fern Friendly", 1);
+    else
+        signInAndStay(1);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
     const qint64 coins = player().coins;
     fault("action logout delay 6 1 times");
     openSettings();
@@ -230,7 +237,7 @@ TEST_F(Settings, StayingSignedInWhileTheBackendEndsTheSessionSignsInAgainAndPlay
     wait("hourly_collect");
     EXPECT_FALSE(find("login_buttons"));
     EXPECT_EQ(storage().UserID(), playerId);
-    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GuestImpl);
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), GetParam());
     PopupManager::GetInstance()->CloseAll();
     step(1);
     tap("hourly_collect");
@@ -239,6 +246,10 @@ TEST_F(Settings, StayingSignedInWhileTheBackendEndsTheSessionSignsInAgainAndPlay
     EXPECT_EQ(storage().Coins(), coins + 1000);
     EXPECT_FALSE(find("effect_wait") || find("effect_loader"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Journeys, StayingSignedIn,
+                         testing::Values(eSocialEnvType::GuestImpl, eSocialEnvType::FacebookImpl),
+                         [](const auto& info) { return nameOf(info.param).toStdString(); });
 
 TEST_F(Settings, AFailedLogoutSaysSoAndLeavesThePlayerSignedInWithTheirPreferences)
 {
