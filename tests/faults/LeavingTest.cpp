@@ -8,6 +8,7 @@
 // screen cannot send unseen by the table.
 #include "account/age/AgePopup.h"
 #include "backend/SocialImpl.h"
+#include "backend/records/SocialUserVO.h"
 #include "clubs/connection/SFSClub.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
@@ -17,6 +18,7 @@
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/economy/PrizeWheels.h"
 #include "sandbox/economy/Rewards.h"
+#include "sandbox/frame/Calendar.h"
 #include "sandbox/game/GameServer.h"
 #include "sandbox/game/Zone.h"
 #include "sandbox/http/Backend.h"
@@ -52,6 +54,9 @@ struct Sender {
     std::function<void(Leaving&)> send = {};
     /// What else the answer must have left, once the player is back in the lobby.
     std::function<void(Leaving&)> afterwards = {};
+    /// Counts only what is sent in the session that opened the screen, where the sign-in that the sending starts sends
+    /// the same request.
+    bool inItsSession = false;
 };
 
 /// A line of the table and one way out of its screen.
@@ -178,7 +183,9 @@ public:
         int count = 0;
         for (const sandbox::HttpRequest& request : traffic.requests(name)) {
             const QString parameter = line.selector.section('=', 0, 0);
-            count += line.selector.isEmpty() || parameterOf(request, parameter) == line.selector.section('=', 1);
+            const bool isOfTheLine =
+                line.selector.isEmpty() || parameterOf(request, parameter) == line.selector.section('=', 1);
+            count += isOfTheLine && (!line.inItsSession || parameterOf(request, "sid") == session);
         }
         return count;
     }
@@ -199,6 +206,9 @@ public:
         const Player now = sandbox().players().get(playerId);
         return {now.coins, now.chips};
     }
+
+    /// The session in which the screen was opened.
+    QString session;
 };
 
 /// A day's bonus that was collected is not offered again.
@@ -486,6 +496,23 @@ const std::vector<Sender> k_Senders = {
          t.step(0.5);
      },
      "PopupLayer/no"},
+    // The language is saved as the app starts over in it, and the sign-in that follows saves it too.
+    {"language",
+     "action settings",
+     [](Leaving& t) {
+         t.arriveInLobby();
+         t.openSettings();
+         t.tap("popup_settings/language");
+         t.tap("=FILIPINO");
+         t.wait("popup_text_dialogue/yes");
+         t.step(0.5);
+     },
+     "popup_text_dialogue/yes",
+     {},
+     {},
+     {},
+     {},
+     true},
     {"preferences",
      "action save_user_info",
      [](Leaving& t) {
@@ -561,6 +588,36 @@ const std::vector<Sender> k_Senders = {
      "popup_mission_bingo/normalChest/chestButton",
      {"popup_mission_bingo/close"},
      "type=collect_score_bonus"},
+    {"race prize",
+     "action mission",
+     [](Leaving& t) {
+         t.sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
+         const qint64 start = t.clock.utcMs() / 1000;
+         const qint64 raceEnd = sandbox::endOfWeek(start) - 6 * 3600;
+         t.clock.advance(static_cast<double>(raceEnd - 3600 - start));
+         t.arriveAs([](Player& player) { player.level = 5; });
+         t.changePlayer([](Player& player) { player.state("missions_this_week")["score"] = 250; });
+         t.arriveAgain();
+         PopupManager::GetInstance()->CloseAll();
+         t.tap("play");
+         t.waitUntil("the room", [] { return SocialEngine::instance->getCurrentViewName() == "Blackout50"; });
+         t.wait("missionBar/missionRace");
+         // The room buys its card once nothing stands in front of it, and the game server then pushes the balances,
+         // which would hold a prize paid meanwhile.
+         t.waitUntil("the card", [&] { return t.kept()[0] == 4900 && t.shown() == t.kept(); });
+         t.tap("missionBar");
+         t.wait("popup_mission_with_tournament/raceRow1");
+         // Past the end and the server's settling, the race's view asks for the result.
+         t.clock.advance(static_cast<double>(raceEnd + 900 + 40 - t.clock.utcMs() / 1000));
+         t.step(1);
+         t.wait("raceWin");
+         // The room's ticket is paid by then, and the balances that the game server pushed with it are in.
+         t.waitUntil("the ticket", [&] { return t.shown() == t.kept(); });
+         t.step(0.5);
+     },
+     "raceCollect",
+     {"popup_mission_with_tournament/close"},
+     "type=collect_tournament_reward"},
     {"scratch card", "action collect_free_bonus",
      [](Leaving& t) {
          t.config.arguments = {"kelvora://open?bonus_id=welcome"};
@@ -799,15 +856,8 @@ const QStringList k_SentByNoScreen = {
     "join_tournament",
     "common.getTournamentArena",
     "tournament_user_level_up",
-};
-
-/// Requests of screens that have no line yet: the settings' language (which the sign-in after the change sends too,
-/// so that a line would need to tell the two apart), the tournament history and the ad reward, which the client can
-/// send but no screen asks for, and the race's prize.
-const QStringList k_NotYetPlayed = {
-    "settings",
+    // The backend client can ask for these, but nothing of the app's does.
     "get_tournament_history",
-    "mission:collect_tournament_reward",
     "mobile_ad_reward",
 };
 
@@ -836,6 +886,7 @@ TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
     const Sender& line = *GetParam().sender;
     const QString& way = GetParam().way;
     line.open(*this);
+    session = SocialEngine::backend().user().SessionID();
     const int before = sent();
 
     fault(line.request + QString(" delay %1").arg(heldFor()));
@@ -911,7 +962,7 @@ TEST_F(LeavingTable, EveryRequestThatAScreenSendsHasALine)
              << "link_account.php";
     QStringList missing;
     for (const QString& request : requests) {
-        const bool isListed = k_SentByNoScreen.contains(request) || k_NotYetPlayed.contains(request) ||
+        const bool isListed = k_SentByNoScreen.contains(request) ||
                               std::ranges::any_of(k_Senders, [&](const Sender& s) { return listedName(s) == request; });
         if (!isListed)
             missing << request;
@@ -923,7 +974,7 @@ TEST_F(LeavingTable, EveryRequestThatAScreenSendsHasALine)
     // A request that a line plays is sent by a screen, and is not also excused from the table.
     QStringList excused;
     for (const Sender& line : k_Senders) {
-        if (k_SentByNoScreen.contains(listedName(line)) || k_NotYetPlayed.contains(listedName(line)))
+        if (k_SentByNoScreen.contains(listedName(line)))
             excused << listedName(line);
     }
     excused.removeDuplicates();

@@ -154,6 +154,7 @@ void SFSServer::CallRoomSFS(const QString& command, const Object& parameters, co
     QA::LogSFSObject("[cmd send] - " + command + ": ", &parameters);
     client().sendExtension(command, parameters, room);
     m_CallInProgress = true;
+    ++m_WatchedRequests;
     m_CurrentTimeout = m_DelayLimit;
 }
 

@@ -87,6 +87,10 @@ protected:
     bool acceptLogin(const Event& event);
     /// Stops the reply timer and raises `ServerResponseEvent`.
     void acknowledgeResponse();
+    /// Whether the reply timer runs, and how many watched requests have been sent: together they tell whether the
+    /// timer still waits on a given one.
+    bool isAwaitingReply() const { return m_CallInProgress; }
+    int watchedRequests() const { return m_WatchedRequests; }
     void deliverEvents();
     /// `farewell` is the table of the disconnect event; `isGamePlay` goes into the report of a failure.
     void close(const Dict& farewell, bool isGamePlay);
@@ -123,6 +127,7 @@ private:
 
     std::unique_ptr<smartfox::Client> m_SmartFox;
     bool m_CallInProgress = false;
+    int m_WatchedRequests = 0;
     /// The pending request has been reported as late.
     bool m_isDelay = false;
     float m_CurrentTimeout = 0;

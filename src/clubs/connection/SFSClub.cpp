@@ -1,10 +1,13 @@
 #include "clubs/connection/SFSClub.h"
 
+#include "backend/records/SettingsVO.h"
 #include "clubs/model/ClubVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ClubEvents.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/RoomEvents.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
 #include "smartfox/Client.h"
 
 SFSClub::SFSClub()
@@ -30,6 +33,7 @@ void SFSClub::Disconnect()
 {
     if (std::exchange(m_IsClosed, true))
         return;
+    m_CreateTimeLeft.reset();
     // A request left waiting will never be answered now: its loader must not stay over the lobby.
     Events::instance().Raise(ServerResponseEvent());
     m_IconsBeingBought.clear();
@@ -90,6 +94,32 @@ void SFSClub::CreateClub(const Dict& club)
                                               {"guard_days", qint32(club["guard_days"].toInt())},
                                               {"type", qint32(club["type"].toInt())},
                                               {"describe", club["describe"].text()}}));
+    m_CreateTimeLeft = SettingsVO().APITimeout();
+    m_CreateRequest = watchedRequests();
+}
+
+void SFSClub::FixedUpdate()
+{
+    // A listener may drop the connection.
+    const Owner self(this);
+    SFSServer::FixedUpdate();
+    if (self.alive())
+        runCreateTimeout();
+}
+
+void SFSClub::runCreateTimeout()
+{
+    if (!m_CreateTimeLeft || m_IsClosed)
+        return;
+    *m_CreateTimeLeft -= Time::k_FixedStep;
+    if (*m_CreateTimeLeft > 0)
+        return;
+    m_CreateTimeLeft.reset();
+    Log::warning("The club server left the create unanswered");
+    // The late report's loader is the create's, unless a later request is waited on by now.
+    if (isAwaitingReply() && watchedRequests() == m_CreateRequest)
+        acknowledgeResponse();
+    Events::instance().Raise(ServerCreateClubEvent{{"result", false}, {"message", k_CreateUnanswered}});
 }
 
 void SFSClub::CallUpdateClub(const Dict& settings)

@@ -39,6 +39,8 @@ public:
     void Init(const Dict& initiationConfigurations) override;
     /// Once: the scene and its home button may both close it.
     void Disconnect() override;
+    /// Also gives up a create that stays unanswered for the time-out of the backend's requests.
+    void FixedUpdate() override;
 
     // Zone requests
     void CallGetClubList();
@@ -47,7 +49,8 @@ public:
     void SearchClub(const Dict& search);
     /// Asks straight in or asks the owner, by the club's join type.
     void JoinClub(const ClubVO& club);
-    /// Takes "name", "symbol_id", "guard_days", "type" and "describe".
+    /// Takes "name", "symbol_id", "guard_days", "type" and "describe". Its answer, or its time-out, comes as
+    /// `ServerCreateClubEvent`; at a time-out its "message" is `k_CreateUnanswered`.
     void CreateClub(const Dict& club);
 
     // Requests of the club's room
@@ -67,6 +70,8 @@ public:
     void GetDonationNextTime(int userId) const;
 
     int CLUB_VERSION = 0;
+    /// The text key of a create that the server left unanswered.
+    static constexpr auto k_CreateUnanswered = "club_create_unanswered";
 
 protected:
     void onConnection(const Event& event) override;
@@ -98,7 +103,12 @@ private:
     void OnPurchase(const Object& reply);
     void OnTimelyMessages(const Object& reply);
 
+    void runCreateTimeout();
+
     bool m_IsClosed = false;
+    /// Seconds left to the create's answer, while one is out, and which watched request it was.
+    std::optional<float> m_CreateTimeLeft;
+    int m_CreateRequest = 0;
     qint64 m_GetMembersClubID = 0;
     std::optional<Dict> m_UpdateClubInfo;
     /// The icons whose purchase is out: each is asked for once until its answer.

@@ -231,6 +231,7 @@ void SFSClub::OnJoinClubRoom(const Object& reply)
 
 void SFSClub::OnCreateClub(const Object& reply)
 {
+    m_CreateTimeLeft.reset();
     const bool isMade = reply.getBool("res");
     ServerCreateClubEvent made{{"result", isMade}};
     if (isMade) {

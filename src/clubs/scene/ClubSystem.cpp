@@ -78,7 +78,6 @@ void ClubSystem::onStart()
     listen<ServerZoneJoinEvent>(&ClubSystem::OnServerJoinZone);
     listen<ServerRoomJoinEvent>(&ClubSystem::OnServerJoinRoom);
     listen<ServerCreateClubEvent>(&ClubSystem::OnServerCreateClub);
-    listen<ServerDelayEvent>(&ClubSystem::OnCreateUnanswered);
     listen<ServerConnectionLostEvent>(&ClubSystem::OnCreateUnanswered);
     listen<SendChatMessage>(&ClubSystem::OnSendChatMessage);
     listen<ServerJoinClubEvent>(&ClubSystem::OnJoinClub);

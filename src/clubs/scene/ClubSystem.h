@@ -114,7 +114,7 @@ private:
     void OnServerJoinZone(const GameEvent& event);
     void OnServerJoinRoom(const GameEvent& event);
     void OnServerCreateClub(const GameEvent& event);
-    /// The line reported its request late or was lost: a create still out frees its button.
+    /// The line was lost: a create still out frees its button.
     void OnCreateUnanswered(const GameEvent& event);
     void OnSendChatMessage(const GameEvent& event);
     void OnJoinClub(const GameEvent& event);

@@ -251,8 +251,8 @@ void ClubSystem::CreateClub()
 
 void ClubSystem::OnCreateUnanswered(const GameEvent&)
 {
-    // The line reports only the request it waits on, and a create leaves nothing else for it to wait on; a create
-    // that is not out has nothing to free.
+    // A lost line answers nothing more; a create that is not out has nothing to free. One that is merely late keeps
+    // its button until its answer or its time-out.
     if (!std::exchange(m_IsCreating, false))
         return;
     m_CreateClubBtn->setInteractable(true);
@@ -275,6 +275,9 @@ void ClubSystem::OnServerCreateClub(const GameEvent& event)
         return;
     }
     const QString message = event.param["message"].text();
-    ShowErrorPopup(message);
     QA::Log("OnServerCreateClub: " + message);
+    // A create given up at its time-out and carried out late finds the player in the club that another create made.
+    if (m_IsMember)
+        return;
+    ShowErrorPopup(message);
 }

@@ -96,10 +96,13 @@ void PopupSocialHandler::OnLogoutShow()
 {
     PopupManager::GetInstance()->CloseAll();
     // The lobby behind it asks the backend for what it shows, and the session is ending: nothing goes through to it.
-    // An unanswered logout is posted again and again for minutes, so the player may choose to stay signed in.
+    // An unanswered logout is posted again and again for minutes, so the player may choose to stay signed in. The
+    // backend may have ended the session by then, unheard, so the phone signs in again with what it kept, as at a
+    // start, and no screen is left on a session that the backend no longer knows.
     const auto stay = guarded(this, [this] {
         m_LogoutNotice = nullptr;
         SocialEngine::backend().CancelLogout();
+        SceneUtils::LoadScene(0);
     });
     m_LogoutNotice =
         ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", "logout_stay", stay, false, false);

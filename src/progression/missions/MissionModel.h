@@ -52,6 +52,7 @@ public:
     /// Asks for the ranking of a running tournament now, whatever the zone.
     void RefreshTournamentRanking();
     void GetMissionTournamentResult();
+    /// Sent once while its answer is out, whichever view of the race asks.
     void CollectMissionTournamentReward(qint64 rewardID);
     void CloseFailedResult() { OnCloseFailedResult(); }
     /// When the server's result is due.
@@ -110,6 +111,8 @@ public:
     /// A mission request was refused, unreadable or lost, so no other callback will answer it. It tells the request's
     /// "type", so that a screen frees only what waited for that request.
     Callbacks<const QString&> OnRequestFailed;
+    /// Ends the request of that "type" as failed, and tells `OnRequestFailed`.
+    void RequestFailed(const QString& type);
 
 private:
     void readBlock(const Dict& block);
@@ -121,4 +124,5 @@ private:
     MissionZiderRacingVO ziderRacing;
     int m_RefreshInterval = 0;
     int m_RefreshZoneID = 0;
+    bool m_IsCollectingTournamentReward = false;
 };

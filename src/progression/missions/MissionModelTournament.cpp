@@ -69,7 +69,16 @@ void MissionModel::GetMissionTournamentResult()
 
 void MissionModel::CollectMissionTournamentReward(qint64 rewardID)
 {
+    if (std::exchange(m_IsCollectingTournamentReward, true))
+        return;
     SocialEngine::backend().CallCollectMissionTournamentReward(rewardID);
+}
+
+void MissionModel::RequestFailed(const QString& type)
+{
+    if (type == "collect_tournament_reward")
+        m_IsCollectingTournamentReward = false;
+    OnRequestFailed(type);
 }
 
 bool MissionModel::ShowTournamentResult() const
@@ -118,7 +127,10 @@ void MissionModel::OnApiCallGetMissionTournamentReward(const Dict& reply)
 
 void MissionModel::OnApiCollectMissionTournamentReward(const Dict& reply)
 {
+    m_IsCollectingTournamentReward = false;
     RewardItem::ApplyRewardItems(reply);
     TournamentReward.reset();
+    // The result is dealt with once the server has paid it, whether or not its view is still open.
+    Storage::SetVar(IN_MISSION_TOURNAMENT, false);
     OnCollectTournamentReward();
 }

@@ -237,8 +237,6 @@ void MissionTournament::closeFailure()
 
 void MissionTournament::OnCollectReward()
 {
-    // The result is dealt with only once the server has paid it.
-    Storage::SetVar(MissionModel::IN_MISSION_TOURNAMENT, false);
     m_Collecting = false;
     Events::instance().Raise(ServerUserUpdateEvent{});
     EffectManager::getInstance()->Add("effect_popup_coins", eEffectLayer::PopupEffect);

@@ -15,7 +15,7 @@ void requestMissions(SocialImpl& client, const QString& type, Handler handler, c
     // Whatever the reply, the screens that wait for it must hear that it ended.
     const auto failed = [&client, type](const Dict&) {
         if (const auto model = client.MissionModel)
-            model->OnRequestFailed(type);
+            model->RequestFailed(type);
     };
     client.callAPI(
         "cmd.php", {}, form,

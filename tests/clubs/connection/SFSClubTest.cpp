@@ -1,4 +1,5 @@
 #include "clubs/connection/SFSClub.h"
+#include "backend/records/SettingsVO.h"
 #include "clubs/model/ClubChatMessageVO.h"
 #include "clubs/model/ClubVO.h"
 #include "core/events/ClubEvents.h"
@@ -40,7 +41,8 @@ protected:
         owner->server->Init({{"UserID", playerId}});
         owner->server->Connect({{"ip", "127.0.0.1"}, {"port", sandbox().gamePort()}});
         events.watch<ServerZoneJoinEvent, ServerGetMembersEvent, ServerClubTimelyChatMessage, ReceiveChatMessage,
-                     OnBuyClubIconSuccess, OnBuyClubEmotionSuccess, ServerResponseEvent, ServerDisconnectEvent>();
+                     OnBuyClubIconSuccess, OnBuyClubEmotionSuccess, ServerCreateClubEvent, ServerResponseEvent,
+                     ServerDisconnectEvent>();
         waitUntil("the zone", [this] { return events.count<ServerZoneJoinEvent>() > 0; });
         events.take();
     }
@@ -134,6 +136,33 @@ TEST_F(SFSClubTest, APurchaseIsAnnouncedByItsKindAndAFailureAlwaysAsAnIcon)
         push("purchase_icon", reply);
         EXPECT_EQ(events.take().remove("ServerResponseEvent").trimmed(), expected) << reply;
     }
+}
+
+// A create has an end: its answer, or the time-out of the backend's requests, which ends the line's wait for it too,
+// unless a later request is waited on by then.
+TEST_F(SFSClubTest, ACreateEndsWithItsAnswerOrItsTimeOut)
+{
+    const double timeout = SettingsVO().APITimeout();
+    const Dict founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
+    club().CreateClub(founding);
+    step(1);
+    EXPECT_EQ(events.take(), "ServerResponseEvent ServerCreateClubEvent") << "refused: the player has no coins";
+    step(timeout);
+    EXPECT_EQ(events.take(), "") << "an answered create has no time-out";
+
+    fault("command create_vip_club ignore");
+    club().CreateClub(founding);
+    step(timeout + 0.5);
+    EXPECT_FALSE(events.last<ServerCreateClubEvent>()["result"].toBool());
+    EXPECT_EQ(events.last<ServerCreateClubEvent>()["message"].text(), SFSClub::k_CreateUnanswered);
+    EXPECT_EQ(events.take(), "ServerResponseEvent ServerCreateClubEvent");
+
+    fault("command get_club_list ignore");
+    club().CreateClub(founding);
+    step(1);
+    club().CallGetClubList();
+    step(timeout + 0.5);
+    EXPECT_EQ(events.take(), "ServerCreateClubEvent") << "the line still waits for the list";
 }
 
 TEST_F(SFSClubTest, ClosingTwiceClosesOnceAndTakesAWaitingLoaderAway)

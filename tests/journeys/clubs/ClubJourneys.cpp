@@ -1,3 +1,4 @@
+#include "backend/records/SettingsVO.h"
 #include "clubs/chat/UIClubChatView.h"
 #include "clubs/help/UIClubTutorial.h"
 #include "clubs/members/UIClubMember.h"
@@ -6,6 +7,7 @@
 #include "core/events/ClubEvents.h"
 #include "core/events/ConnectionEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "core/localization/Localization.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/Animator.h"
@@ -386,29 +388,43 @@ TEST_F(ClubJourney, ASecondTapOnCreateWhileTheFirstIsOutSendsNothing)
     waitForText("coins", "10,000");
 }
 
-TEST_F(ClubJourney, ACreateLeftUnansweredFreesItsButtonOnceTheLineReportsItLate)
+// A create that the club server leaves unanswered ends at the time-out of the backend's requests: the veil goes, the
+// player is told, and the button sends again. The first create, carried out late, then finds the player in the club
+// that the second made, and its refusal tells nothing more.
+TEST_F(ClubJourney, ACreateLeftUnansweredEndsAtTheTimeOutAndCanBeSentAgain)
 {
-    arriveWith(10, 60'000);
+    arriveWith(10, 110'000);
     openClubs();
     tap("createTab");
     type("clubName", "Early Birds");
-    fault("command create_vip_club ignore 1 times");
+    fault("command create_vip_club delay 90 1 times");
     tap("create");
     step(1);
     tryTap(find("create"));
-    step(1);
+    wait("effect_loader", 6);
     EXPECT_EQ(sent("create_vip_club"), 1u);
     EXPECT_FALSE(find("create")->property("interactable").toBool());
+    EXPECT_TRUE(isReachable(find("clubHome")));
 
-    // The line reports the create late after five seconds and veils the page; the button is free again under it.
-    wait("effect_loader", 6);
-    EXPECT_TRUE(find("create")->property("interactable").toBool());
-    // What lifts the veil is the line's next answer, whichever request it belongs to.
-    Events::instance().Raise(ServerResponseEvent());
-    waitGone("effect_loader");
+    waitGone("effect_loader", SettingsVO().APITimeout());
+    wait("=" + Localization::Localize("club_create_unanswered"));
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
     tap("create");
     wait("clubRoom");
     EXPECT_EQ(sent("create_vip_club"), 2u);
+
+    step(90);
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    EXPECT_FALSE(find("effect_loader"));
+    int founded = 0;
+    sandbox().players().transaction([&] {
+        for (const Json& club : sandbox().players().shared("clubs")["clubs"])
+            founded += club.at("name") == "Early Birds";
+    });
+    EXPECT_EQ(founded, 1);
+    EXPECT_EQ(player().coins, 60'000);
+    waitForText("coins", "60,000");
 }
 
 TEST_F(ClubJourney, WithTheHeaderFoldedTheTopBarsHelpTakesItsTap)

@@ -1,5 +1,6 @@
 #include "backend/SocialImpl.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/Storage.h"
 #include "engine/widgets/ScrollView.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Traffic.h"
@@ -213,6 +214,43 @@ TEST_F(MissionJourney, TheRaceRanksThePlayerCountsDownAndPaysItsPrizeOnce)
     tap("raceCollect");
     waitGone("popup_mission_with_tournament");
     EXPECT_EQ(player().coins, coins + 20'000);
+}
+
+// The prize's collect belongs to the mission model: a race view opened anew while it is out sends it no second time.
+TEST_F(MissionJourney, ARacePrizeHeldWhileItsViewIsClosedAndOpenedAgainIsCollectedOnce)
+{
+    sandbox().fixtures().patch("missions", R"({"tournament": {"is_running": true}})");
+    const qint64 start = clock.utcMs() / 1000;
+    const qint64 raceEnd = sandbox::endOfWeek(start) - 6 * 3600;
+    clock.advance(static_cast<double>(raceEnd - 3600 - start));
+    arriveOnFirstMission(0, 250);
+    const qint64 arrived = player().coins;
+    enterRoom();
+    // The room's card is bought before, or the game server's balances that come with it would hold the prize.
+    waitUntil("the card", [&] { return player().coins < arrived && Storage::GetInstance().Coins() == player().coins; });
+    tap("missionBar");
+    wait("popup_mission_with_tournament/raceRow1");
+    clock.advance(static_cast<double>(raceEnd + 900 + 40 - clock.utcMs() / 1000));
+    step(1);
+    wait("raceWin");
+    const qint64 coins = player().coins;
+
+    fault("action mission delay 6 1 times");
+    tap("raceCollect");
+    step(0.5);
+    back();
+    waitGone("popup_mission_with_tournament");
+    step(0.5);
+    if (find("missionBar")) {
+        tap("missionBar");
+        step(1);
+        if (QQuickItem* collect = find("raceCollect"); collect && isReachable(collect))
+            tap(collect);
+    }
+    step(8);
+    EXPECT_EQ(sent("collect_tournament_reward"), 1);
+    EXPECT_EQ(player().coins, coins + 20'000);
+    EXPECT_EQ(Storage::GetInstance().Coins(), player().coins);
 }
 
 TEST_F(MissionJourney, ThePlayersRowOfTheRaceIsInSightWhereverItStands)

@@ -208,6 +208,49 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
 }
 
+// The backend may have ended the session before the player chose to stay: the phone cannot tell, so it signs in again
+// with what it kept, as a start does, and plays on in a session of its own.
+class StayingSignedIn : public Settings, public testing::WithParamInterface<eSocialEnvType> {};
+
+TEST_P(StayingSignedIn, WhileTheBackendEndsTheSessionSignsInAgainAndPlaysOn)
+{
+    sandbox().fixtures().edit("bonuses")["hourly"]["coins"] = 1000;
+    if (GetParam() == eSocialEnvType::FacebookImpl)
+        signInWithFacebook("Fern Friendly", 1);
+    else
+        signInAndStay(1);
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    const qint64 coins = player().coins;
+    fault("action logout delay 6 1 times");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    tap("yes");
+    wait(localized("logout_title"));
+    tap("popup_text_dialogue/yes");
+    step(8);
+    fault("clear");
+    ASSERT_EQ(posts("logout"), 1);
+
+    wait("Lobby");
+    wait("hourly_collect");
+    EXPECT_FALSE(find("login_buttons"));
+    EXPECT_EQ(storage().UserID(), playerId);
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), GetParam());
+    PopupManager::GetInstance()->CloseAll();
+    step(1);
+    tap("hourly_collect");
+    waitUntil("the collect", [&] { return player().coins == coins + 1000; });
+    waitForText("coins", QLocale(QLocale::English).toString(coins + 1000));
+    EXPECT_EQ(storage().Coins(), coins + 1000);
+    EXPECT_FALSE(find("effect_wait") || find("effect_loader"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, StayingSignedIn,
+                         testing::Values(eSocialEnvType::GuestImpl, eSocialEnvType::FacebookImpl),
+                         [](const auto& info) { return nameOf(info.param).toStdString(); });
+
 TEST_F(Settings, AFailedLogoutSaysSoAndLeavesThePlayerSignedInWithTheirPreferences)
 {
     enterLobby();
