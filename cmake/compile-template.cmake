@@ -1,5 +1,6 @@
 # cmake -DCOMPILER=... -DSOURCE=... -DRESOURCE_PATH=... -DOUTPUT=... -P compile-template.cmake
-# Compiles one QML file to byte code as C++ (qmlcachegen writes C++ only to a .cpp), and adds what lets the app find it and check it against its source.
+# Compiles one QML file to byte code as C++ (qmlcachegen writes C++ only to a .cpp), and adds what lets the app find
+# it and check it against its source.
 execute_process(COMMAND ${COMPILER} --only-bytecode --resource-path ${RESOURCE_PATH} -o ${OUTPUT}.part.cpp ${SOURCE}
     RESULT_VARIABLE failed)
 if(failed)
