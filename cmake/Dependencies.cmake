@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml Quick Svg Multimedia HttpServer Sql)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Network Qml QmlTools Quick Svg Multimedia HttpServer Sql)
 find_package(Qt6Keychain REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(ZLIB REQUIRED)

@@ -1,5 +1,6 @@
 # Packs the templates, pictures and texts into bin/bingo.rcc, which the engine maps at start, and makes the sounds
-# in bin/sounds/, which it reads as it plays them. Editing any of them therefore compiles and links nothing.
+# in bin/sounds/, which it reads as it plays them. Editing a picture, a text or a sound compiles and links nothing;
+# editing a template also compiles it to byte code (`compiled_templates`), which every program of the game links.
 #
 #   :/qml/Vantry/...     every QML file of src/, and the qmldir of the module `Vantry`
 #   :/pictures/...       assets/pictures/
@@ -32,6 +33,22 @@ foreach(qml IN LISTS qml_files)
     endif()
 endforeach()
 file(CONFIGURE OUTPUT ${generated}/qmldir CONTENT "${qmldir}")
+
+# Each template compiled ahead, so that the engine neither parses nor compiles it as the app runs. The source stays in
+# the resource file: the engine uses the compiled one only while the source there is the one it was made from.
+set(compiled_templates "")
+foreach(qml IN LISTS qml_files)
+    set(compiled ${generated}/compiled/${qml}.cpp)
+    add_custom_command(OUTPUT ${compiled}
+        COMMAND ${CMAKE_COMMAND} -DCOMPILER=$<TARGET_FILE:Qt6::qmlcachegen> -DSOURCE=${PROJECT_SOURCE_DIR}/src/${qml}
+            -DRESOURCE_PATH=/qml/Vantry/${qml} -DOUTPUT=${compiled} -P ${CMAKE_CURRENT_LIST_DIR}/compile-template.cmake
+        DEPENDS ${PROJECT_SOURCE_DIR}/src/${qml} ${CMAKE_CURRENT_LIST_DIR}/compile-template.cmake Qt6::qmlcachegen
+        COMMENT "Compiling ${qml}")
+    list(APPEND compiled_templates ${compiled})
+endforeach()
+add_library(compiled_templates OBJECT ${compiled_templates})
+target_link_libraries(compiled_templates PRIVATE vantry_common)
+target_precompile_headers(compiled_templates REUSE_FROM vantry_pch)
 vantry_resource(qml/Vantry/qmldir ${generated}/qmldir)
 
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets

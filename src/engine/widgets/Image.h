@@ -6,6 +6,9 @@
 #include <QColor>
 
 /// Shows a sprite: `Image { source: "icons/coin"; width: 90; height: 90 }`. It hides Qt Quick's type of that name.
+/// A template names a scaling or a fill by its key (`scaling: "Crop"`): in a template compiled ahead, `Image.Crop`
+/// is not resolved when it is compiled but looked up as the app runs, and there, beside Qt Quick's type of the same
+/// name, it can come out undefined.
 class Image : public Drawn {
     Q_OBJECT
 

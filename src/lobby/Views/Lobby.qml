@@ -27,7 +27,7 @@ Item {
     Image {
         objectName: "background"
         anchors.fill: parent
-        scaling: Image.Crop
+        scaling: "Crop"
 
         LobbyBackgroundSetter {}
     }

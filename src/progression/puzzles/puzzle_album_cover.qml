@@ -81,7 +81,7 @@ Item {
             anchors.fill: parent
 
             Slab { anchors { fill: parent; margins: 20 } radius: Theme.radiusLarge; tone: "gold"; lip: 14 }
-            Image { id: picture; objectName: "album_cover"; anchors { fill: parent; margins: 48 } source: root.cover; scaling: Image.Crop }
+            Image { id: picture; objectName: "album_cover"; anchors { fill: parent; margins: 48 } source: root.cover; scaling: "Crop" }
             Ribbon { id: titleRibbon; objectName: "album_title"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 } width: 700; tone: "pink" }
             Item {
                 id: timeWindow

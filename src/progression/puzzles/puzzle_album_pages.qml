@@ -96,7 +96,7 @@ Item {
 
                 Rectangle { anchors { fill: parent; margins: -8 } radius: Theme.radius; color: Theme.creamEdge }
                 Item { id: grid; anchors.fill: parent }
-                Image { id: full; objectName: "page_full"; anchors.fill: parent; scaling: Image.Crop; visible: false }
+                Image { id: full; objectName: "page_full"; anchors.fill: parent; scaling: "Crop"; visible: false }
                 Burst { id: burst; anchors.centerIn: parent }
                 Item {
                     id: lock
@@ -173,7 +173,7 @@ Item {
                     anchors.fill: parent
                     clip: true
 
-                    Image { id: picture; scaling: Image.Crop }
+                    Image { id: picture; scaling: "Crop" }
                     Rectangle { anchors.fill: parent; color: "transparent"; border.color: Theme.cream; border.width: 3 }
                 }
                 Item {

@@ -13,7 +13,7 @@ Tappable {
         anchors { fill: parent; margins: -9 }
         visible: false
         source: "kit/ring"
-        fill: Image.CounterClockwise
+        fill: "CounterClockwise"
         color: Theme.gold
     }
     StripFace { id: face }

@@ -23,7 +23,7 @@ Item {
         radius: width / 2
         dark: true
 
-        Image { id: ring; anchors { fill: parent; margins: -10 } source: "kit/ring"; fill: Image.Clockwise; fillAmount: 0; color: Theme.gold }
+        Image { id: ring; anchors { fill: parent; margins: -10 } source: "kit/ring"; fill: "Clockwise"; fillAmount: 0; color: Theme.gold }
         Image { id: machine; anchors.centerIn: parent; width: 380; height: width; source: "icons/ball_machine"; transform: Bob { target: machine } }
         Badge {
             id: timer

@@ -120,7 +120,7 @@ Item {
         }
     }
 
-    Image { id: background; anchors.fill: parent; scaling: Image.Crop; source: room.backdrop }
+    Image { id: background; anchors.fill: parent; scaling: "Crop"; source: room.backdrop }
 
     // The table stays active behind the other screens, which set it up; it is only not drawn.
     Item {
@@ -218,7 +218,7 @@ Item {
                     gradient: null
                 }
             }
-            Image { id: countdownRing; anchors { fill: parent; margins: -8 } source: "kit/ring"; fill: Image.CounterClockwise; color: Theme.gold }
+            Image { id: countdownRing; anchors { fill: parent; margins: -8 } source: "kit/ring"; fill: "CounterClockwise"; color: Theme.gold }
             Title { id: countdownText; anchors { fill: parent; margins: 40 } size: 150; golden: true; onTextChanged: beat.restart() }
             NumberAnimation { id: beat; target: countdownText; property: "scale"; from: 1.8; to: 1; duration: Theme.smooth; easing.type: Easing.OutBack }
         }

@@ -25,7 +25,7 @@ Tappable {
     Image {
         id: backingImage
         anchors.fill: parent
-        scaling: Image.Stretch
+        scaling: "Stretch"
         source: "marks/backing"
         color: "transparent"
     }

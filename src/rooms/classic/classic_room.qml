@@ -78,7 +78,7 @@ Item {
         PowerUpData { m_MaskIcon: "marks/free"; m_Template: "lucky_ball"; m_ActiveSound: "room/powerup_use"; m_TriggerSound: "room/powerup_hit" }
     }
 
-    Image { anchors.fill: parent; scaling: Image.Crop; source: room.backdrop }
+    Image { anchors.fill: parent; scaling: "Crop"; source: room.backdrop }
 
     BallStrip {
         id: strip

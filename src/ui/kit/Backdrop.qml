@@ -12,7 +12,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        scaling: Image.Crop
+        scaling: "Crop"
         source: "backdrops/" + backdrop.mood
     }
     Twinkles {

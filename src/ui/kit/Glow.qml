@@ -5,7 +5,7 @@ import Vantry
 Image {
     width: 500
     height: width
-    scaling: Image.Stretch
+    scaling: "Stretch"
     source: "fx/glow"
     color: Theme.gold
 }

@@ -14,7 +14,7 @@ Item {
     Image {
         id: picture
         anchors { fill: parent; margins: portrait.width * 0.06 }
-        scaling: Image.Crop
+        scaling: "Crop"
         radius: width / 2
         source: "avatars/default"
     }

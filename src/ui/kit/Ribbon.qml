@@ -17,7 +17,7 @@ Item {
         y: -ribbon.height * 0.04
         width: ribbon.width
         height: ribbon.height * 1.4
-        scaling: Image.Stretch
+        scaling: "Stretch"
         source: "kit/ribbon_" + ribbon.tone
     }
     Title {

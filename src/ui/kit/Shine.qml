@@ -21,7 +21,7 @@ Item {
         width: Math.min(shine.width, shine.height * 1.3)
         height: shine.height
         opacity: 0.8 * Math.sin(shine.sweep * Math.PI)
-        scaling: Image.Stretch
+        scaling: "Stretch"
         source: "fx/shine"
     }
 }

@@ -132,7 +132,7 @@ PopupWindow {
             id: picture
             anchors.centerIn: parent
             visible: false
-            scaling: Image.Crop
+            scaling: "Crop"
         }
         Rays { anchors.centerIn: parent; width: 900; golden: true }
         Item {
