@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/Drawn.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -8,12 +9,22 @@
 #include "tests/engine/Probe.h"
 #include "tests/support/Fixtures.h"
 
+#include <QEventLoop>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace {
 
 struct WidgetTest : StageTest {
     template <class T> T* widget(const QString& name) { return Scene::require<T>(wait(name)); }
+
+    /// Lets the event loop run for `ms` of real time.
+    static void pause(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
     static QColor pixelAt(QPointF point)
     {
@@ -195,6 +206,43 @@ TEST_F(WidgetTest, ImagesOfOnePictureShareItsTextureOnlyWhileTheyLookAlike)
     EXPECT_EQ(pixelAt({300, 100}), Qt::black);
     right->setVisible(true);
     EXPECT_EQ(pixelAt({300, 100}), Qt::red);
+}
+
+TEST_F(WidgetTest, AWidgetHiddenForAWhileLetsItsPictureGo)
+{
+    struct Square : Drawn {
+        int drawings = 0;
+        Drawing draw() override
+        {
+            ++drawings;
+            QImage red(4, 4, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            return {red, boundingRect()};
+        }
+    };
+    QQuickItem* screen = show("Item { Item { width: 200; height: 200 } }");
+    QQuickItem* parent = screen->childItems().front();
+    auto* square = new Square;
+    square->setParentItem(parent);
+    square->setSize({200, 200});
+    EXPECT_EQ(pixelAt({100, 100}), Qt::red);
+    ASSERT_EQ(square->drawings, 1);
+
+    // Something that blinks keeps its picture between its showings.
+    square->setVisible(false);
+    pause(500);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::black);
+    square->setVisible(true);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::red);
+    EXPECT_EQ(square->drawings, 1);
+
+    // Hidden for long enough, here by its parent, it holds nothing and is drawn anew when it comes back.
+    parent->setVisible(false);
+    pause(3500);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::black);
+    parent->setVisible(true);
+    EXPECT_EQ(pixelAt({100, 100}), Qt::red);
+    EXPECT_EQ(square->drawings, 2);
 }
 
 TEST_F(WidgetTest, AnAnimatorRunsOnTheGameClock)

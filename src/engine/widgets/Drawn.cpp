@@ -3,8 +3,10 @@
 #include "engine/base/Error.h"
 #include "engine/widgets/Baked.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +37,47 @@ std::shared_ptr<QSGTexture> textureOf(const QString& key, const QImage& image, Q
     return texture;
 }
 
+/// A widget that stays hidden for this long lets its picture go; one shown again soon after keeps it, so that
+/// something that blinks is not drawn anew each time it comes back.
+constexpr qint64 k_HiddenKeepMs = 2000;
+
+/// The widgets hidden lately, with the time each was hidden.
+struct Hidden {
+    QHash<Drawn*, qint64> since;
+    QElapsedTimer clock;
+    QTimer sweep;
+
+    Hidden()
+    {
+        clock.start();
+        sweep.setInterval(k_HiddenKeepMs / 2);
+        QObject::connect(&sweep, &QTimer::timeout, [this] { letGo(); });
+    }
+
+    void letGo()
+    {
+        const qint64 now = clock.elapsed();
+        for (auto it = since.begin(); it != since.end();) {
+            if (now - it.value() < k_HiddenKeepMs) {
+                ++it;
+                continue;
+            }
+            // Drawn again while hidden, it gives its node back, and with it its share of the texture.
+            if (!it.key()->isVisible())
+                it.key()->update();
+            it = since.erase(it);
+        }
+        if (since.isEmpty())
+            sweep.stop();
+    }
+};
+
+Hidden& hidden()
+{
+    static Hidden& all = *new Hidden;
+    return all;
+}
+
 QRectF partOf(const QRectF& whole, const QRectF& part)
 {
     return {whole.x() + part.x() * whole.width(), whole.y() + part.y() * whole.height(), part.width() * whole.width(),
@@ -56,6 +99,7 @@ Drawn::Drawn()
 Drawn::~Drawn()
 {
     allDrawn().remove(this);
+    hidden().since.remove(this);
 }
 
 void Drawn::setPixelScale(qreal scale)
@@ -128,8 +172,15 @@ QSGNode* Drawn::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 void Drawn::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change != ItemVisibleHasChanged || !data.boolValue)
+    if (change != ItemVisibleHasChanged)
         return;
+    if (!data.boolValue) {
+        hidden().since.insert(this, hidden().clock.elapsed());
+        if (!hidden().sweep.isActive())
+            hidden().sweep.start();
+        return;
+    }
+    hidden().since.remove(this);
     if (m_stale)
         update();
     shown();
