@@ -222,7 +222,9 @@ TEST_F(WidgetTest, AWidgetHiddenForAWhileLetsItsPictureGo)
     };
     QQuickItem* screen = show("Item { Item { width: 200; height: 200 } }");
     QQuickItem* parent = screen->childItems().front();
+    // Owned by its parent, which the stage deletes with the screen.
     auto* square = new Square;
+    square->setParent(parent);
     square->setParentItem(parent);
     square->setSize({200, 200});
     EXPECT_EQ(pixelAt({100, 100}), Qt::red);
