@@ -32,6 +32,23 @@ struct Settings : SettingsJourney {
             count += request.form.contains(field) ? 1 : 0;
         return count;
     }
+
+    /// Opens the settings and confirms their logout.
+    void logOut()
+    {
+        openSettings();
+        tap("popup_settings/logout");
+        wait(localized("setting_logout_msg"));
+        tap("yes");
+    }
+
+    /// Logs out while the backend holds its answer, and chooses to stay signed in on the notice that says so.
+    void stayWhileLoggingOut()
+    {
+        logOut();
+        wait(localized("logout_title"));
+        tap("popup_text_dialogue/yes");
+    }
 };
 
 } // namespace
@@ -120,10 +137,7 @@ TEST_F(Settings, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
     enterLobby();
     const QString guest = playerId;
     const auto changes = heard<UISettingsChangedEvent>();
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
+    logOut();
     wait("login_buttons");
     ASSERT_EQ(changes->count(), 1);
     EXPECT_EQ((*changes)[0].m_SettingName, Setting::logout);
@@ -136,10 +150,7 @@ TEST_F(Settings, ALogoutHeldByTheBackendForgetsNothingAndLetsNothingBeTappedUnti
 {
     enterLobby();
     fault("action logout delay 6");
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
+    logOut();
     wait(localized("logout_title"));
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::GuestImpl);
 
@@ -167,12 +178,7 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
     enterLobby();
     const auto lost = heard<ServerConnectionLostEvent>();
     fault("action logout stall 1 times");
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
-    wait(localized("logout_title"));
-    tap("popup_text_dialogue/yes");
+    stayWhileLoggingOut();
     waitGone(localized("logout_title"));
     EXPECT_FALSE(client().IsLoggingOut());
     step(SettingsVO().APITimeout() * 2);
@@ -186,12 +192,7 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
 
     // An answer that comes after the player chose to stay changes nothing.
     fault("action logout delay 3 1 times");
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
-    wait(localized("logout_title"));
-    tap("popup_text_dialogue/yes");
+    stayWhileLoggingOut();
     step(5);
     EXPECT_EQ(posts("logout"), 2);
     EXPECT_TRUE(find("Lobby"));
@@ -200,10 +201,7 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
     EXPECT_TRUE(client().GetUserVO());
 
     // And a logout that is answered still signs out.
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
+    logOut();
     wait("login_buttons");
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
 }
@@ -223,12 +221,7 @@ TEST_P(StayingSignedIn, WhileTheBackendEndsTheSessionSignsInAgainAndPlaysOn)
     step(1);
     const qint64 coins = player().coins;
     fault("action logout delay 6 1 times");
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
-    wait(localized("logout_title"));
-    tap("popup_text_dialogue/yes");
+    stayWhileLoggingOut();
     step(8);
     fault("clear");
     ASSERT_EQ(posts("logout"), 1);
@@ -269,10 +262,7 @@ TEST_F(Settings, AFailedLogoutSaysSoAndLeavesThePlayerSignedInWithTheirPreferenc
 
     tap("popup_text_dialogue/yes");
     waitGone("popup_text_dialogue");
-    openSettings();
-    tap("popup_settings/logout");
-    wait(localized("setting_logout_msg"));
-    tap("yes");
+    logOut();
     wait("login_buttons");
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
 }
