@@ -118,11 +118,6 @@ qreal Drawn::pixelScale()
     return pixelsPerUnit;
 }
 
-qreal Drawn::finePixelScale()
-{
-    return std::max(pixelsPerUnit, std::min(2 * pixelsPerUnit, 1.0));
-}
-
 void Drawn::geometryChange(const QRectF& now, const QRectF& before)
 {
     QQuickItem::geometryChange(now, before);

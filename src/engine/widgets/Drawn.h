@@ -25,8 +25,6 @@ public:
     /// Pixels to a scene unit. Setting it redraws every such widget.
     static void setPixelScale(qreal scale);
     static qreal pixelScale();
-    /// For small things: finer than a coarse screen, so that they stay crisp between its pixels.
-    static qreal finePixelScale();
 
 protected:
     struct Drawing {

@@ -12,9 +12,6 @@ REGISTER_QML_TYPE(Image)
 
 namespace {
 
-/// Above this many units, a picture is not worth drawing finer than the screen.
-constexpr qreal k_SmallPicture = 420;
-
 /// Sizes are rounded up to a few steps an octave, so that one whose size is animated is not redrawn at every frame.
 int steppedSize(qreal pixels)
 {
@@ -100,7 +97,7 @@ Drawn::Drawing Image::draw()
     QRectF place({}, whole.boundedTo(size()));
     place.moveCenter(boundingRect().center());
 
-    qreal scale = std::max(whole.width(), whole.height()) < k_SmallPicture ? finePixelScale() : pixelScale();
+    const qreal scale = pixelScale();
     QSize wholePixels(steppedSize(whole.width() * scale), steppedSize(whole.height() * scale));
     if (!m_sprite.isDrawing() && m_radius == 0)
         wholePixels = wholePixels.boundedTo(m_sprite.size());

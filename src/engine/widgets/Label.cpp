@@ -128,7 +128,7 @@ Drawn::Drawing Label::draw()
     const QPointF corner(offsetIn(room.width(), m_horizontalAlignment, Qt::AlignLeft, Qt::AlignRight),
                          offsetIn(room.height(), m_verticalAlignment, Qt::AlignTop, Qt::AlignBottom));
 
-    const qreal scale = finePixelScale();
+    const qreal scale = pixelScale();
     const QPointF overhang(block->overhang(), block->overhang());
     QImage image(((block->size() + 2 * QSizeF(overhang.x(), overhang.y())) * scale).toSize(),
                  QImage::Format_ARGB32_Premultiplied);
