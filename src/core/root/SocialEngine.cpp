@@ -257,9 +257,15 @@ Task SocialEngine::loadInBackground(QString name, QString templateName)
         co_return;
     Log::message("Loading view: " + builtInPath(templateName));
     prepareView(name);
-    co_await Wait::nextFrame();
+    // A view compiled ahead, as the lobby is while the sign-in ends, is loaded at once; another is loaded while a
+    // frame passes.
+    Template builtIn = Template::find(builtInPath(templateName));
+    if (!builtIn.isCompiled()) {
+        co_await Wait::nextFrame();
+        builtIn = Template::find(builtInPath(templateName));
+    }
 
-    if (const Template builtIn = Template::find(builtInPath(templateName))) {
+    if (builtIn) {
         m_LoadRequest = false;
         showView(builtIn, name);
         co_return;

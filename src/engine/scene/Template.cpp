@@ -251,6 +251,14 @@ void Template::compileAhead() const
         m_data->compileAhead();
 }
 
+bool Template::isCompiled() const
+{
+    const Data* data = m_data.get();
+    while (data && data->base)
+        data = data->base.get();
+    return data && data->component && data->component->isReady();
+}
+
 QQmlComponent* Template::component() const
 {
     if (!m_data)

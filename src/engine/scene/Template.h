@@ -52,6 +52,8 @@ public:
     /// Starts compiling the template, and the types it uses, on the QML engine's loader thread, and returns at once:
     /// for a template that will soon be needed, whose first use then waits for no more than what is left.
     void compileAhead() const;
+    /// Whether it is compiled, so that a copy is made without waiting for the loader thread.
+    bool isCompiled() const;
     /// Throws when the template is none or does not load.
     QQmlComponent* component() const;
 
