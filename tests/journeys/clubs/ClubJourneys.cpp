@@ -48,9 +48,8 @@ TEST_F(ClubJourney, BelowTheClubsLevelTheButtonOpensNothingAndFromItTheListAndSe
     waitForLobby();
     // The lobby keeps its own lines, such as the tournaments'; none is left in the club zone once the club's
     // leaving has reached the server.
-    waitUntil("the club zone left", [&] {
-        return std::ranges::all_of(sandbox().game().zone("VevAdez")->users(), &sandbox::User::isRobot);
-    });
+    waitUntil("the club zone left",
+              [&] { return std::ranges::all_of(sandbox().game().zone("VevAdez")->users(), &sandbox::User::isRobot); });
 }
 
 /// What the club button shows in each of its animator's states, and whether a finger may open the clubs from it.
