@@ -152,6 +152,23 @@ TEST_F(WidgetTest, ALabelKnowsItsOwnTagsAndNoOthers)
     EXPECT_FALSE(label->isCutShort());
 }
 
+TEST_F(WidgetTest, LabelsOfOneTextMeasureByTheirOwnStyle)
+{
+    // Measures are kept from one label to the next, so each of these must still come out as its own.
+    const auto sizeOf = [&](const char* properties) {
+        auto* label =
+            Scene::find<Label>(show(QByteArray("Label { text: \"Collect your coins\"; ") + properties + " }"));
+        return QSizeF(label->implicitWidth(), label->implicitHeight());
+    };
+    const QSizeF plain = sizeOf("");
+    EXPECT_EQ(sizeOf(""), plain);
+    for (const char* other : {"size: 60", "weight: 400", "capitals: true", "lineHeight: 2", "family: \"DejaVu Sans\"",
+                              "wrap: true; width: 200"})
+        EXPECT_NE(sizeOf(other), plain) << other;
+    // Wrapped at one width, then at another.
+    EXPECT_LT(sizeOf("wrap: true; width: 200").height(), sizeOf("wrap: true; width: 120").height());
+}
+
 TEST_F(WidgetTest, AWrappedLabelShrinksBeforeItCutsAnything)
 {
     auto* label =

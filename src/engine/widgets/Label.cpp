@@ -4,6 +4,7 @@
 #include "engine/scene/Wiring.h"
 #include "engine/widgets/TextBlock.h"
 
+#include <QHash>
 #include <QPainter>
 
 REGISTER_QML_TYPE(Label)
@@ -11,6 +12,40 @@ REGISTER_QML_TYPE(Label)
 namespace {
 
 std::function<QString(const QString&)> translate;
+
+/// All that a label's measure depends on, with the width it wraps at (0 for none).
+struct Measure {
+    QString text;
+    QString family;
+    int weight;
+    qreal size;
+    qreal lineHeight;
+    qreal width;
+    bool plain;
+    bool wrap;
+    bool capitals;
+
+    bool operator==(const Measure&) const = default;
+};
+
+size_t qHash(const Measure& measure, size_t seed)
+{
+    return qHashMulti(seed, measure.text, measure.family, measure.weight, measure.size, measure.lineHeight,
+                      measure.width, measure.plain, measure.wrap, measure.capitals);
+}
+
+/// Laying a text out is the dearest part of making a label, and screens show the same texts in the same styles again
+/// and again, so the sizes measured are kept, up to a bound.
+QSizeF measured(const Measure& measure, const std::function<QSizeF()>& layOut)
+{
+    constexpr qsizetype k_MostKept = 4096;
+    static QHash<Measure, QSizeF> kept;
+    if (const auto found = kept.constFind(measure); found != kept.cend())
+        return found.value();
+    if (kept.size() >= k_MostKept)
+        kept.clear();
+    return kept.insert(measure, layOut()).value();
+}
 
 qreal offsetIn(qreal room, int alignment, int atStart, int atEnd)
 {
@@ -105,12 +140,15 @@ void Label::measure()
         setImplicitSize(0, m_size * m_lineHeight);
         return;
     }
-    const RichText text = TextBlock::textOf(*this);
-    const QSizeF natural = TextBlock(*this, text, m_size, 0).size();
+    const auto sizeAt = [this](qreal width) {
+        return measured({m_text, m_family, m_weight, m_size, m_lineHeight, width, m_plain, m_wrap, m_capitals},
+                        [&] { return TextBlock(*this, TextBlock::textOf(*this), m_size, width).size(); });
+    };
+    const QSizeF natural = sizeAt(0);
     // The width first: a template may derive the label's width from it.
     setImplicitWidth(std::ceil(natural.width()));
     const bool wraps = m_wrap && width() > 0 && width() < natural.width();
-    setImplicitHeight(std::ceil(wraps ? TextBlock(*this, text, m_size, width()).size().height() : natural.height()));
+    setImplicitHeight(std::ceil(wraps ? sizeAt(width()).height() : natural.height()));
 }
 
 void Label::setBend(std::function<float(float)> lift)
