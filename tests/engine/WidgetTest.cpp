@@ -179,6 +179,69 @@ TEST_F(WidgetTest, AWrappedLabelShrinksBeforeItCutsAnything)
     }
 }
 
+// The face draws what a Rectangle with a Gradient, and another inside it, drew for a slab; the pair stays here as the
+// look it must keep. Each is shown in turn at the same place: a plain slab, one whose rim is wider than its radius,
+// and a round one whose gloss is rounder than it is high.
+TEST_F(WidgetTest, ASlabsFaceLooksAsItsRectanglesDid)
+{
+    show(R"(Item {
+        width: 1080; height: 1600
+        component Pair: Item {
+            id: pair
+            property real rim
+            property real lip
+            property real radius
+            property bool faced: true
+            Rectangle { anchors.fill: parent; color: "black"; visible: pair.faced
+                SlabFace { anchors.fill: parent; rim: pair.rim; lip: pair.lip; radius: pair.radius
+                           light: "#d3a0ff"; base: "#a352f8"; dark: "#7c2fe0"; gloss: "#80ffffff"; glossFaint: "#14ffffff" } }
+            Rectangle { anchors.fill: parent; color: "black"; visible: !pair.faced
+                Rectangle {
+                    x: pair.rim; y: pair.rim
+                    width: parent.width - 2 * pair.rim; height: parent.height - 2 * pair.rim - pair.lip
+                    radius: Math.max(0, pair.radius - pair.rim)
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#d3a0ff" }
+                        GradientStop { position: 0.3; color: "#a352f8" }
+                        GradientStop { position: 0.85; color: "#7c2fe0" }
+                        GradientStop { position: 1; color: "#a352f8" }
+                    }
+                    Rectangle {
+                        x: Math.min(parent.radius, parent.height / 2) * 0.3; y: Math.min(7, parent.height * 0.07)
+                        width: parent.width - 2 * x; height: parent.height * 0.44
+                        radius: parent.radius * 0.8
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: "#80ffffff" }
+                            GradientStop { position: 1; color: "#14ffffff" }
+                        }
+                    }
+                }
+            }
+        }
+        Column {
+            spacing: 40
+            Pair { objectName: "plain"; rim: 5; lip: 14; radius: 46.8; width: 440; height: 144 }
+            Pair { objectName: "wide_rim"; rim: 12; lip: 9.5; radius: 8; width: 300; height: 95 }
+            Pair { objectName: "round"; rim: 0; lip: 7; radius: 65; width: 130; height: 130 }
+        }
+    })");
+    for (const char* name : {"plain", "wide_rim", "round"}) {
+        QQuickItem* pair = wait(name);
+        const auto shown = [&] {
+            return Application::instance().window().grabWindow().copy(
+                pair->mapRectToScene(pair->boundingRect()).toAlignedRect());
+        };
+        const QImage face = shown();
+        pair->setProperty("faced", false);
+        EXPECT_EQ(face, shown()) << name;
+        // Not only black: the body and its gloss are drawn.
+        EXPECT_NE(face.pixelColor(face.width() / 2, face.height() / 4), QColor(Qt::black)) << name;
+        EXPECT_NE(face.pixelColor(face.width() / 2, face.height() / 4),
+                  face.pixelColor(face.width() / 2, face.height() / 2))
+            << name;
+    }
+}
+
 TEST_F(WidgetTest, AnImageShowsItsFilledPart)
 {
     auto* image = Scene::find<Image>(show("Image { width: 400; height: 400 }"));

@@ -15,29 +15,15 @@ Rectangle {
     color: shades.lip
     border { color: shades.edge; width: rim }
 
-    Rectangle {
-        x: slab.rim
-        y: slab.rim
-        width: slab.width - 2 * slab.rim
-        height: slab.height - 2 * slab.rim - slab.lip
-        radius: Math.max(0, slab.radius - slab.rim)
-        gradient: Gradient {
-            GradientStop { position: 0; color: slab.shades.light }
-            GradientStop { position: 0.3; color: slab.shades.base }
-            GradientStop { position: 0.85; color: slab.shades.dark }
-            GradientStop { position: 1; color: slab.shades.base }
-        }
-
-        Rectangle {
-            x: Math.min(parent.radius, parent.height / 2) * 0.3
-            y: Math.min(7, parent.height * 0.07)
-            width: parent.width - 2 * x
-            height: parent.height * 0.44
-            radius: parent.radius * 0.8
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.gloss }
-                GradientStop { position: 1; color: Theme.glossFaint }
-            }
-        }
+    SlabFace {
+        anchors.fill: parent
+        rim: slab.rim
+        lip: slab.lip
+        radius: slab.radius
+        light: slab.shades.light
+        base: slab.shades.base
+        dark: slab.shades.dark
+        gloss: Theme.gloss
+        glossFaint: Theme.glossFaint
     }
 }
