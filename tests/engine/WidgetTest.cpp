@@ -10,6 +10,7 @@
 #include "tests/support/Fixtures.h"
 
 #include <QEventLoop>
+#include <QQmlListReference>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -70,6 +71,30 @@ TEST_F(WidgetTest, AButtonAnswersOnlyATapThatReachesIt)
     button->setInteractable(true);
     tap("button");
     EXPECT_EQ(refusals, 1);
+}
+
+TEST_F(WidgetTest, AShutControlShakesItsHeadAndComesToRest)
+{
+    show(R"(Item { Tappable { objectName: "button"; x: 300; width: 200; height: 200; interactable: false } })");
+    auto* button = widget<Button>("button");
+    // The nudge aside, without the squash under the finger.
+    QObject* nudge = QQmlListReference(button, "transform").at(1);
+    const auto offset = [&] { return nudge->property("x").toDouble(); };
+    tap("button");
+    double left = 0;
+    double right = 0;
+    for (int i = 0; i < 40; ++i) {
+        step(0.01);
+        left = std::min(left, offset());
+        right = std::max(right, offset());
+    }
+    // Out to the left, past the middle to the right, and still again.
+    EXPECT_LT(left, -8);
+    EXPECT_GE(left, -10);
+    EXPECT_GT(right, 6);
+    EXPECT_LE(right, 8);
+    EXPECT_EQ(offset(), 0);
+    EXPECT_FALSE(button->property("stirred").toBool());
 }
 
 TEST_F(WidgetTest, TogglesAndSlidersFollowTheFinger)

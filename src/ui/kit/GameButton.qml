@@ -46,10 +46,15 @@ Tappable {
             tone: button.shownTone
         }
     }
+    // Placed by the gleam itself, so that the many buttons that never shine pay for no anchors.
     Loader {
-        anchors { fill: parent; margins: slab.rim; bottomMargin: slab.rim + slab.lip }
         active: button.shining && button.interactable
-        sourceComponent: Shine {}
+        sourceComponent: Shine {
+            x: slab.rim
+            y: slab.rim
+            width: button.width - 2 * slab.rim
+            height: button.height - 2 * slab.rim - slab.lip
+        }
     }
     Image {
         id: picture
