@@ -1,7 +1,7 @@
 # Packs each folder of sandbox/content/ into a bundle, and fills bin/content/, which the sandbox serves.
 # docs/bundles.md says how to add one.
 
-vantry_library(packer ${PROJECT_SOURCE_DIR}/tools/packer USES Qt6::Svg PkgConfig::LibZip)
+vantry_library(packer ${PROJECT_SOURCE_DIR}/tools/packer USES Qt6::Svg PkgConfig::LibZip OpenSSL::Crypto)
 add_executable(bingo-packer ${PROJECT_SOURCE_DIR}/tools/packer/main.cpp)
 vantry_prepare(bingo-packer)
 target_link_libraries(bingo-packer PRIVATE packer)

@@ -182,9 +182,13 @@ void RequestRunner::deliver(const Flight& flight)
         return fail(transfer.error(), transfer.result());
 
     Log::message("Upload complete!");
-    if (isTraced)
-        QA::Log(QString("------\n" + LogMask::maskedBody(transfer.body()) + "\n-----"));
     const std::optional<Dict> reply = parseReply(transfer.body());
+    if (isTraced) {
+        // The reply is read once: the log masks the table that was read, or says what was not one.
+        const QString shown = reply && !transfer.body().isEmpty() ? Value(LogMask::masked(*reply)).text()
+                                                                  : LogMask::maskedBody(transfer.body());
+        QA::Log(QString("------\n" + shown + "\n-----"));
+    }
     if (request.isAwaited && (!reply || reply->get("status").isNull()))
         return fail("The reply cannot be read", WebRequest::Result::DataProcessingError);
     if (reply && request.callback)

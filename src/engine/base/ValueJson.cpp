@@ -71,7 +71,12 @@ std::optional<Value> Value::fromJson(const QByteArray& text)
         return true;
     };
     try {
-        return toValue(Json::parse(text.cbegin(), text.cend(), limitDepth));
+        // Texts that are not JSON come often (an empty receipt, a body of something else), so they are told apart
+        // without an exception, whose first throw costs more than most readings.
+        const Json json = Json::parse(text.cbegin(), text.cend(), limitDepth, false);
+        if (json.is_discarded())
+            return {};
+        return toValue(json);
     } catch (const std::exception&) {
         return {};
     }

@@ -1,7 +1,8 @@
 // What the packer and the app agree on; docs/bundles.md describes the format.
 #pragma once
 
-#include <QCryptographicHash>
+#include "engine/base/Sha256.h"
+
 #include <QString>
 
 namespace BundleFormat {
@@ -13,7 +14,7 @@ constexpr auto k_ManifestAsset = "AssetBundleManifest";
 /// The first 128 bits of the file's SHA-256, in hexadecimal.
 inline QString hashOf(const QByteArray& zip)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(zip, QCryptographicHash::Sha256).first(16).toHex());
+    return QString::fromLatin1(sha256(zip).first(16).toHex());
 }
 
 } // namespace BundleFormat

@@ -1,9 +1,9 @@
 #include "engine/scene/RenderingStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Sha256.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
@@ -42,8 +42,7 @@ QString buildStamp()
                               .arg(qVersion(), program.absoluteFilePath())
                               .arg(program.size())
                               .arg(program.lastModified().toMSecsSinceEpoch());
-    return program.fileName() + '-' +
-           QCryptographicHash::hash(facts.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return program.fileName() + '-' + sha256(facts.toUtf8()).toHex().left(16);
 }
 
 quint32 checksumOf(const QImage& image)
@@ -95,10 +94,7 @@ RenderingStore::~RenderingStore()
 
 QByteArray RenderingStore::keyOf(const QByteArray& drawing, QSize pixels)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(drawing);
-    hash.addData(QString(" %1x%2").arg(pixels.width()).arg(pixels.height()).toUtf8());
-    return hash.result();
+    return sha256({drawing, QString(" %1x%2").arg(pixels.width()).arg(pixels.height()).toUtf8()});
 }
 
 QString RenderingStore::pathOf(const QByteArray& key) const

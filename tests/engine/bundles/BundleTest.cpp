@@ -7,6 +7,7 @@
 #include "tests/support/Sounds.h"
 #include "tools/packer/Packer.h"
 
+#include <QCryptographicHash>
 #include <QtEndian>
 
 namespace {
@@ -85,6 +86,19 @@ TEST_F(BundleTest, AHostileAssetDoesNotLoad)
              R"({"template": "game_icons", "properties": {"icons": {"7": {"sound": "/etc/passwd"}}}})",
          })
         EXPECT_FALSE(Bundle::fromBytes(bundleWith(asset, files))->loadTemplate("art")) << asset;
+}
+
+TEST(BundleFormat, AHashIsTheStartOfTheFilesSha256)
+{
+    EXPECT_EQ(BundleFormat::hashOf(""), "e3b0c44298fc1c149afbf4c8996fb924");
+    EXPECT_EQ(BundleFormat::hashOf("abc"), "ba7816bf8f01cfea414140de5dae2223");
+    // What the packer wrote before, by Qt's digest, still matches, for a file of many blocks too.
+    QByteArray large(3'000'001, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 31 % 251);
+    EXPECT_EQ(BundleFormat::hashOf(large),
+              QCryptographicHash::hash(large, QCryptographicHash::Sha256).first(16).toHex());
+    EXPECT_EQ(sha256({QByteArrayView(large).first(1000), QByteArrayView(large).sliced(1000)}), sha256(large));
 }
 
 TEST_F(BundleTest, TheCacheKeepsOneSoundVersionOfAName)
