@@ -20,6 +20,7 @@ namespace {
 constexpr int k_Patience = 60'000;
 /// The floor's memory is read once it has settled after its first frame.
 constexpr int k_FloorSettleMs = 1000;
+constexpr int k_FillSettleMs = 1000;
 
 /// A program that prints lines as it gets somewhere, timed from its start.
 class Timed {
@@ -155,6 +156,9 @@ StartTimes measureStarts(const StartSetup& setup)
         Timed bingo(setup.programs + "/bingo", game, reporting);
         const double firstFrame = bingo.await("first-frame");
         const double lobby = bingo.await("lobby");
+        // The start that fills the caches goes on as a player's would, long enough to keep what it has made.
+        if (run == 0)
+            QThread::msleep(k_FillSettleMs);
         if (run > 0) {
             times.gameFirstFrameMs.push_back(firstFrame);
             times.lobbyMs.push_back(lobby);

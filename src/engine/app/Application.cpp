@@ -4,6 +4,7 @@
 #include "engine/app/GameWindow.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/LabelStore.h"
 #include "version.h"
 
 #include <QAbstractAnimation>
@@ -93,6 +94,7 @@ Application::Application(Config config, const Clock& clock) : m_config(std::move
     loadResources();
     running = this;
     Sprite::keepRenderingsIn(m_config.cacheDir.isEmpty() ? QString() : m_config.cacheDir + "/pictures");
+    LabelStore::keepIn(m_config.cacheDir.isEmpty() ? QString() : m_config.cacheDir + "/labels");
     if (m_config.verbose)
         Log::setConsoleFilter(Log::Level::Message);
     Time::setClock(&clock);
@@ -130,6 +132,7 @@ Application::~Application()
     m_window.reset();
     m_qml.reset();
     Sprite::keepRenderingsIn({});
+    LabelStore::keepIn({});
     Time::setClock(nullptr);
     running = nullptr;
 }

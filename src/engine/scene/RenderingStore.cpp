@@ -32,19 +32,6 @@ struct Header {
     char key[32];
 };
 
-/// Names the program and its build, since another build may render the same drawing differently, with other code or
-/// another Qt. Programs that share the folder keep apart, so that none takes the others' renderings for stale.
-QString buildStamp()
-{
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString facts = QString("%1 %2 %3 %4 %5")
-                              .arg(k_Format)
-                              .arg(qVersion(), program.absoluteFilePath())
-                              .arg(program.size())
-                              .arg(program.lastModified().toMSecsSinceEpoch());
-    return program.fileName() + '-' + sha256(facts.toUtf8()).toHex().left(16);
-}
-
 quint32 checksumOf(const QImage& image)
 {
     return quint32(crc32_z(0, image.constBits(), size_t(image.sizeInBytes())));
@@ -80,6 +67,17 @@ void prune(const QString& root, const QString& build)
 }
 
 } // namespace
+
+QString RenderingStore::buildStamp()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    const QString facts = QString("%1 %2 %3 %4 %5")
+                              .arg(k_Format)
+                              .arg(qVersion(), program.absoluteFilePath())
+                              .arg(program.size())
+                              .arg(program.lastModified().toMSecsSinceEpoch());
+    return program.fileName() + '-' + sha256(facts.toUtf8()).toHex().left(16);
+}
 
 RenderingStore::RenderingStore(const QString& folder) : m_folder(folder + '/' + buildStamp())
 {

@@ -18,6 +18,10 @@ public:
     RenderingStore(const RenderingStore&) = delete;
     RenderingStore& operator=(const RenderingStore&) = delete;
 
+    /// Names the program and its build, since another build may render the same drawing differently, with other
+    /// code or another Qt. Programs that share a folder keep apart by it, so that none takes the others' work for
+    /// stale.
+    static QString buildStamp();
     /// What tells one drawing's rendering at one size from every other's.
     static QByteArray keyOf(const QByteArray& drawing, QSize pixels);
 

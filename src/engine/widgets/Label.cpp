@@ -4,7 +4,7 @@
 #include "engine/scene/Wiring.h"
 #include "engine/widgets/TextBlock.h"
 
-#include <QHash>
+#include <QDataStream>
 #include <QPainter>
 
 REGISTER_QML_TYPE(Label)
@@ -12,40 +12,6 @@ REGISTER_QML_TYPE(Label)
 namespace {
 
 std::function<QString(const QString&)> translate;
-
-/// All that a label's measure depends on, with the width it wraps at (0 for none).
-struct Measure {
-    QString text;
-    QString family;
-    int weight;
-    qreal size;
-    qreal lineHeight;
-    qreal width;
-    bool plain;
-    bool wrap;
-    bool capitals;
-
-    bool operator==(const Measure&) const = default;
-};
-
-size_t qHash(const Measure& measure, size_t seed)
-{
-    return qHashMulti(seed, measure.text, measure.family, measure.weight, measure.size, measure.lineHeight,
-                      measure.width, measure.plain, measure.wrap, measure.capitals);
-}
-
-/// Laying a text out is the dearest part of making a label, and screens show the same texts in the same styles again
-/// and again, so the sizes measured are kept, up to a bound.
-QSizeF measured(const Measure& measure, const std::function<QSizeF()>& layOut)
-{
-    constexpr qsizetype k_MostKept = 4096;
-    static QHash<Measure, QSizeF> kept;
-    if (const auto found = kept.constFind(measure); found != kept.cend())
-        return found.value();
-    if (kept.size() >= k_MostKept)
-        kept.clear();
-    return kept.insert(measure, layOut()).value();
-}
 
 qreal offsetIn(qreal room, int alignment, int atStart, int atEnd)
 {
@@ -141,8 +107,9 @@ void Label::measure()
         return;
     }
     const auto sizeAt = [this](qreal width) {
-        return measured({m_text, m_family, m_weight, m_size, m_lineHeight, width, m_plain, m_wrap, m_capitals},
-                        [&] { return TextBlock(*this, TextBlock::textOf(*this), m_size, width).size(); });
+        return LabelStore::measured(
+            {m_text, m_family, m_weight, m_size, m_lineHeight, width, m_plain, m_wrap, m_capitals},
+            [&] { return TextBlock(*this, TextBlock::textOf(*this), m_size, width).size(); });
     };
     const QSizeF natural = sizeAt(0);
     // The width first: a template may derive the label's width from it.
@@ -157,10 +124,29 @@ void Label::setBend(std::function<float(float)> lift)
     update();
 }
 
+QByteArray Label::pictureFacts() const
+{
+    QByteArray facts;
+    QDataStream stream(&facts, QIODevice::WriteOnly);
+    stream << m_text << m_plain << m_family << qint32(m_weight) << m_size << m_minimumSize << m_wrap << m_capitals
+           << m_lineHeight << qint32(m_horizontalAlignment) << qint32(m_verticalAlignment) << m_color << m_bottomColor
+           << m_outlineColor << m_outlineWidth << m_shadowColor << m_shadowOffset << size() << pixelScale();
+    return facts;
+}
+
 Drawn::Drawing Label::draw()
 {
     if (m_text.isEmpty() || size().isEmpty())
         return {};
+    // A bent text follows a function, and an inline sprite's picture may change under its name: neither is kept.
+    const bool isKept = !m_bend && (m_plain || !m_text.contains(QLatin1String("<sprite")));
+    LabelStore::Picture picture =
+        isKept ? LabelStore::drawn(pictureFacts(), [this] { return paintText(); }) : paintText();
+    return {std::move(picture.image), picture.place};
+}
+
+LabelStore::Picture Label::paintText() const
+{
     const std::unique_ptr<TextBlock> block = TextBlock::fitted(*this);
     const QSizeF room = size() - block->size();
     const QPointF corner(offsetIn(room.width(), m_horizontalAlignment, Qt::AlignLeft, Qt::AlignRight),

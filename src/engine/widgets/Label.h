@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Drawn.h"
+#include "engine/widgets/LabelStore.h"
 
 #include <QColor>
 
@@ -75,6 +76,9 @@ private:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     Drawing draw() override;
+    /// All that the label's picture depends on.
+    QByteArray pictureFacts() const;
+    LabelStore::Picture paintText() const;
     void shown() override;
     void bindText(const QString& text);
     void show(const QString& text);
