@@ -4,6 +4,7 @@
 #include "engine/base/Sha256.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
@@ -70,13 +71,18 @@ void prune(const QString& root, const QString& build)
 
 QString RenderingStore::buildStamp()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString facts = QString("%1 %2 %3 %4 %5")
-                              .arg(k_Format)
-                              .arg(qVersion(), program.absoluteFilePath())
-                              .arg(program.size())
-                              .arg(program.lastModified().toMSecsSinceEpoch());
-    return program.fileName() + '-' + sha256(facts.toUtf8()).toHex().left(16);
+    // Found once: the program does not change under a running process. The facts are few, so Qt's digest serves.
+    static const QString stamp = [] {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        const QString facts = QString("%1 %2 %3 %4 %5")
+                                  .arg(k_Format)
+                                  .arg(qVersion(), program.absoluteFilePath())
+                                  .arg(program.size())
+                                  .arg(program.lastModified().toMSecsSinceEpoch());
+        return program.fileName() + '-' +
+               QCryptographicHash::hash(facts.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    }();
+    return stamp;
 }
 
 RenderingStore::RenderingStore(const QString& folder) : m_folder(folder + '/' + buildStamp())
