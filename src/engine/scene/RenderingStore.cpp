@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <zlib.h>
 
@@ -135,7 +136,10 @@ void RenderingStore::write(const QByteArray& key, const QImage& image)
 {
     if (image.format() != k_PixelFormat || image.isNull() || key.size() != sizeof(Header::key) || m_unwritable)
         return;
-    m_writer.start([this, path = pathOf(key), key, image] {
+    const qint64 bytes = image.sizeInBytes();
+    m_pendingBytes += bytes;
+    m_writer.start([this, path = pathOf(key), key, image, bytes] {
+        const auto done = qScopeGuard([&] { m_pendingBytes -= bytes; });
         Header header{};
         memcpy(header.magic, k_Magic, sizeof k_Magic);
         header.width = quint32(image.width());
@@ -146,13 +150,13 @@ void RenderingStore::write(const QByteArray& key, const QImage& image)
 
         QDir().mkpath(QFileInfo(path).path());
         QSaveFile file(path);
-        const bool written =
+        const bool isWritten =
             file.open(QIODevice::WriteOnly) &&
             file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header &&
             file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes() &&
             file.commit();
         // The picture was drawn all the same; it will be drawn again next time.
-        if (!written && !m_unwritable.exchange(true))
+        if (!isWritten && !m_unwritable.exchange(true))
             Log::warning("Could not keep a rendering in " + path + ": " + file.errorString());
     });
 }

@@ -29,6 +29,8 @@ public:
     QImage read(const QByteArray& key, QSize pixels);
     /// Keeps it, in the background.
     void write(const QByteArray& key, const QImage& image);
+    /// The pixels handed to `write` and not written yet.
+    qint64 pendingBytes() const { return m_pendingBytes; }
     /// Until the writing that has begun is done.
     void wait();
 
@@ -43,4 +45,5 @@ private:
     QThreadPool m_writer;
     /// A folder that cannot be written to is not tried again in this run.
     std::atomic<bool> m_unwritable = false;
+    std::atomic<qint64> m_pendingBytes = 0;
 };

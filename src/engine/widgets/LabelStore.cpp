@@ -51,6 +51,9 @@ constexpr quint32 k_Format = 1;
 constexpr quint32 k_Magic = 0x56424c4d;
 constexpr qsizetype k_MostKept = 4096;
 constexpr char k_Suffix[] = ".labels";
+/// Labels whose texts change fast, such as a countdown, may be drawn faster than the disk takes them: beyond this,
+/// a picture is not kept, and is drawn again in the next run.
+constexpr qint64 k_MostPendingBytes = 4 << 20;
 
 QByteArray factsOf(const QString& path)
 {
@@ -113,6 +116,8 @@ struct State {
     /// Whether something was measured or drawn that the file does not hold yet.
     bool unsaved = false;
     bool savePosted = false;
+    /// One writing of the table at a time: what is measured meanwhile goes into the next.
+    bool isSaving = false;
     /// One thread, so that one writing never overtakes another.
     QThreadPool writer;
 
@@ -180,28 +185,44 @@ void load(State& store)
     store.placements = std::move(placements);
 }
 
+void writeTable(const QString& path, const QByteArray& stamp, const QHash<Key, QSizeF>& kept,
+                const QHash<QByteArray, Placement>& placements)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_6_4);
+    stream << k_Magic << k_Format << stamp << quint32(kept.size());
+    for (auto at = kept.cbegin(); at != kept.cend(); ++at)
+        stream << at.key() << at.value();
+    stream << quint32(placements.size());
+    for (auto at = placements.cbegin(); at != placements.cend(); ++at)
+        stream << at.key() << at.value().place << at.value().pixels;
+    if (stream.status() != QDataStream::Ok || !file.commit())
+        Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
+}
+
+void postSave();
+
 void save()
 {
     State& store = state();
     store.savePosted = false;
-    if (!store.unsaved || store.path.isEmpty())
+    if (!store.unsaved || store.path.isEmpty() || store.isSaving)
         return;
     store.unsaved = false;
+    store.isSaving = true;
     store.writer.start([path = store.path, stamp = store.stamp, kept = store.kept, placements = store.placements] {
-        QDir().mkpath(QFileInfo(path).path());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
-        QDataStream stream(&file);
-        stream.setVersion(QDataStream::Qt_6_4);
-        stream << k_Magic << k_Format << stamp << quint32(kept.size());
-        for (auto at = kept.cbegin(); at != kept.cend(); ++at)
-            stream << at.key() << at.value();
-        stream << quint32(placements.size());
-        for (auto at = placements.cbegin(); at != placements.cend(); ++at)
-            stream << at.key() << at.value().place << at.value().pixels;
-        if (stream.status() != QDataStream::Ok || !file.commit())
-            Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
+        writeTable(path, stamp, kept, placements);
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [] {
+                state().isSaving = false;
+                if (state().unsaved)
+                    postSave();
+            });
+        }
     });
 }
 
@@ -254,6 +275,8 @@ Picture drawn(const QByteArray& facts, const std::function<Picture()>& draw)
         return picture;
     if (store.placements.size() >= k_MostKept)
         store.placements.clear();
+    if (store.pictures->pendingBytes() > k_MostPendingBytes)
+        return picture;
     store.placements.insert(key, {picture.place, picture.image.size()});
     store.pictures->write(key, picture.image);
     store.unsaved = true;
@@ -264,8 +287,10 @@ Picture drawn(const QByteArray& facts, const std::function<Picture()>& draw)
 void keepIn(const QString& folder)
 {
     State& store = state();
-    save();
     store.writer.waitForDone();
+    store.isSaving = false;
+    if (store.unsaved && !store.path.isEmpty())
+        writeTable(store.path, store.stamp, store.kept, store.placements);
     store.pictures.reset();
     store.kept.clear();
     store.placements.clear();
