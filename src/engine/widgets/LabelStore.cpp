@@ -130,6 +130,43 @@ State& state()
     return state;
 }
 
+QDataStream& operator<<(QDataStream& stream, const Placement& placement)
+{
+    return stream << placement.place << placement.pixels;
+}
+
+QDataStream& operator>>(QDataStream& stream, Placement& placement)
+{
+    return stream >> placement.place >> placement.pixels;
+}
+
+/// A count and that many entries, each sound, as `writeEntries` puts them; nothing from a table cut short or damaged.
+template <class K, class V> std::optional<QHash<K, V>> readTable(QDataStream& stream)
+{
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count > k_MostKept)
+        return std::nullopt;
+    QHash<K, V> table;
+    table.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        K key;
+        V value;
+        stream >> key >> value;
+        if (stream.status() != QDataStream::Ok || !isSound(value))
+            return std::nullopt;
+        table.insert(key, value);
+    }
+    return table;
+}
+
+template <class K, class V> void writeEntries(QDataStream& stream, const QHash<K, V>& table)
+{
+    stream << quint32(table.size());
+    for (auto at = table.cbegin(); at != table.cend(); ++at)
+        stream << at.key() << at.value();
+}
+
 void load(State& store)
 {
     store.stamp = fontsStamp();
@@ -150,39 +187,16 @@ void load(State& store)
     quint32 magic = 0;
     quint32 format = 0;
     QByteArray stamp;
-    quint32 count = 0;
-    stream >> magic >> format >> stamp >> count;
-    if (stream.status() != QDataStream::Ok || magic != k_Magic || format != k_Format || stamp != store.stamp ||
-        count > k_MostKept)
+    stream >> magic >> format >> stamp;
+    if (stream.status() != QDataStream::Ok || magic != k_Magic || format != k_Format || stamp != store.stamp)
         return;
-    QHash<Key, QSizeF> kept;
-    kept.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        Key key;
-        QSizeF size;
-        stream >> key >> size;
-        if (stream.status() != QDataStream::Ok || !isSound(size))
-            return;
-        kept.insert(key, size);
-    }
-    quint32 placed = 0;
-    stream >> placed;
-    if (stream.status() != QDataStream::Ok || placed > k_MostKept)
+    std::optional<QHash<Key, QSizeF>> kept = readTable<Key, QSizeF>(stream);
+    std::optional<QHash<QByteArray, Placement>> placements =
+        kept ? readTable<QByteArray, Placement>(stream) : std::nullopt;
+    if (!placements || !stream.atEnd())
         return;
-    QHash<QByteArray, Placement> placements;
-    placements.reserve(placed);
-    for (quint32 i = 0; i < placed; ++i) {
-        QByteArray key;
-        Placement placement;
-        stream >> key >> placement.place >> placement.pixels;
-        if (stream.status() != QDataStream::Ok || !isSound(placement))
-            return;
-        placements.insert(key, placement);
-    }
-    if (!stream.atEnd())
-        return;
-    store.kept = std::move(kept);
-    store.placements = std::move(placements);
+    store.kept = std::move(*kept);
+    store.placements = std::move(*placements);
 }
 
 void writeTable(const QString& path, const QByteArray& stamp, const QHash<Key, QSizeF>& kept,
@@ -194,12 +208,9 @@ void writeTable(const QString& path, const QByteArray& stamp, const QHash<Key, Q
         return Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
     QDataStream stream(&file);
     stream.setVersion(QDataStream::Qt_6_4);
-    stream << k_Magic << k_Format << stamp << quint32(kept.size());
-    for (auto at = kept.cbegin(); at != kept.cend(); ++at)
-        stream << at.key() << at.value();
-    stream << quint32(placements.size());
-    for (auto at = placements.cbegin(); at != placements.cend(); ++at)
-        stream << at.key() << at.value().place << at.value().pixels;
+    stream << k_Magic << k_Format << stamp;
+    writeEntries(stream, kept);
+    writeEntries(stream, placements);
     if (stream.status() != QDataStream::Ok || !file.commit())
         Log::warning("Could not keep the labels' measures in " + path + ": " + file.errorString());
 }
