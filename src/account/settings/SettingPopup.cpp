@@ -7,6 +7,7 @@
 #include "backend/records/SocialUserVO.h"
 #include "core/events/CoreEvents.h"
 #include "core/localization/Localization.h"
+#include "core/localization/LocalizedElements.h"
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
 #include "core/storage/Storage.h"
@@ -109,6 +110,9 @@ void SettingPopup::onStart()
     m_ParticlesCheckbox->SetState(settings.VisualEffects());
     m_NotificationsCheckbox->SetState(settings.Notifications());
     m_CameraCallCheckBox->SetState(settings.CameraCall());
+    m_LanguageCheckboxes =
+        Scene::findAllInChildren<UILanguageCheckbox>(m_ToggleGroup->item(), Scene::Search::WithInactive);
+    ResetLanguages();
 
     m_UserID->setPlainText(Localization::Localize("settings_user_id") + " " + Storage::GetInstance().UserID() + "\n" +
                            Localization::Localize("settings_version") + " " + Storage::AppVersionNumber());
@@ -199,6 +203,20 @@ void SettingPopup::applyLanguage(eLanguageCode code)
     Events::instance().Raise(UILanguageUpdate());
     SocialEngine::backend().SaveLanguage(nameOf(code));
     SceneUtils::LoadScene(0);
+}
+
+void SettingPopup::ResetLanguages()
+{
+    using enum eLocalizationLanguages;
+    const eLocalizationLanguages current = Localization::instance().CurrentLanguage;
+    for (UILanguageCheckbox* toggle : m_LanguageCheckboxes) {
+        if (toggle->Language == current || (current == PortuguesePT && toggle->Language == Portuguese)) {
+            toggle->setOn(true);
+            Scene::setActive(toggle, true);
+        }
+    }
+    for (UILanguageCheckbox* toggle : m_LanguageCheckboxes)
+        Scene::setActive(toggle, true);
 }
 
 void SettingPopup::UpdateReminders()

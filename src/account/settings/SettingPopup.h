@@ -11,6 +11,8 @@ class Label;
 class SlideButton;
 class SettingsVO;
 class Sprite;
+class ToggleGroup;
+class UILanguageCheckbox;
 
 /// The settings, "popup_settings": the player's switches and language, who they are, and the ways out to help,
 /// rating, the privacy page, logging out and deleting the account. A guest who has not linked may link from here.
@@ -37,6 +39,8 @@ public:
     WIRED(Label*, m_UserID);
     WIRED(Label*, m_UserFullName);
     WIRED(Image*, m_UserImage);
+    /// Holds the language toggles, which show the languages of the game with the one in use switched on.
+    WIRED(ToggleGroup*, m_ToggleGroup);
     WIRED(QQuickItem*, m_GuestSection);
     WIRED(Button*, m_FBLogin);
     WIRED(Button*, m_GoogleLogin);
@@ -53,6 +57,8 @@ public:
     static QString PrivacyPolicyURL();
 
     bool isUserLinked = false;
+    /// Every language toggle under the group, found when the popup starts.
+    List<UILanguageCheckbox*> m_LanguageCheckboxes;
 
     SettingPopup();
 
@@ -74,6 +80,9 @@ public:
     Q_INVOKABLE void InitializeLinkToGoogle();
     void RaiseSettingsEvent(UISettingsChangedEvent::eSettingName name, const QString& value);
     void UpdateReminders();
+    /// Switches on the toggle of the language in use (Portugal's Portuguese lights the Portuguese one too) and shows
+    /// them all. None is switched off here.
+    void ResetLanguages();
 
 private:
     void onCreate() override;

@@ -110,6 +110,33 @@ TEST_F(Settings, ACancelledLanguagePutsTheListBackAndAConfirmedOneRestartsInThat
     wait("=Salas");
 }
 
+TEST_F(Settings, TheLanguageInUseIsLitAmongAllTheLanguagesAndPortugalsPortugueseLightsPortuguese)
+{
+    const auto lit = [this] {
+        QStringList names;
+        for (const char* name : {"lang_pt", "lang_en", "lang_es", "lang_fr", "lang_fil", "lang_it"}) {
+            EXPECT_TRUE(find(QString("popup_settings/") + name)) << name;
+            if (find(QString("popup_settings/") + name)->property("checked").toBool())
+                names << name;
+        }
+        return names;
+    };
+    enterLobby();
+    openSettings();
+    EXPECT_EQ(lit(), QStringList{"lang_en"});
+    // A tap on a toggle chooses nothing: the list is where a language is chosen.
+    tryTap(find("popup_settings/lang_fr"));
+    step(0.5);
+    EXPECT_EQ(lit(), QStringList{"lang_en"});
+    EXPECT_FALSE(find(localized("switch_language_tittle")));
+    tap("popup_settings/close");
+    waitGone("popup_settings");
+
+    Localization::instance().CurrentLanguage = eLocalizationLanguages::PortuguesePT;
+    openSettings();
+    EXPECT_EQ(lit(), QStringList{"lang_pt"});
+}
+
 TEST_F(Settings, CameraOffIsSavedComesBackAtTheNextLoginAndSkipsTheCameraCheck)
 {
     useVideoCalls();

@@ -17,6 +17,7 @@ PopupWindow {
         m_UserID: userId
         m_UserFullName: userName
         m_UserImage: portrait.image
+        m_ToggleGroup: languageGroup
         m_GuestSection: guest
         m_FBLogin: facebook
         m_GoogleLogin: google
@@ -84,6 +85,52 @@ PopupWindow {
 
         Caption { width: parent.width - language.width - Theme.space; height: Theme.tapSize; horizontalAlignment: Qt.AlignLeft; strong: true; key: "settings_language" }
         SingleDropdown { id: language; objectName: "language"; width: 520 }
+    }
+    // The languages that the game speaks, the one in use lit. The list above is where a language is chosen.
+    component LanguageChip: UILanguageCheckbox {
+        id: chip
+
+        property string text
+
+        width: (languages.width - 5 * languages.spacing) / 6
+        height: 72
+        interactable: false
+
+        Slab {
+            anchors.fill: parent
+            radius: height / 2
+            lip: 6
+            tone: chip.checked ? "gold" : "plain"
+        }
+        Title {
+            anchors { fill: parent; bottomMargin: 6 }
+            visible: chip.checked
+            size: Theme.textSmall
+            tone: "gold"
+            text: chip.text
+        }
+        Caption {
+            anchors { fill: parent; bottomMargin: 6 }
+            visible: !chip.checked
+            size: Theme.textSmall
+            strong: true
+            soft: true
+            text: chip.text
+        }
+    }
+    Row {
+        id: languages
+        objectName: "languages"
+        width: parent.width
+        spacing: Theme.spaceSmall
+
+        ToggleGroup { id: languageGroup }
+        LanguageChip { objectName: "lang_pt"; group: languageGroup; language: 0; text: "PT" }
+        LanguageChip { objectName: "lang_en"; group: languageGroup; language: 1; text: "EN" }
+        LanguageChip { objectName: "lang_es"; group: languageGroup; language: 2; text: "ES" }
+        LanguageChip { objectName: "lang_fr"; group: languageGroup; language: 3; text: "FR" }
+        LanguageChip { objectName: "lang_fil"; group: languageGroup; language: 4; text: "FIL" }
+        LanguageChip { objectName: "lang_it"; group: languageGroup; language: 5; text: "IT" }
     }
     Column {
         id: guest
