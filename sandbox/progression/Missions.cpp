@@ -19,19 +19,54 @@ bool hasPrivilege(Call& call, const char* name)
     return loyaltyPrivileges(call.sandbox, call.player()).value(name, "") == "yes";
 }
 
-/// How many missions are "collected" today, the "progress" of the next, and which one was "replaced".
+/// A day has two series of missions, the bingo games' ("1") and the slot games' ("2"), each played one at a time.
+/// A task of the fixture without a "type" is a bingo one.
+QString seriesOf(const Json& task)
+{
+    return toText(task.value("type", Json("1")));
+}
+
+/// Where a series keeps its count of missions "collected" today and the "progress" of the next.
+std::string keyOf(const QString& series, const char* name)
+{
+    return (series == "1" ? std::string() : std::string("slot_")) + name;
+}
+
+/// The counts of both series, and which mission was "replaced" today.
 Json& dayOf(Call& call)
 {
     Json& day = call.player().state("missions_today");
     if (day.value<qint64>("end", 0) != endOfDay(call.now()))
-        day = {{"end", endOfDay(call.now())}, {"collected", 0}, {"progress", 0}, {"replaced", nullptr}};
+        day = {{"end", endOfDay(call.now())}, {"replaced", nullptr}};
+    for (const char* series : {"1", "2"}) {
+        for (const char* count : {"collected", "progress"}) {
+            if (!day.contains(keyOf(series, count)))
+                day[keyOf(series, count)] = 0;
+        }
+    }
     return day;
 }
 
-/// Today's mission at that place; null past the last.
-Json taskAt(Call& call, size_t place)
+int countOf(Call& call, const QString& series, const char* name)
 {
-    const Json& tasks = rulesOf(call).at("tasks");
+    return dayOf(call).at(keyOf(series, name)).get<int>();
+}
+
+/// The series' tasks in their order.
+std::vector<Json> tasksOf(Call& call, const QString& series)
+{
+    std::vector<Json> tasks;
+    for (const Json& task : rulesOf(call).at("tasks")) {
+        if (seriesOf(task) == series)
+            tasks.push_back(task);
+    }
+    return tasks;
+}
+
+/// Today's mission of the series at that place; null past the last.
+Json taskAt(Call& call, const QString& series, size_t place)
+{
+    const std::vector<Json> tasks = tasksOf(call, series);
     if (place >= tasks.size())
         return nullptr;
     Json task = tasks[place];
@@ -40,27 +75,32 @@ Json taskAt(Call& call, size_t place)
     return task;
 }
 
-Json currentTask(Call& call)
+Json currentTask(Call& call, const QString& series)
 {
-    return taskAt(call, dayOf(call).at("collected"));
+    return taskAt(call, series, countOf(call, series, "collected"));
 }
 
+/// The task that the request names, which must be the current one of its series.
 Json requestedTask(Call& call)
 {
-    Json task = currentTask(call);
-    if (task.is_null() || task.at("id") != call.number("task_id"))
-        throw Refusal("not the current mission");
-    return task;
+    for (const Json& task : rulesOf(call).at("tasks")) {
+        if (task.at("id") != call.number("task_id"))
+            continue;
+        Json current = currentTask(call, seriesOf(task));
+        if (!current.is_null() && current.at("id") == task.at("id"))
+            return current;
+    }
+    throw Refusal("not the current mission");
 }
 
-Json entryAt(Call& call, size_t place)
+Json entryAt(Call& call, const QString& series, size_t place)
 {
-    const Json task = taskAt(call, place);
-    const size_t current = dayOf(call).at("collected");
+    const Json task = taskAt(call, series, place);
+    const size_t current = countOf(call, series, "collected");
     const bool isCollected = place < current;
-    const Json progress = place == current ? dayOf(call).at("progress") : Json(0);
+    const Json progress = place == current ? Json(countOf(call, series, "progress")) : Json(0);
     Json entry = {{"id", task.at("id")},
-                  {"type", "1"},
+                  {"type", series},
                   {"game_id", 0},
                   {"difficulity", task.at("difficulity")},
                   {"target", task.at("target")},
@@ -75,9 +115,11 @@ Json entryAt(Call& call, size_t place)
 void describeMissions(Call& call)
 {
     Json tasks = Json::object();
-    for (size_t place = 0; place < rulesOf(call).at("tasks").size(); ++place) {
-        const Json entry = entryAt(call, place);
-        tasks[entry.at("id").dump()] = entry;
+    for (const QString series : {"1", "2"}) {
+        for (size_t place = 0; place < tasksOf(call, series).size(); ++place) {
+            const Json entry = entryAt(call, series, place);
+            tasks[entry.at("id").dump()] = entry;
+        }
     }
     const Json& chest = rulesOf(call).at("chest");
     const Json& week = missionWeekOf(call);
@@ -97,26 +139,29 @@ void describeMissions(Call& call)
 
 void replaceTask(Call& call)
 {
-    const Json id = requestedTask(call).at("id");
+    const Json task = requestedTask(call);
+    const Json id = task.at("id");
+    const QString series = seriesOf(task);
     Json& day = dayOf(call);
     if (!hasPrivilege(call, "is_mission_refresh") || !day.at("replaced").is_null())
         throw Refusal("no refresh left");
-    day.update({{"replaced", id}, {"progress", 0}});
-    call.reply[id.dump()] = entryAt(call, day.at("collected"));
+    day.update({{"replaced", id}, {keyOf(series, "progress"), 0}});
+    call.reply[id.dump()] = entryAt(call, series, countOf(call, series, "collected"));
 }
 
 void collectTask(Call& call)
 {
     const Json task = requestedTask(call);
+    const QString series = seriesOf(task);
     Json& day = dayOf(call);
-    if (day.at("progress") < task.at("target"))
+    if (day.at(keyOf(series, "progress")) < task.at("target"))
         throw Refusal("not finished");
-    day.update({{"collected", day.at("collected").get<int>() + 1}, {"progress", 0}});
+    day.update({{keyOf(series, "collected"), countOf(call, series, "collected") + 1}, {keyOf(series, "progress"), 0}});
     Json& week = missionWeekOf(call);
     week["score"] = week.at("score").get<int>() + task.at("score").get<int>();
 
     payRewards(call, coinReward(task.at("coins")));
-    const Json next = currentTask(call);
+    const Json next = currentTask(call, series);
     call.reply.update({{"task_id", task.at("id")},
                        {"reward", task.at("coins")},
                        {"add_score", task.at("score")},
@@ -150,12 +195,21 @@ const Action chestBonus("mission", {"type", "collect_score_bonus"}, collectChest
 
 void advanceMission(Call& call, const QString& goal)
 {
-    const Json task = currentTask(call);
-    if (task.is_null() || toText(task.at("goal")) != goal || call.player().level < rulesOf(call).at("unlock_level"))
+    if (call.player().level < rulesOf(call).at("unlock_level"))
         return;
-    Json& day = dayOf(call);
-    day["progress"] = std::min(day.at("progress").get<int>() + 1, task.at("target").get<int>());
-    call.reply.update({{"mission_task_id", task.at("id")}, {"mission_value", day.at("progress")}});
+    // A deed counts for one unfinished mission, the bingo games' first: the reply tells of one mission's progress.
+    for (const QString series : {"1", "2"}) {
+        const Json task = currentTask(call, series);
+        if (task.is_null() || toText(task.at("goal")) != goal)
+            continue;
+        const std::string key = keyOf(series, "progress");
+        Json& day = dayOf(call);
+        if (day.at(key) >= task.at("target"))
+            continue;
+        day[key] = day.at(key).get<int>() + 1;
+        call.reply.update({{"mission_task_id", task.at("id")}, {"mission_value", day.at(key)}});
+        return;
+    }
 }
 
 Json& missionWeekOf(Call& call)

@@ -2,11 +2,14 @@
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/banners/LobbyDynamicImagePopup.h"
+#include "lobby/banners/LobbyPromotionViewPresentor.h"
 #include "sandbox/frame/Calendar.h"
 #include "sandbox/frame/Traffic.h"
 #include "tests/lobby/LobbyTest.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/widgets/ScrollSnapWithAutoLoop.h"
 
 namespace {
 
@@ -92,6 +95,39 @@ TEST_F(MissionJourney, AFinishedMissionIsCollectedAndTheNextOneOpens)
     EXPECT_EQ(text("popup_mission_bingo/weekScore"), "10");
     EXPECT_EQ(text("popup_mission_bingo/missionPage1/missionDescription"), "Reach a new level");
     EXPECT_TRUE(find("popup_mission_bingo/missionPage1/missionPageProgress"));
+}
+
+TEST_F(MissionJourney, TheSlotMissionsBannerOpensTheirSeriesWhichAnHourlyBonusPastTheBingoOneFinishes)
+{
+    arriveOnFirstMission(1);
+    // The bingo games' first mission is done already, so the bonus counts for the slot games' first.
+    SocialEngine::backend().CallCollectHourly();
+    step(2);
+    EXPECT_EQ(player().state("missions_today").at("progress"), 1);
+    EXPECT_EQ(player().state("missions_today").at("slot_progress"), 1);
+
+    auto& strip = *Ref(Scene::findInChildren<LobbyPromotionViewPresentor>(Scene::root()));
+    const List<Ref<QQuickItem>> banners = strip.CurrentItems();
+    const auto banner = std::ranges::find_if(banners, [](const Ref<QQuickItem>& item) {
+        return Scene::require<LobbyDynamicImagePopup>(item)->content()->Name == "slot_missions";
+    });
+    ASSERT_NE(banner, banners.end());
+    Scene::findInChildren<ScrollSnapWithAutoLoop>(strip.item())->ChangePage(int(banner - banners.begin()));
+    step(1);
+    tap(banner->get());
+    wait("popup_mission_slot/missionPage0");
+    step(1.5);
+    EXPECT_FALSE(find("popup_mission_slot/dayFinished"));
+    EXPECT_EQ(text("popup_mission_slot/missionPage0/missionDescription"), "Collect the hourly bonus");
+
+    const qint64 coins = player().coins;
+    tap("popup_mission_slot/missionPage0/missionCollect");
+    wait("popup_mission_slot/missionPage1/missionStar");
+    step(3);
+    EXPECT_EQ(player().coins, coins + 800);
+    EXPECT_EQ(text("popup_mission_slot/missionPage1/missionDescription"), "Reach a new level");
+    // The bingo games' series is as it was.
+    EXPECT_EQ(player().state("missions_today").at("collected"), 0);
 }
 
 TEST_F(MissionJourney, APopupClosedWhileItsChestsLoadTakesItsSpinnerAlong)

@@ -117,7 +117,8 @@ TEST_F(MissionModelTest, AFinishedMissionPaysOnceAndOpensTheNext)
     EXPECT_EQ(storage.Coins(), before + 500);
     EXPECT_EQ(storage.Coins(), player().coins);
     EXPECT_EQ(std::tuple(current().ID, current().State, missions().CurrentScore), std::tuple(102, OPEN, 10));
-    EXPECT_EQ(missions().TournamentRemainMissions(), 2);
+    // Two of the bingo games' series are left, and all three of the slot games'.
+    EXPECT_EQ(missions().TournamentRemainMissions(), 5);
 }
 
 TEST_F(MissionModelTest, TheWeeklyChestPaysOnceTheTargetIsReached)
