@@ -1,7 +1,7 @@
 // The zone "Tournament": timed races on the lobby's games, from fixtures/tournaments.json. Each is announced minutes
 // ahead, filled by robots, started, updated every few seconds and ended with its standing; a prize is held as a pending
-// round. Each race runs again a set time after it ends. The schedule and the entrants live in the shared document
-// "tournaments", so a pre-join outlives a restart.
+// round. Each race runs again a set time after it ends, announced to the players online as to those who sign in. The
+// schedule and the entrants live in the shared document "tournaments", so a pre-join outlives a restart.
 #include "sandbox/Sandbox.h"
 #include "sandbox/economy/HeldRewards.h"
 #include "sandbox/frame/Fixtures.h"
@@ -245,11 +245,15 @@ private:
 
     void afterLogin(User& user) override
     {
-        const Json* tournament = tournamentFor(user);
-        if (!tournament)
-            return;
-        const bool isOnLogin = isRunning(*tournament) || hasJoined(*tournament, user.name());
-        user.send(isOnLogin ? "trm.onLogin" : "trm.upcoming", standingObject(*tournament, user.name()));
+        if (const Json* tournament = tournamentFor(user))
+            tell(user, *tournament);
+    }
+
+    /// The tournament that concerns the player: one they are in or that runs, else one to come.
+    void tell(User& user, const Json& tournament)
+    {
+        const bool isOnLogin = isRunning(tournament) || hasJoined(tournament, user.name());
+        user.send(isOnLogin ? "trm.onLogin" : "trm.upcoming", standingObject(tournament, user.name()));
     }
 
     void answerArena(User& user)
@@ -368,6 +372,11 @@ private:
             recordOf(sandbox(), tournament) = Json{{"start_ms", nextStart}, {"entrants", Json::object()}, {"run", run}};
         });
         m_lastUpdateMs.remove(keyOf(tournament));
+        // Those online hear of the new run as a login would tell them, whatever board the last one left them.
+        for (User* user : users()) {
+            if (tournamentFor(*user) == &tournament)
+                tell(*user, tournament);
+        }
     }
 
     /// Each paid rank's prize is held as a pending round, once per run.

@@ -258,13 +258,37 @@ TEST_F(TournamentBoardJourney, ARaceRunsAgainASetTimeAfterItEndsAndIsJoinedAfres
     step(TournamentBoard::k_CloseAfterFailureSeconds + 1);
     EXPECT_FALSE(board());
 
+    // The next run comes to the lobby by itself.
     step(100);
-    tap("tournament_center");
     waitUntil("the next run", [this] { return board() && board()->State() == State::Pre; });
     EXPECT_EQ(board()->Data()->ID, 101);
     EXPECT_FALSE(board()->Data()->IsJoined);
     joinAndStart();
     EXPECT_EQ(player().coins, 3000);
+}
+
+TEST_F(TournamentBoardJourney, ThePlayerWhoStaysInTheLobbyHearsOfTheNextRunOverTheWonBoard)
+{
+    arriveAtLevel7([this] {
+        startsIn(20, 20);
+        fixture()["repeat_after_seconds"] = 120;
+    });
+    joinAndStart();
+    score(10'000);
+    waitUntil(
+        "the end", [this] { return board() && board()->State() == State::Over; }, 60);
+    step(1);
+    EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
+
+    // The next run is announced 100 s after the end, and takes the place of the board that still counts.
+    step(99);
+    EXPECT_EQ(board()->State(), State::Over);
+    waitUntil(
+        "the next run", [this] { return board() && board()->State() == State::Pre; }, 5);
+    EXPECT_EQ(board()->Data()->ID, 101);
+    EXPECT_FALSE(board()->Data()->IsJoined);
+    EXPECT_FALSE(find("tournament_over_text"));
+    EXPECT_TRUE(isReachable(find("tournament_join")));
 }
 
 TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)

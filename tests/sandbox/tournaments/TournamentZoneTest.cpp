@@ -108,6 +108,15 @@ TEST_F(TournamentZone, WinsInItsGamesAreItsPointsAndAPaidRankIsHeldOnce)
     client = enter("Tournament", playerId);
     client->catchUp();
     EXPECT_FALSE(client->has(smartfox::EventType::ExtensionResponse));
+
+    // Ten minutes before the next run starts, the player who stayed hears of it, with nobody in it yet.
+    advance(1'190'000);
+    client->catchUp();
+    EXPECT_FALSE(client->has(smartfox::EventType::ExtensionResponse));
+    advance(10'000);
+    const Object again = client->response("trm.upcoming");
+    EXPECT_EQ(again.getLong("start_second"), 600);
+    EXPECT_FALSE(again.getBool("alreadyJoined"));
 }
 
 } // namespace
