@@ -85,6 +85,8 @@ void SettingPopup::onCreate()
     if (canDelete)
         m_DeleteUserBtn->onClick.add(this, &SettingPopup::OnClickDeleteUserBtn);
     m_PrivacyPolicyBtn->onClick.add(this, &SettingPopup::OnClickPrivacyPolicyBtn);
+    // Played without a connection nobody is signed in, and there is no profile to show.
+    Scene::setActive(m_ProfileObj, SocialEngine::backend().GetUserVO() != nullptr);
     m_FBLogin->onClick.add(this, &SettingPopup::InitializeLinkToFacebook);
     m_GoogleLogin->onClick.add(this, &SettingPopup::InitializeLinkToGoogle);
 

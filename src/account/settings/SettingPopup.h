@@ -50,6 +50,8 @@ public:
     WIRED(QQuickItem*, m_GuestNotLinked);
     WIRED(QQuickItem*, m_ProfileReminder);
     WIRED(Button*, m_PrivacyPolicyBtn);
+    /// The way to the player's contact details and preferences.
+    WIRED(QQuickItem*, m_ProfileObj);
 
     /// In language-code order.
     static const List<FlagImage>& m_SettingFlagList();

@@ -1,5 +1,6 @@
 #include "progression/ladder/LadderController.h"
 
+#include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "core/Consts.h"
 #include "core/diagnostics/QA.h"
@@ -46,9 +47,15 @@ void LadderController::onStart()
     InitUI();
 }
 
+bool LadderController::hasLadder() const
+{
+    return m_CurrentLadderConfig || SocialEngine::backend().GetUserVO();
+}
+
 void LadderController::InitUI()
 {
     refreshData();
+    emit ladderChanged();
     showTicket();
     showLeague();
     restartStageBar();

@@ -14,6 +14,8 @@ class UIOnTrophyEffectStart;
 /// The lobby's ladder panel: the player's league and stage, the choice of a ticket, and the way into the Blackout room.
 class LadderController : public Behaviour {
     Q_OBJECT
+    /// False where the game is played without a connection: there is no league then, and the panel says why.
+    Q_PROPERTY(bool hasLadder READ hasLadder NOTIFY ladderChanged)
 
 public:
     WIRED(LadderArt*, m_Art);
@@ -42,6 +44,11 @@ public:
     WIRED(Label*, m_RewardText);
     WIRED(Label*, m_PriceText);
     WIRED(Button*, m_PlayBtn);
+
+    bool hasLadder() const;
+
+signals:
+    void ladderChanged();
 
 private:
     void onStart() override;

@@ -13,6 +13,9 @@ REGISTER_QML_TYPE(MissionLobbyButton)
 
 void MissionLobbyButton::onEnable()
 {
+    // Played without a connection there are no missions, and so no button for them.
+    if (!SocialEngine::backend().MissionModel)
+        return item()->setVisible(false);
     showLock();
     Events::instance().AddListener<UILevelUpEvent>(this, [this] { showLock(); });
 }

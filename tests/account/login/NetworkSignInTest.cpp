@@ -200,7 +200,17 @@ TEST_F(NetworkSignIn, TheLocalSignInIsOfferedOnlyBySettingAndReachesALobbyThatSt
     tap("login_local");
     wait("Lobby");
     step(2);
-    for (const char* control : {"play", "friends", "settings", "buy", "rooms"}) {
+    // Nor what needs a player of the backend: the missions, the ladder's league and its Play, the profile.
+    for (const char* absent : {"missions", "league", "play", "next_ticket", "stage"})
+        EXPECT_FALSE(find(absent)) << absent;
+    wait("ladder_offline");
+    EXPECT_TRUE(find("=The Trophy Ladder needs a connection. Sign in to climb the leagues and play for their prizes."));
+    tap("settings");
+    wait("popup_settings/help");
+    EXPECT_FALSE(find("popup_settings/profile"));
+    PopupManager::GetInstance()->CloseAll();
+    step(0.5);
+    for (const char* control : {"friends", "settings", "buy", "rooms"}) {
         SCOPED_TRACE(control);
         EXPECT_TRUE(tryTap(find(control)));
         step(1);

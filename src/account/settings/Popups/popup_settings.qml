@@ -27,6 +27,7 @@ PopupWindow {
         m_GuestNotLinked: linkOffer
         m_ProfileReminder: profileBadge
         m_PrivacyPolicyBtn: privacy
+        m_ProfileObj: profile
     }
     titleKey: "settings_title"
     spacing: Theme.space
@@ -158,6 +159,7 @@ PopupWindow {
         readonly property real cell: (parent.width - spacing) / 2
 
         GameButton {
+            id: profile
             objectName: "profile"
             width: entries.cell
             tone: "violet"
