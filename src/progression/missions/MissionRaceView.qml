@@ -37,21 +37,25 @@ Item {
     Caption { id: left; objectName: "raceLeftMissions"; anchors.right: parent.right; anchors.rightMargin: Theme.space; y: 10; width: 420; height: 56; light: true; size: Theme.textTiny }
     Caption { id: next; objectName: "raceNextUpdate"; anchors.right: parent.right; anchors.rightMargin: Theme.space; anchors.bottom: parent.bottom; anchors.bottomMargin: 6; width: 600; height: 40; light: true; soft: true; size: Theme.textTiny }
 
+    // Three whole rows between the countdown and the next update, so that a row centred on the player, or the last
+    // ones, never stand half under the countdown.
+    readonly property int rowHeight: 80
+
     ScrollView {
         id: scroll
-        anchors.fill: parent
-        anchors.topMargin: 76
-        anchors.bottomMargin: 50
+        anchors { left: parent.left; right: parent.right }
+        y: 76
+        height: 3 * race.rowHeight + 2 * list.spacing
         contentHeight: list.height
 
         Column {
             id: list
             width: parent.width
-            spacing: 8
+            spacing: 7
 
             Repeater {
                 model: 8
-                MissionRankRow { objectName: "raceRow" + index; width: list.width }
+                MissionRankRow { objectName: "raceRow" + index; width: list.width; height: race.rowHeight }
             }
         }
     }

@@ -13,7 +13,7 @@ Item {
     Plate { id: normal; anchors.fill: parent; dark: true }
     Plate { id: lit; anchors.fill: parent; highlighted: true; visible: false }
     Title { id: rank; objectName: "rank"; x: 20; width: 120; height: parent.height; size: Theme.textSmall }
-    PlayerPicture { id: picture; x: 150; anchors.verticalCenter: parent.verticalCenter; width: 80 }
+    PlayerPicture { id: picture; x: 150; anchors.verticalCenter: parent.verticalCenter; width: 68 }
     Title { id: score; objectName: "score"; x: 260; width: 240; height: parent.height; size: Theme.textSmall }
     IconNumber { id: reward; objectName: "reward"; anchors.right: parent.right; anchors.rightMargin: 24; anchors.verticalCenter: parent.verticalCenter; icon: "icons/coin"; size: Theme.textSmall }
 }

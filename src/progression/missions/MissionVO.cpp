@@ -76,13 +76,15 @@ void MissionZiderRacingVO::updateMessages(const Dict& source)
     take("message_pt", MessagePt);
     take("message_es", MessageEs);
 
+    // The race speaks English where it has no text of the player's language, as the language table does.
     switch (SettingsVO().LanguageCode()) {
     case eLanguageCode::pt_BR:
     case eLanguageCode::pt_PT: Message = MessagePt; break;
-    case eLanguageCode::en_US: Message = MessageEn; break;
     case eLanguageCode::es_ES: Message = MessageEs; break;
-    default: break;
+    default: Message.clear(); break;
     }
+    if (Message.isEmpty())
+        Message = MessageEn;
 }
 
 bool MissionZiderRacingVO::IsInclude(int gameID) const

@@ -63,6 +63,23 @@ TEST_F(MissionRecordTest, MissionsAreSortedIntoTheirSeriesAndTheLastOpenOneIsCur
     }
 }
 
+TEST_F(MissionRecordTest, TheRaceSpeaksThePlayersLanguageAndEnglishWhereItHasNone)
+{
+    const Dict settings{
+        {"id", "1"},       {"start_time", ""}, {"end_time", ""}, {"message_en", "Race"}, {"message_pt", "Corrida"},
+        {"message_es", ""}};
+    // pt_BR, en_US, es_ES (whose text is empty), fr_FR, en_PH, it_IT, pt_PT
+    const char* const shown[] = {"Corrida", "Race", "Race", "Race", "Race", "Race", "Corrida"};
+    for (int language = 0; language < int(std::size(shown)); ++language) {
+        SCOPED_TRACE(language);
+        Storage::setLanguage(language);
+        EXPECT_EQ(MissionZiderRacingVO(settings).Message, shown[language]);
+        MissionZiderRacingVO race(settings);
+        race.updateMessages(Dict{{"message_en", "Go"}});
+        EXPECT_EQ(race.Message, QString(shown[language]) == "Race" ? "Go" : shown[language]);
+    }
+}
+
 TEST_F(MissionRecordTest, IdsAndRewardsMayExceed32Bits)
 {
     const qint64 large = 5'000'000'000;
