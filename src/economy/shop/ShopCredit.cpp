@@ -62,6 +62,18 @@ void UpdateReward(const ProductVO& product)
         Storage::GetInstance().DoubleXp()->Add(boost->DoubleXpDuration);
 }
 
+/// The coins that a pig's purchase broke out of it. The rounds fill the pig on the backend and tell the client
+/// nothing, so the saved coins that the client holds may be behind: what the purchase paid, less the pig's extra
+/// coins, is what was saved. A reply without the balance leaves only the saved coins held here.
+double pigCoinsPaid(const ProductVO& product, const Dict& reply, const Dict& outcome)
+{
+    if (!product.item<ProductVO::ItemPigCoins>() || !reply.get("coins").tryDouble())
+        return Storage::GetInstance().PigBankCoins();
+    const auto extra = product.item<ProductVO::ItemPigExtraCoins>();
+    const double paid = outcome.get("balance").toDouble() - outcome.get("balance_before").toDouble();
+    return std::max(0.0, paid - (extra ? extra->Coins : 0));
+}
+
 void updateOffers(const Dict& reply)
 {
     const ContentType type = contentTypeOf(reply.get("type"));
@@ -126,7 +138,7 @@ void ShopIAPImpl::credit(const Product& product, const StoreProductPtr& listed, 
         UpdateReward(*product);
         updateOffers(reply);
         if (const std::optional<Value> pigBank = reply.find("pig_bank_obj"))
-            updatePigBank(*pigBank, outcome);
+            updatePigBank(*pigBank, outcome, pigCoinsPaid(*product, reply, outcome));
     });
     Events::instance().Raise(UIPurchaseComplete(product->Type, outcome));
     Events::instance().Raise(onShopPurchaseComplete(reply.get("transaction_id").text(), product, listed));
@@ -135,10 +147,10 @@ void ShopIAPImpl::credit(const Product& product, const StoreProductPtr& listed, 
     AnalyticsManager::SingularEvent(AnalyticsConst::Purchase);
 }
 
-void ShopIAPImpl::updatePigBank(const Value& entry, const Dict& outcome) const
+void ShopIAPImpl::updatePigBank(const Value& entry, const Dict& outcome, double savedCoins) const
 {
     SocialImpl& backend = SocialEngine::backend();
-    outcome.set("pigCoins", Storage::GetInstance().PigBankCoins());
+    outcome.set("pigCoins", savedCoins);
     outcome.set("pigBankBefore", Value::record(backend.PigBankVO()));
     outcome.set("loyaltyBefore", Value::record(backend.LoyaltyVO()));
 

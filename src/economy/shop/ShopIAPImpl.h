@@ -79,7 +79,8 @@ private:
     /// `finish` runs once the reply is known to be a verdict, whichever way it goes.
     void judge(const Product& product, const Dict& reply, const std::function<void()>& finish);
     void credit(const Product& product, const StoreProductPtr& listed, const Dict& reply);
-    void updatePigBank(const Value& entry, const Dict& outcome) const;
+    /// `savedCoins` are those that the purchase broke out of the pig.
+    void updatePigBank(const Value& entry, const Dict& outcome, double savedCoins) const;
 
     StoreController* m_StoreController = nullptr;
     StoreExtensions* m_StoreExtensionProvider = nullptr;

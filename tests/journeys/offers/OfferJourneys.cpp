@@ -303,6 +303,24 @@ TEST_F(OfferJourney, APigBoughtWithNothingSavedGoesToTheCollectPageAndPaysWhatTh
     EXPECT_EQ(player().state("loyalty").value("points", 0), 50);
 }
 
+TEST_F(OfferJourney, ThePigsCollectPageShowsWhatThePurchasePaidAlsoWhereRoundsFedItUnseen)
+{
+    enterLobby();
+    // A round's ticket feeds the pig on the backend, which tells the lobby nothing until the next sign-in.
+    changePlayer([](sandbox::Player& player) { player.state("piggy_bank")["coins"] = 10; });
+    tap("pig");
+    const QString popup = "popup_pig_bank/";
+    wait(popup + "buy");
+    EXPECT_EQ(text(popup + "saved"), "0");
+
+    tap(popup + "buy");
+    tap("system_sheet/pay");
+    waitForText(popup + "collect_coins", "510");
+    tap(popup + "collect");
+    waitForText("coins", "1,510");
+    expectSettledAt(1510);
+}
+
 TEST_F(OfferJourney, APigLeftOnItsCollectPageStillCountsItsCoinsIn)
 {
     enterLobby();
