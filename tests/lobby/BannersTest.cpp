@@ -115,8 +115,9 @@ TEST_F(BannersTest, BrokenContentsMakeNoBanner)
 {
     expectProblem("have not featured trigger or game_id");
     expectProblem("donwnlaod file: nowhere.png");
+    fault("script banners/lucky_gift.png malformed");
     setBanners(R"([
-        {"id": "a", "name": "thin", "art": "thin", "triggers": {"featured": 1, "click_behaviour": "open_bank"}},
+        {"id": "a", "name": "garbled", "art": "lucky_gift", "triggers": {"featured": 1, "click_behaviour": "open_bank"}},
         {"id": "b", "name": "missing", "art": "nowhere", "triggers": {"featured": 1, "click_behaviour": "open_bank"}},
         {"id": "c", "name": "odd_times", "art": "coin_sale", "end_in": "soon", "start_in": "later",
          "triggers": {"featured": 1, "click_behaviour": "open_bank"}},
@@ -128,6 +129,16 @@ TEST_F(BannersTest, BrokenContentsMakeNoBanner)
     // The machine banner without its game stays as a still picture.
     EXPECT_EQ(Scene::children(find("banner_row")).count(), 1);
     EXPECT_TRUE(find("logo"));
+}
+
+TEST_F(BannersTest, APictureOnlyAFewPixelsHighIsShownAsItIs)
+{
+    setBanners(
+        R"([{"id": "a", "name": "thin", "art": "thin", "triggers": {"featured": 1, "click_behaviour": "open_bank"}}])");
+    arrive();
+    EXPECT_THAT(shown(), testing::ElementsAre("thin"));
+    tap("lobby_banner");
+    wait("popup_bank");
 }
 
 TEST_F(BannersTest, AnEndedCountdownLeavesTheListButNotTheStrip)

@@ -32,8 +32,6 @@ namespace {
 using Click = PopupVO::eOnClickBehaviour;
 using Tutorial = TutorialManager::TutorialType;
 
-constexpr int k_PlaceholderHeight = 8;
-
 std::optional<int> featuredValue(const PopupVO& popup)
 {
     const auto featured = popup.GetTrigger(PopupVO::eTriggerType::featured);
@@ -100,7 +98,7 @@ bool LobbyDynamicImagePopup::Show(const std::shared_ptr<PopupVO>& popup, CleanIt
 
     // A picture that does not decode is no better than none.
     const Sprite picture = Sprite::fromFile(DownloadManager::GetDownloadPath(popup->FileName()));
-    if (!picture || picture.size().height() <= k_PlaceholderHeight) {
+    if (!picture) {
         Log::warning("The banner " + popup->Name + " has no picture to show");
         dropOut();
         return false;
