@@ -144,8 +144,9 @@ void SocialImpl::onLoginRefused(const Dict& reply)
         return Logout();
     if (isUserBlocked(reply))
         return onUserBlocked();
+    // The login screen shows its buttons again; a refusal of the backend needs no dialog of its own.
     leaveNetwork(false);
-    reportLoginFailure();
+    Events::instance().Raise(SocialLoginFailEvent());
 }
 
 void SocialImpl::onUserBlocked()

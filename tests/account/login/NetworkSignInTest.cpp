@@ -136,10 +136,12 @@ TEST_F(NetworkSignIn, AFailedRefreshSignsInWithTheTokenThatTheSdkStillHolds)
     ASSERT_EQ(logins.size(), 2u);
     EXPECT_EQ(logins[1].query["access_token"], logins[0].query["access_token"]);
 
-    // An hour later the old token is dead, and without a refresh there is nothing left to sign in with.
+    // An hour later the old token is dead, and without a refresh there is nothing left to sign in with: the buttons
+    // come back, and no dialog.
     fault("script graph/refresh refuse 1 times");
     away(3601);
-    waitForMessage("purchase_error_text");
+    waitForButtons();
+    EXPECT_FALSE(find("message"));
     EXPECT_FALSE(facebook().isLoggedIn());
 }
 
@@ -222,16 +224,28 @@ TEST_F(NetworkSignIn, TheLocalSignInIsOfferedOnlyBySettingAndReachesALobbyThatSt
     EXPECT_EQ(posts("guest_connect.php") + posts("facebook_connect.php") + posts("google_connect.php"), 0);
 }
 
-TEST_F(NetworkSignIn, ABackendRefusalLogsOutOfFacebookAndTheNextTapShowsTheSheetAgain)
+TEST_F(NetworkSignIn, ABackendRefusalLogsOutOfTheNetworkShowsTheButtonsAndTheNextTapShowsTheSheetAgain)
 {
-    fault("script facebook_connect.php refuse 1 times");
-    launch();
-    tap("login_facebook");
-    tap("system_sheet/continue");
-    waitForMessage("purchase_error_text");
+    struct Case {
+        const char* script;
+        const char* button;
+    };
+    for (const Case& refused :
+         {Case{"google_connect.php", "login_google"}, Case{"facebook_connect.php", "login_facebook"}}) {
+        SCOPED_TRACE(refused.script);
+        fault(QString("script ") + refused.script + " refuse 1 times");
+        if (!hasStarted())
+            launch();
+        tap(refused.button);
+        tap("system_sheet/continue");
+        awaitPosts(refused.script, 1);
+        waitForButtons();
+        step(1);
+        EXPECT_FALSE(find("message"));
+        EXPECT_FALSE(find("effect_wait"));
+    }
     EXPECT_FALSE(facebook().isLoggedIn());
 
-    tap("yes");
     tap("login_facebook");
     wait("system_sheet");
     tap("system_sheet/continue");

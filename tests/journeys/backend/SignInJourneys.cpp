@@ -178,10 +178,11 @@ TEST_F(SignIn, ARefusedTokenIsForgottenAndTheNextTapStartsANewAccount)
 {
     fault("script guest_connect.php refuse 1 times");
     launchAsKnownGuest();
-    waitForMessage("purchase_error_text");
+    // The login screen shows its buttons again, without a dialog.
+    wait("login_buttons");
+    EXPECT_FALSE(find("message"));
     EXPECT_EQ(Storage::GuestAccessToken(), "");
 
-    tap("yes");
     EXPECT_NE(signInAsGuest(*this), playerId);
 }
 
