@@ -80,6 +80,16 @@ protected:
             },
             60);
     }
+    /// Joins, scores into second place and stays to the end: a won board that is still counting.
+    void finishSecond()
+    {
+        joinAndStart();
+        score(10'000);
+        waitUntil(
+            "the end", [this] { return board() && board()->State() == State::Over; }, 60);
+        step(1);
+        EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
+    }
     void score(qint64 coins)
     {
         sandbox().players().transaction([&] { sandbox::scoreTournaments(sandbox(), player(), 50, coins); });
@@ -273,12 +283,7 @@ TEST_F(TournamentBoardJourney, ThePlayerWhoStaysInTheLobbyHearsOfTheNextRunOverT
         startsIn(20, 20);
         fixture()["repeat_after_seconds"] = 120;
     });
-    joinAndStart();
-    score(10'000);
-    waitUntil(
-        "the end", [this] { return board() && board()->State() == State::Over; }, 60);
-    step(1);
-    EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
+    finishSecond();
 
     // The next run is announced 100 s after the end, and takes the place of the board that still counts.
     step(99);
@@ -294,12 +299,7 @@ TEST_F(TournamentBoardJourney, ThePlayerWhoStaysInTheLobbyHearsOfTheNextRunOverT
 TEST_F(TournamentBoardJourney, ASecondPlaceIsCollectedOnTheNextReturnToTheLobby)
 {
     arriveAtLevel7([this] { startsIn(5, 20); });
-    joinAndStart();
-    score(10'000);
-    waitUntil(
-        "the end", [this] { return board() && board()->State() == State::Over; }, 60);
-    step(1);
-    EXPECT_EQ(textOf("tournament_over_text"), "Counting the points…");
+    finishSecond();
     returnToLobby();
     waitForText("popup_tournament_prize/prize", "20000");
     EXPECT_FALSE(isReachable(find("popup_tournament_prize/rank_row")));
