@@ -10,16 +10,21 @@ Panel {
     property int variant: 0
     property string daub: "marks/daub_pink"
     readonly property real cell: (width - 2 * (rim + 10)) / 5
+    // A cell shows its mark or its number, never both, so only the one it shows is made.
+    readonly property var marked: daubed.concat([12])
+    readonly property var unmarked: [...Array(25).keys()].filter(index => !marked.includes(index))
+
+    function cellX(index) { return index % 5 * cell }
+    function cellY(index) { return cell * 0.95 + Math.floor(index / 5) * cell }
 
     width: 380
     height: width + cell * 0.95
     radius: Theme.radius
     rim: 12
 
-    Grid {
+    Item {
         x: card.rim + 10
         y: card.rim + 8
-        columns: 5
 
         Repeater {
             model: 5
@@ -27,6 +32,7 @@ Panel {
             Image {
                 required property int index
 
+                x: index * card.cell
                 width: card.cell
                 height: card.cell * 0.95
                 source: "balls/letter_" + Theme.columnLetters[index].toLowerCase()
@@ -35,33 +41,41 @@ Panel {
         Repeater {
             model: 25
 
-            Item {
-                id: place
-
+            Rectangle {
                 required property int index
-                readonly property bool isFree: index === 12
-                readonly property bool isDaubed: card.daubed.includes(index)
 
+                x: card.cellX(index) + 2
+                y: card.cellY(index) + 2
+                width: card.cell - 4
+                height: width
+                radius: width * 0.2
+                color: index % 2 ? Theme.creamDark : Theme.paper
+            }
+        }
+        Repeater {
+            model: card.marked
+
+            Image {
+                required property int modelData
+
+                x: card.cellX(modelData)
+                y: card.cellY(modelData)
                 width: card.cell
                 height: width
+                source: modelData === 12 ? "marks/free" : card.daub
+            }
+        }
+        Repeater {
+            model: card.unmarked
 
-                Rectangle {
-                    anchors { fill: parent; margins: 2 }
-                    radius: width * 0.2
-                    color: place.index % 2 ? Theme.creamDark : Theme.paper
-                }
-                Image {
-                    anchors.fill: parent
-                    visible: place.isFree || place.isDaubed
-                    source: place.isFree ? "marks/free" : card.daub
-                }
-                Caption {
-                    anchors.centerIn: parent
-                    visible: !place.isFree && !place.isDaubed
-                    strong: true
-                    size: card.cell * 0.54
-                    text: place.index % 5 * 15 + (Math.floor(place.index / 5) * 7 + place.index % 5 * 4 + card.variant) % 15 + 1
-                }
+            Caption {
+                required property int modelData
+
+                x: card.cellX(modelData) + Math.round((card.cell - width) / 2)
+                y: card.cellY(modelData) + Math.round((card.cell - height) / 2)
+                strong: true
+                size: card.cell * 0.54
+                text: modelData % 5 * 15 + (Math.floor(modelData / 5) * 7 + modelData % 5 * 4 + card.variant) % 15 + 1
             }
         }
     }

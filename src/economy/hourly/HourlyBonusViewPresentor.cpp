@@ -33,13 +33,13 @@ QString nameOf(eIndicatorType state)
     return {};
 }
 
-void turnForEver(QQuickItem* icon)
-{
-    // Clockwise on screen, each loop going on from where the last one ended.
-    Tween::rotate(icon, Transform(icon).rotation() - 360, 8).ease(Ease::Linear).loops(Tween::k_Forever);
-}
-
 } // namespace
+
+void HourlyDayIndicatorViewPresenter::onCreate()
+{
+    if (auto* view = findInParents<HourlyBonusViewPresentor>())
+        view->addDayIndicator(this);
+}
 
 void HourlyDayIndicatorViewPresenter::SetState(eIndicatorType state)
 {
@@ -106,11 +106,35 @@ void WheelTimerViewPresentor::refresh()
 
 void HourlyBonusViewPresentor::onCreate()
 {
-    for (auto* indicator :
-         Scene::findAllInChildren<HourlyDayIndicatorViewPresenter>(item(), Scene::Search::WithInactive))
-        m_DayIndicators.push_back(indicator);
     turnForEver(m_Wheel);
-    turnForEver(m_WheelSpin);
+    if (m_WheelSpin)
+        turnForEver(m_WheelSpin);
+}
+
+void HourlyBonusViewPresentor::turnForEver(QQuickItem* icon)
+{
+    // Clockwise on screen, each loop going on from where the last one ended.
+    Tween::rotate(icon, Transform(icon).rotation() - 360, 8).ease(Ease::Linear).loops(Tween::k_Forever);
+}
+
+void HourlyBonusViewPresentor::addDayIndicator(HourlyDayIndicatorViewPresenter* indicator)
+{
+    m_DayIndicators.push_back(indicator);
+    showDay(indicator);
+}
+
+void HourlyBonusViewPresentor::showDay(HourlyDayIndicatorViewPresenter* indicator) const
+{
+    if (!m_Day)
+        return;
+    const auto [dayNumber, ready] = *m_Day;
+    const int day = indicator->m_DayNumber;
+    if (!ready)
+        indicator->SetState(day <= dayNumber ? eIndicatorType::On : eIndicatorType::Off);
+    else
+        indicator->SetState(day < dayNumber    ? eIndicatorType::On
+                            : day == dayNumber ? eIndicatorType::Ready
+                                               : eIndicatorType::Off);
 }
 
 void HourlyBonusViewPresentor::ButtonState(eHourlyButtonState state)
@@ -144,18 +168,16 @@ void HourlyBonusViewPresentor::SetState(eHourlyButtonState state)
 
 void HourlyBonusViewPresentor::SetDayIndicatorsReady(int dayNumber)
 {
-    for (const auto& indicator : m_DayIndicators) {
-        const int day = indicator->m_DayNumber;
-        indicator->SetState(day < dayNumber    ? eIndicatorType::On
-                            : day == dayNumber ? eIndicatorType::Ready
-                                               : eIndicatorType::Off);
-    }
+    m_Day = {dayNumber, true};
+    for (const auto& indicator : m_DayIndicators)
+        showDay(indicator);
 }
 
 void HourlyBonusViewPresentor::SetDayIndicatorsCollected(int dayNumber)
 {
+    m_Day = {dayNumber, false};
     for (const auto& indicator : m_DayIndicators)
-        indicator->SetState(indicator->m_DayNumber <= dayNumber ? eIndicatorType::On : eIndicatorType::Off);
+        showDay(indicator);
 }
 
 void HourlyBonusViewPresentor::SetPaidWheelOffered(bool offered)

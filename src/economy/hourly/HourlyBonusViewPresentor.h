@@ -24,6 +24,10 @@ public:
 
 protected:
     void show(eIndicatorType state);
+
+private:
+    /// Made after the widget when its row is first shown, it takes the state the widget's view holds.
+    void onCreate() override;
 };
 
 /// An indicator drawn as an arrow, which has no lit state of its own: a collect made shows as ready.
@@ -86,9 +90,10 @@ public:
     WIRED(WheelTimerViewPresentor*, m_TimerButton);
     WIRED(WheelSpinViewPresentor*, m_SpinButton);
     WIRED(QQuickItem*, m_DayIndicatorParent);
-    /// Turn for ever.
+    /// Turns for ever.
     WIRED(QQuickItem*, m_Wheel);
-    WIRED(QQuickItem*, m_WheelSpin);
+    /// The spin button's wheel, which turns for ever too; that button may be made later, and turns its own.
+    WIRED_OPTIONAL(QQuickItem*, m_WheelSpin);
     /// The paid wheel's way in, shown while there is a paid wheel to offer.
     WIRED_OPTIONAL(QQuickItem*, m_PaidWheelButton);
 
@@ -100,12 +105,18 @@ public:
     void SetPaidWheelOffered(bool offered);
 
     eHourlyButtonState CurrentButtonState() const { return m_CurrentButtonState; }
-    const List<Ref<HourlyDayIndicatorViewPresenter>>& DayIndicators() const { return m_DayIndicators; }
+    /// An indicator made while the widget lives, shown at the day the widget shows.
+    void addDayIndicator(HourlyDayIndicatorViewPresenter* indicator);
+    Q_INVOKABLE static void turnForEver(QQuickItem* icon);
 
 private:
     void onCreate() override;
+    void showDay(HourlyDayIndicatorViewPresenter* indicator) const;
 
+    /// The indicators made so far; the row is made when it is first shown.
     List<Ref<HourlyDayIndicatorViewPresenter>> m_DayIndicators;
+    /// The day the indicators show, and whether its collect is ready rather than made; none before the first.
+    std::optional<std::pair<int, bool>> m_Day;
     eHourlyButtonState m_CurrentButtonState = eHourlyButtonState::Default;
 };
 

@@ -12,12 +12,12 @@ Item {
 
     HourlyBonusController { id: controller }
     HourlyBonusViewPresentor {
+        id: view
         m_CollectButton: collectFace
         m_TimerButton: timerFace
         m_SpinButton: spinFace
         m_DayIndicatorParent: days
         m_Wheel: wheelIcon
-        m_WheelSpin: spinIcon
         m_PaidWheelButton: paid
     }
 
@@ -33,15 +33,22 @@ Item {
         Image { id: wheelIcon; anchors.fill: parent; anchors.margins: 14; source: "icons/wheel" }
         transform: Bob { target: medallion; travel: 4 }
     }
-    Row {
+    // Shown with the countdown; the day indicators hand themselves to the view as they are made.
+    MadeWhenShown {
         id: days
         objectName: "hourly_days"
         anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: 4 }
-        spacing: 10
+        width: 170
+        height: 50
+        visible: false
 
-        DayIndicator { objectName: "day_1"; dayNumber: 1 }
-        DayIndicator { objectName: "day_2"; dayNumber: 2 }
-        DayIndicator { objectName: "day_3"; dayNumber: 3 }
+        Row {
+            spacing: 10
+
+            DayIndicator { objectName: "day_1"; dayNumber: 1 }
+            DayIndicator { objectName: "day_2"; dayNumber: 2 }
+            DayIndicator { objectName: "day_3"; dayNumber: 3 }
+        }
     }
     Item {
         id: timerHolder
@@ -68,21 +75,39 @@ Item {
         WheelCollectViewPresentor { id: collectFace }
         Pulse { target: collect }
     }
-    GameButton {
+    // Only the end of a cycle of collects brings the spin button, which is made when it first comes.
+    Item {
         id: spin
         objectName: "hourly_spin"
         anchors { horizontalCenter: parent.horizontalCenter; top: medallion.bottom; topMargin: 6 }
         width: parent.width
         height: 112
-        tone: "gold"
-        shining: true
-        textSize: 44
-        key: "hourly_spin"
-        onClicked: controller.OnWheelSpin()
+        visible: false
 
         WheelSpinViewPresentor { id: spinFace }
-        Image { id: spinIcon; x: -30; y: -30; width: 80; height: width; source: "icons/wheel" }
-        Pulse { target: spin }
+        MadeWhenShown {
+            anchors.fill: parent
+
+            GameButton {
+                id: spinButton
+                tone: "gold"
+                shining: true
+                textSize: 44
+                key: "hourly_spin"
+                onClicked: controller.OnWheelSpin()
+
+                Image {
+                    id: spinIcon
+                    x: -30
+                    y: -30
+                    width: 80
+                    height: width
+                    source: "icons/wheel"
+                    Component.onCompleted: view.turnForEver(spinIcon)
+                }
+                Pulse { target: spinButton }
+            }
+        }
     }
     IconButton {
         id: paid

@@ -70,11 +70,13 @@ void BuyCoinsViewPresenter::onStart()
         return;
     m_Shop = SocialEngine::backend().Shop;
     UpdateBarsStatus();
-    Scene::findInChildren<Button>(m_ProcessPurchaseIcon, Scene::Search::WithInactive)->onClick.add(this, [] {
-        Events::instance().Raise(UIPurchaseError());
-    });
     listen();
     updatePOTimer();
+}
+
+void BuyCoinsViewPresenter::onPurchaseTapped()
+{
+    Events::instance().Raise(UIPurchaseError());
 }
 
 void BuyCoinsViewPresenter::listen()

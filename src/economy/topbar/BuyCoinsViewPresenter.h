@@ -15,7 +15,7 @@ class BuyCoinsViewPresenter : public Behaviour {
     Q_OBJECT
 
 public:
-    /// It holds a button, which asks how the purchase stands.
+    /// Shown while a purchase is out; its button asks how the purchase stands (`onPurchaseTapped`).
     WIRED(QQuickItem*, m_ProcessPurchaseIcon);
     /// Without, and with, the piggy bank.
     WIRED(List<QQuickItem*>, m_BuyCoinBars);
@@ -28,6 +28,7 @@ public:
     Q_INVOKABLE void onBuyCoins();
     Q_INVOKABLE void onDealButton();
     Q_INVOKABLE void onBuyPigBank();
+    Q_INVOKABLE void onPurchaseTapped();
 
 protected:
     void onCreate() override;

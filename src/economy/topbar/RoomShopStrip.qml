@@ -37,13 +37,19 @@ Item {
         iconSize: 60
         onClicked: presenter.onBuyCoins()
     }
-    GameButton {
+    // Shown only while a purchase is out: made then.
+    MadeWhenShown {
         id: purchasing
         objectName: "purchasing"
         anchors.fill: buy
-        tone: "violet"
+        visible: false
 
-        Spinner { anchors { centerIn: parent; verticalCenterOffset: -4 } width: 54 }
+        GameButton {
+            tone: "violet"
+            onClicked: presenter.onPurchaseTapped()
+
+            Spinner { anchors { centerIn: parent; verticalCenterOffset: -4 } width: 54 }
+        }
     }
     Row {
         anchors { right: parent.right; bottom: parent.bottom }

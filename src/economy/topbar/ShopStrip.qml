@@ -63,12 +63,18 @@ Item {
         shining: true
         onClicked: presenter.onBuyCoins()
     }
-    GameButton {
+    // Shown only while a purchase is out: made then.
+    MadeWhenShown {
         id: purchasing
         objectName: "purchasing"
         anchors.fill: buy
-        tone: "violet"
+        visible: false
 
-        Spinner { anchors { centerIn: parent; verticalCenterOffset: -6 } width: 84 }
+        GameButton {
+            tone: "violet"
+            onClicked: presenter.onPurchaseTapped()
+
+            Spinner { anchors { centerIn: parent; verticalCenterOffset: -6 } width: 84 }
+        }
     }
 }

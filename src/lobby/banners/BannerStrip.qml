@@ -21,28 +21,31 @@ Item {
 
         PopIn { target: logo }
     }
-    Item {
+    // Only a new player is greeted, so the greeting is made when it is first shown.
+    MadeWhenShown {
         id: welcome
         objectName: "new_player_panel"
         anchors.fill: parent
         visible: false
 
-        Panel {
-            anchors { fill: parent; topMargin: 40; bottomMargin: 40 }
-            dark: true
-            radius: Theme.radiusLarge
-        }
-        Rays { anchors.centerIn: gift; width: 300; golden: true }
-        Image { id: gift; x: 40; anchors.verticalCenter: parent.verticalCenter; width: 200; height: 200; source: "icons/gift" }
-        Column {
-            anchors { left: gift.right; leftMargin: Theme.space; right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
-            spacing: Theme.spaceSmall
+        Item {
+            Panel {
+                anchors { fill: parent; topMargin: 40; bottomMargin: 40 }
+                dark: true
+                radius: Theme.radiusLarge
+            }
+            Rays { anchors.centerIn: gift; width: 300; golden: true }
+            Image { id: gift; x: 40; anchors.verticalCenter: parent.verticalCenter; width: 200; height: 200; source: "icons/gift" }
+            Column {
+                anchors { left: gift.right; leftMargin: Theme.space; right: parent.right; rightMargin: 40; verticalCenter: parent.verticalCenter }
+                spacing: Theme.spaceSmall
 
-            Title { width: parent.width; height: 72; key: "banner_welcome_title"; golden: true; size: Theme.textLarge }
-            Caption { width: parent.width; height: 100; key: "banner_welcome_text"; light: true }
+                Title { width: parent.width; height: 72; key: "banner_welcome_title"; golden: true; size: Theme.textLarge }
+                Caption { width: parent.width; height: 100; key: "banner_welcome_text"; light: true }
+            }
         }
-        PopIn { target: welcome }
     }
+    PopIn { target: welcome }
     ScrollView {
         id: pages
         anchors.fill: parent

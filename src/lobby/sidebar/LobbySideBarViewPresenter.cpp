@@ -81,17 +81,8 @@ bool LobbySideBarViewPresenter::CloseOpenMenu()
 void LobbySideBarViewPresenter::onCreate()
 {
     currentMenu() = Ref(this);
-    // The entries whose popups the app does not have yet are not drawn.
-    if (m_Opinion)
-        Scene::setActive(m_Opinion, PopupManager::GetInstance()->HasTemplate(k_SupportForm));
-    m_SupportTextColor = m_SupportText->color();
     if (const auto level = talkToUsLevel())
         VIPServiceRequiredLevel = *level;
-    applySupportLock(true);
-
-    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
-    m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
-    showSurvey();
     updateReminders();
 
     Events& events = Events::instance();
@@ -101,6 +92,20 @@ void LobbySideBarViewPresenter::onCreate()
     events.AddListener<UIReminderCountUpdateEvent>(this, &LobbySideBarViewPresenter::onReminderCountUpdate);
 }
 
+void LobbySideBarViewPresenter::contentsMade()
+{
+    // The entries whose popups the app does not have yet are not drawn.
+    if (m_Opinion)
+        Scene::setActive(m_Opinion, PopupManager::GetInstance()->HasTemplate(k_SupportForm));
+    m_SupportTextColor = m_SupportText->color();
+    applySupportLock(true);
+
+    const SocialUserVO* player = SocialEngine::backend().GetUserVO();
+    m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
+    showSurvey();
+    updateReminders();
+}
+
 bool LobbySideBarViewPresenter::IsSupportLocked() const
 {
     return loyaltyLevel() < VIPServiceRequiredLevel;
@@ -108,6 +113,8 @@ bool LobbySideBarViewPresenter::IsSupportLocked() const
 
 void LobbySideBarViewPresenter::applySupportLock(bool isCreation)
 {
+    if (!m_Support)
+        return;
     const bool isLocked = IsSupportLocked();
     Scene::setActive(m_SupportLock, isLocked);
     if (isLocked) {

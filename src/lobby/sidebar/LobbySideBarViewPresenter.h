@@ -15,28 +15,31 @@ class LobbySideBarViewPresenter : public Behaviour {
     Q_OBJECT
 
 public:
-    WIRED(Label*, m_UserNameText);
-    WIRED(Image*, m_UserPortrait);
     WIRED(QQuickItem*, m_BlockClick);
     WIRED(QQuickItem*, m_SideBar);
     WIRED(Toggle*, m_SideButton);
-    /// Drawn only once the support form exists.
-    WIRED_OPTIONAL(Toggle*, m_Opinion);
-    WIRED(Toggle*, m_Support);
-    WIRED_OPTIONAL(Toggle*, m_Info);
-    WIRED(Image*, m_SupportIcon);
-    /// The support entry's own picture and text, greyed while it is locked.
-    WIRED(Image*, m_SupportImage);
-    WIRED(Label*, m_SupportText);
-    WIRED(Image*, m_SupportLock);
     /// The colour of the locked entry's text.
     WIRED(QColor, m_GrayScale);
+    /// The button's badge, which holds a number.
+    WIRED_OPTIONAL(QQuickItem*, m_ProfileReminder);
+
+    /// The menu's contents, which are made when it first opens and set these before they call `contentsMade`.
+    WIRED_OPTIONAL(Label*, m_UserNameText);
+    WIRED_OPTIONAL(Image*, m_UserPortrait);
+    /// Drawn only once the support form exists.
+    WIRED_OPTIONAL(Toggle*, m_Opinion);
+    WIRED_OPTIONAL(Toggle*, m_Support);
+    WIRED_OPTIONAL(Toggle*, m_Info);
+    WIRED_OPTIONAL(Image*, m_SupportIcon);
+    /// The support entry's own picture and text, greyed while it is locked.
+    WIRED_OPTIONAL(Image*, m_SupportImage);
+    WIRED_OPTIONAL(Label*, m_SupportText);
+    WIRED_OPTIONAL(Image*, m_SupportLock);
     /// Drawn only once the questionnaire exists.
     WIRED_OPTIONAL(QQuickItem*, m_SurveyButton);
     WIRED_OPTIONAL(Label*, m_ReminderCount);
-    /// Each holds a number.
+    /// Holds a number.
     WIRED_OPTIONAL(QQuickItem*, m_PortraitReminder);
-    WIRED_OPTIONAL(QQuickItem*, m_ProfileReminder);
     WIRED_AS(int, VIPServiceRequiredLevel, vipServiceRequiredLevel) = 3;
 
     Q_INVOKABLE void OnSideBarToggle(bool on);
@@ -46,6 +49,8 @@ public:
     Q_INVOKABLE void OnSupportClicked(bool on);
     Q_INVOKABLE void OnSurveyClicked();
     Q_INVOKABLE void OnInfoClicked(bool) {}
+    /// Fills in the menu's contents, once they are made.
+    Q_INVOKABLE void contentsMade();
     void updateReminders();
 
     bool IsSupportLocked() const;

@@ -40,7 +40,6 @@ void LadderController::onStart()
         callLater(0, [] { Events::instance().Raise(CommonUpdateChips()); });
     });
     m_LadderBtn->onClick.add(this, openLadder);
-    m_NotCollectBtn->onClick.add(this, &LadderController::OnClickNotCollectBtn);
     m_LeftBtn->onClick.add(this, [this] { stepTicket(-1, "OnClickLeftBtn"); });
     m_RightBtn->onClick.add(this, [this] { stepTicket(1, "OnClickRightBtn"); });
     m_PlayBtn->onClick.add(this, &LadderController::OnClickPlayBtn);
@@ -175,8 +174,10 @@ void LadderController::showBonusTips()
     const bool isNextShown = waiting == 0 && m_NextLadderBonusConfig && !m_NextLadderBonusConfig->m_IsCollected;
     Scene::setActive(m_NotCollectBtn, waiting > 0);
     Scene::setActive(m_NextBonusTip, isNextShown);
-    m_NotCollectCount->setText(waiting < 10 ? QString::number(waiting) : "9+");
-    if (m_FirstNotCollectBonusConfig)
+    // Made as it is shown, above.
+    if (m_NotCollectCount)
+        m_NotCollectCount->setText(waiting < 10 ? QString::number(waiting) : "9+");
+    if (m_FirstNotCollectBonusConfig && m_NotCollectIcon)
         m_Art->show(m_NotCollectIcon, m_FirstNotCollectBonusConfig->m_CoinsArt, LadderAssetConfig::k_Bonus);
     if (isNextShown)
         showNextBonusTip();

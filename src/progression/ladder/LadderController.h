@@ -35,9 +35,11 @@ public:
     WIRED(Image*, m_NextBonusIcon);
     /// From the next bonus's separator to its tip.
     WIRED(Vec2, m_TipOffset) = Vec2(-3, -15);
-    WIRED(Button*, m_NotCollectBtn);
-    WIRED(Image*, m_NotCollectIcon);
-    WIRED(Label*, m_NotCollectCount);
+    /// Shown while bonuses wait to be collected; what it holds is made when it is first shown, and sets the icon
+    /// and the count then. Its button calls `OnClickNotCollectBtn`.
+    WIRED(QQuickItem*, m_NotCollectBtn);
+    WIRED_OPTIONAL(Image*, m_NotCollectIcon);
+    WIRED_OPTIONAL(Label*, m_NotCollectCount);
 
     WIRED(Button*, m_LeftBtn);
     WIRED(Button*, m_RightBtn);
@@ -45,6 +47,7 @@ public:
     WIRED(Label*, m_PriceText);
     WIRED(Button*, m_PlayBtn);
 
+    Q_INVOKABLE void OnClickNotCollectBtn();
     bool hasLadder() const;
 
 signals:
@@ -68,7 +71,6 @@ private:
     void showNextBonusTip();
 
     static PopupRank* openLadder();
-    void OnClickNotCollectBtn();
     void onTrophiesArrived(const UIOnTrophyEffectStart& event);
 
     int m_TrophyCount = 0;

@@ -33,8 +33,6 @@ Item {
         m_NextBonusIcon: nextIcon
         m_TipOffset: Qt.vector2d(0, 104)
         m_NotCollectBtn: waitingTip
-        m_NotCollectIcon: waitingIcon
-        m_NotCollectCount: waitingCount.label
         m_LeftBtn: previous
         m_RightBtn: next
         m_RewardText: prize
@@ -100,7 +98,8 @@ Item {
                 Image { id: nextIcon; anchors.centerIn: parent; width: 92; height: 92 }
                 PopIn { target: nextTip }
             }
-            GameButton {
+            // Only bonuses left waiting bring it, so it is made when it is first shown.
+            MadeWhenShown {
                 id: waitingTip
                 objectName: "waiting_bonus"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -108,12 +107,21 @@ Item {
                 width: 440
                 height: 110
                 visible: false
-                tone: "blue"
-                key: "collect"
 
-                Image { id: waitingIcon; x: -40; y: -18; width: 136; height: 136 }
-                Badge { id: waitingCount; objectName: "count"; x: parent.width - width * 0.6; y: -16 }
-                Pulse { target: waitingTip }
+                GameButton {
+                    id: waitingButton
+                    tone: "blue"
+                    key: "collect"
+                    onClicked: controller.OnClickNotCollectBtn()
+                    Component.onCompleted: {
+                        controller.m_NotCollectIcon = waitingIcon
+                        controller.m_NotCollectCount = waitingCount.label
+                    }
+
+                    Image { id: waitingIcon; x: -40; y: -18; width: 136; height: 136 }
+                    Badge { id: waitingCount; objectName: "count"; x: parent.width - width * 0.6; y: -16 }
+                    Pulse { target: waitingButton }
+                }
             }
 
             Item {

@@ -102,6 +102,44 @@ TEST_F(HourlyFacesTest, EachStateShowsOneFaceAndTheTimerKeepsTheDays)
     EXPECT_EQ(view->CurrentButtonState(), eHourlyButtonState::Default);
 }
 
+TEST_F(WheelPiecesTest, DayIndicatorsMadeWhenTheirRowIsFirstShownTakeTheDayAlreadyShown)
+{
+    QQuickItem* root = show(R"(
+        Item {
+            HourlyBonusViewPresentor {
+                m_CollectButton: collect; m_TimerButton: timer; m_SpinButton: spin; m_DayIndicatorParent: days
+                m_Wheel: wheel
+            }
+            Item { id: wheel }
+            Item { WheelCollectViewPresentor { id: collect } }
+            Item { WheelSpinViewPresentor { id: spin } }
+            Item { WheelTimerViewPresentor { id: timer; timer: label } Label { id: label } }
+            MadeWhenShown {
+                id: days
+                visible: false
+                Row {
+                    Item { objectName: "day1"; HourlyDayIndicatorViewPresenter { m_DayNumber: 1 } Item { objectName: "Off" } Item { objectName: "Ready" } Item { objectName: "On" } }
+                    Item { objectName: "day2"; HourlyDayIndicatorViewPresenter { m_DayNumber: 2 } Item { objectName: "Off" } Item { objectName: "Ready" } Item { objectName: "On" } }
+                }
+            }
+        })");
+    auto* view = Scene::require<HourlyBonusViewPresentor>(root);
+    const auto shownFace = [root](const char* day) {
+        QString face = "-";
+        for (QQuickItem* child : Scene::children(Scene::findChild(root, day)))
+            face = Scene::isActiveSelf(child) ? child->objectName() : face;
+        return face;
+    };
+    view->SetState(eHourlyButtonState::Collect);
+    view->SetDayIndicatorsReady(2);
+    EXPECT_FALSE(Scene::findChild(root, "day1")) << "the row is made only when shown";
+
+    view->SetState(eHourlyButtonState::Timer);
+    EXPECT_EQ(shownFace("day1") + " " + shownFace("day2"), "On Ready");
+    view->SetDayIndicatorsCollected(2);
+    EXPECT_EQ(shownFace("day1") + " " + shownFace("day2"), "On On");
+}
+
 TEST_F(WheelPiecesTest, TheBlackWedgesGlowBackAndForthAndAWedgeTheRingLacksIsSkipped)
 {
     QQuickItem* ring = show(R"qml(

@@ -64,6 +64,11 @@ Item {
 
     PopupLayers {}
 
-    // For testers of the translations.
-    LanguageButtons { visible: false }
+    // For testers of the translations, made only if they are shown.
+    MadeWhenShown {
+        anchors.fill: parent
+        visible: false
+
+        LanguageButtons {}
+    }
 }
