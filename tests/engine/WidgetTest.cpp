@@ -267,6 +267,37 @@ TEST_F(WidgetTest, ASlabsFaceLooksAsItsRectanglesDid)
     }
 }
 
+// A face that paints again, at a new tone and a new size, is drawn where it stands, as a face made at them is; the
+// window is compared whole, so that a face drawn anywhere else shows too.
+TEST_F(WidgetTest, ASlabsFacePaintedAgainStaysInPlace)
+{
+    const auto scene = [](const char* base, int width, int height) {
+        return QString(R"(Item {
+            width: 1080; height: 1600
+            Rectangle { x: 300; y: 400; width: 600; height: 400; color: "black"
+                SlabFace { objectName: "face"; x: 20; y: 30; width: %2; height: %3; rim: 5; lip: 14; radius: 40
+                           light: "#d3a0ff"; base: "%1"; dark: "#7c2fe0"; gloss: "#80ffffff"; glossFaint: "#14ffffff" }
+            }
+        })")
+            .arg(base)
+            .arg(width)
+            .arg(height)
+            .toUtf8();
+    };
+    const auto shown = [] { return Application::instance().window().grabWindow(); };
+    show(scene("#a352f8", 200, 120));
+    QQuickItem* face = wait("face");
+    const QImage first = shown();
+    face->setProperty("base", QColor("#f0b020"));
+    face->setSize({320, 160});
+    const QImage changed = shown();
+    EXPECT_NE(first, changed);
+
+    show(scene("#f0b020", 320, 160));
+    wait("face");
+    EXPECT_EQ(changed, shown());
+}
+
 TEST_F(WidgetTest, AnImageShowsItsFilledPart)
 {
     auto* image = Scene::find<Image>(show("Image { width: 400; height: 400 }"));

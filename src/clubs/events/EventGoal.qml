@@ -32,5 +32,5 @@ Item {
         Image { id: mark; objectName: "goalMark"; anchors.centerIn: parent; width: 62; height: 62; source: "icons/star"; color: goal.reached ? "white" : Theme.inkSoft }
     }
     Caption { id: coins; objectName: "goalCoins"; y: 214; width: parent.width; height: 54; strong: true; size: Theme.textTiny; wrap: false }
-    Caption { id: points; objectName: "goalPoints"; y: 268; width: parent.width; height: 54; soft: true; size: Theme.textTiny; wrap: false }
+    Caption { id: points; objectName: "goalPoints"; y: 268; width: parent.width; height: 54; strong: true; size: Theme.textTiny; wrap: false }
 }

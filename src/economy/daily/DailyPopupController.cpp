@@ -106,8 +106,9 @@ void DailyPopupTodayViewPresenter::AnimateExtraCoins(double boost)
     if (amount * boost > 0) {
         sequence = sequence.append(count(amount, amount + amount * boost).onStart(this, [this] {
             QQuickItem* place = m_DayNumber == 5 ? m_EffectPositionDay5 : m_EffectPosition;
+            // The badge takes the size of its place in the strip, which grows and shrinks with the popup.
             if (m_EffectLoyaltyExtraCoins && place)
-                TransformUtils::Instantiate(m_EffectLoyaltyExtraCoins, place);
+                TransformUtils::InstantiateScaled(m_EffectLoyaltyExtraCoins, place);
         }));
         sequence = sequence.appendInterval(k_Rest);
     }

@@ -15,7 +15,7 @@ Item {
     property alias coins: coinsLabel
     property alias coinsOutline: coinsHalo
 
-    width: 160
+    width: 140
     height: 250
     opacity: 0
     enabled: false

@@ -15,13 +15,16 @@ namespace {
 enum Part { Body, Gloss, Parts };
 
 /// Each part is drawn at its own place, as an item of its own would be: the rectangle's mesh then lies as it does
-/// for a Rectangle there, and its edges fall on the same pixels.
+/// for a Rectangle there, and its edges fall on the same pixels. The places hang under a transform of their own, as
+/// items' do: the software renderer redraws a moved place from the state it recorded for the place's parent, and it
+/// records none for a node that only groups others, so a face that changed was drawn at the window's corner.
 void shape(QSGNode* root, int index, const QRectF& rect, qreal radius, const QGradientStops& stops)
 {
     auto* place = static_cast<QSGTransformNode*>(root->childAtIndex(index));
     QTransform moved;
     moved.translate(rect.x(), rect.y());
-    place->setMatrix(moved);
+    if (place->matrix() != QMatrix4x4(moved))
+        place->setMatrix(moved);
     auto* node = static_cast<QSGInternalRectangleNode*>(place->firstChild());
     node->setRect({0, 0, rect.width(), rect.height()});
     node->setRadius(radius);
@@ -78,7 +81,7 @@ QSGNode* SlabFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     QSGNode* root = old;
     if (!root) {
-        root = new QSGNode;
+        root = new QSGTransformNode;
         QSGContext* context = QQuickItemPrivate::get(this)->sceneGraphContext();
         for (int index = 0; index < Parts; ++index) {
             auto* place = new QSGTransformNode;

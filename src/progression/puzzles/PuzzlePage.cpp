@@ -249,17 +249,26 @@ void PuzzlePage::ShowPieceInfo(PuzzlePiece& piece)
     const PieceVO& vo = piece.Piece();
     m_InfoView->setVisible(true);
     m_InfoClose->setVisible(true);
+    QQuickItem* area = m_InfoView->parentItem();
     QQuickItem* button = piece.m_InfoButton;
-    const QPointF at = button->mapToItem(m_InfoView->parentItem(), QPointF(button->width() / 2, button->height() / 2));
-    const QPointF centre = piece.item()->parentItem()->mapToItem(m_InfoView->parentItem(),
-                                                                 QPointF(piece.item()->parentItem()->width() / 2, 0));
+    const QPointF at = button->mapToItem(area, QPointF(button->width() / 2, button->height() / 2));
+    const QPointF centre =
+        piece.item()->parentItem()->mapToItem(area, QPointF(piece.item()->parentItem()->width() / 2, 0));
     const bool isRight = at.x() > centre.x();
     m_RightBackground->setVisible(isRight);
     m_LeftBackground->setVisible(!isRight);
-    const double x = isRight ? at.x() - k_InfoOffset - m_InfoView->width() : at.x() + k_InfoOffset;
-    m_InfoView->setPosition({std::clamp(x, 0.0, m_InfoView->parentItem()->width() - m_InfoView->width()),
-                             std::clamp(at.y() - m_InfoView->height() / 2, 0.0,
-                                        m_InfoView->parentItem()->height() - m_InfoView->height())});
+    // The bubble stands over the tapped piece's button, or under it where the page leaves no room above, and its tail
+    // points at that button.
+    const double width = m_InfoView->width();
+    const double height = m_InfoView->height();
+    const double reach = button->height() / 2 + k_InfoGap;
+    const bool below = at.y() - reach - height < 0;
+    const double x =
+        std::clamp(at.x() - width / 2, k_InfoSide, std::max(k_InfoSide, area->width() - width - k_InfoSide));
+    m_InfoView->setPosition({x, below ? at.y() + reach : at.y() - reach - height});
+    QQuickItem* bubble = isRight ? m_RightBackground : m_LeftBackground;
+    bubble->setProperty("pointsUp", below);
+    bubble->setProperty("tailX", std::clamp(at.x() - x, k_InfoTailInset, width - k_InfoTailInset));
     m_PlayWay->setVisible(vo.IsSpin);
     m_BuyWay->setVisible(vo.IsBuy);
     m_LevelUpWay->setVisible(vo.IsLevelUp);

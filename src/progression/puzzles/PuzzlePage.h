@@ -68,7 +68,12 @@ public:
     WIRED(ScrollView*, m_InfoScroll);
     WIRED(Animator*, m_Animator);
 
-    static constexpr double k_InfoOffset = 250;
+    /// How far the info bubble stands from the edge of the button it points at: its tail bridges the gap.
+    static constexpr double k_InfoGap = 30;
+    /// The bubble keeps this far inside the page's sides, where the book's page arrows stand.
+    static constexpr double k_InfoSide = 110;
+    /// The tail stays this far inside the bubble's sides, clear of its rounded corners.
+    static constexpr double k_InfoTailInset = 40;
     static constexpr double k_NewPieceSeconds = 0.5;
     static constexpr double k_TurnSeconds = 0.5;
 

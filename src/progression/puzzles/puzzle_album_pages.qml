@@ -133,11 +133,13 @@ Item {
                 width: 480
                 height: 520
 
-                Bubble { id: leftBack; anchors.fill: parent; tailX: 40 }
-                Bubble { id: rightBack; anchors.fill: parent; tailX: width - 40 }
+                // Its tail points at the tapped piece's button.
+                Bubble { id: leftBack; objectName: "piece_info_bubble"; anchors.fill: parent }
+                Bubble { id: rightBack; objectName: "piece_info_bubble"; anchors.fill: parent }
                 ScrollView {
                     id: infoScroll
-                    anchors { fill: parent; margins: Theme.space; topMargin: 90 }
+                    objectName: "piece_info_ways"
+                    anchors { fill: parent; margins: Theme.space; topMargin: 130 }
 
                     Column {
                         width: infoScroll.width
@@ -147,8 +149,9 @@ Item {
                         Caption { id: byLevel; objectName: "piece_by_level"; width: parent.width; height: 120; key: "puzzle_piece_by_level" }
                     }
                 }
-                Title { anchors { left: parent.left; top: parent.top; margins: Theme.space } width: parent.width - 160; height: 60; size: Theme.textBody; tone: "violet"; key: "puzzle_piece_where" }
-                IconButton { id: infoClose; objectName: "piece_info_close"; anchors { right: parent.right; top: parent.top; margins: 6 } width: 110; icon: "icons/close"; tone: "danger" }
+                // The title takes two lines beside the close button, and the ways to a piece start below both.
+                Title { objectName: "piece_info_title"; anchors { left: parent.left; top: parent.top; leftMargin: Theme.space; topMargin: 16 } width: parent.width - Theme.space - 112; height: 104; size: Theme.textBody; minimumSize: 30; wrap: true; tone: "violet"; key: "puzzle_piece_where" }
+                IconButton { id: infoClose; objectName: "piece_info_close"; anchors { right: parent.right; top: parent.top; margins: 8 } width: 90; icon: "icons/close"; tone: "danger" }
             }
         }
         }

@@ -115,8 +115,13 @@ void TournamentManager::OnLoadView(const UILoadViewEvent& event)
     // A new view comes with its side menu shut.
     m_SideMenuOpen = false;
     StepAsideForSideMenu();
+    if (m_TournamentCenter)
+        m_TournamentCenter->setProperty("inRoom", m_InBlackout);
     if (m_InBlackout) {
-        // The board comes along as it stood; one that waited aside can be brought back.
+        // The room needs its whole screen, for the seats and the timer, the card and the result: the board waits aside,
+        // and its centre button brings it in when the player wants it.
+        if (m_TournamentObj)
+            m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
         if (m_TournamentCenter && m_TournamentObj && m_TournamentObj->IsHidden())
             m_TournamentCenter->setVisible(true);
         return;
@@ -266,8 +271,9 @@ void TournamentManager::ShowBoard(const Dict& table)
     StepAsideForSideMenu();
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
-    // Elsewhere it follows the tournament from the side, until the lobby or the Blackout room brings it back.
-    if (!ShowsBoards())
+    // Elsewhere it follows the tournament from the side, until the lobby brings it back; in the Blackout room it waits
+    // aside for the centre button.
+    if (!m_InLobby)
         m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
 }
 

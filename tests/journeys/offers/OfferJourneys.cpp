@@ -296,9 +296,11 @@ TEST_F(OfferJourney, APigBoughtWithNothingSavedGoesToTheCollectPageAndPaysWhatTh
     waitForText(popup + "collect_coins", "500");
     EXPECT_EQ(text(popup + "collect_points"), "50");
     EXPECT_EQ(text("coins"), "1,000") << "the coins are counted in when they fly";
+    EXPECT_FALSE(find(popup + "close")) << "the panel behind the collect page shows no close button";
     tap(popup + "collect");
     waitForText("coins", "1,500");
     wait(popup + "new_pig");
+    EXPECT_TRUE(isReachable(find(popup + "close"))) << "the new pig's offer closes again";
     expectSettledAt(1500);
     EXPECT_EQ(player().state("loyalty").value("points", 0), 50);
 }

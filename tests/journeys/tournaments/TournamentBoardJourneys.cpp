@@ -176,9 +176,14 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#3");
 }
 
-TEST_F(TournamentBoardJourney, TheBoardStaysOverTheBlackoutRoomWhereItCanBeHiddenAndBroughtBack)
+// The Blackout room needs its whole screen, for the seats and the timer and then for the result: the board waits
+// aside there, and the centre button brings it in for as long as the player wants it.
+TEST_F(TournamentBoardJourney, InTheBlackoutRoomTheBoardWaitsAsideUntilThePlayerBringsItIn)
 {
-    arriveAtLevel7([this] { startsIn(8); });
+    arriveAtLevel7([this] {
+        startsIn(8);
+        sandbox().fixtures().patch("blackout", R"({"roundSeconds": 20, "matching": {"tableSizes": [4]}})");
+    });
     joinAndStart();
     tap("play");
     waitUntil(
@@ -196,19 +201,39 @@ TEST_F(TournamentBoardJourney, TheBoardStaysOverTheBlackoutRoomWhereItCanBeHidde
         const QQuickItem* item = find(name);
         return item && isReachable(item) && item->mapToScene({0, 0}).x() >= 0;
     };
-    EXPECT_FALSE(board()->IsHidden());
-    EXPECT_TRUE(inSight("tournament_hide"));
-    EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
-
-    tap("tournament_hide");
-    step(1);
+    const auto boardCovers = [this](const QString& name) {
+        const QQuickItem* panel = find("tournament_board/tournament_board");
+        const QQuickItem* item = wait(name);
+        return panel && panel->mapToScene({0, 0}).x() >= 0 &&
+               panel->mapRectToScene(panel->boundingRect()).intersects(item->mapRectToScene(item->boundingRect()));
+    };
     EXPECT_TRUE(board()->IsHidden());
     EXPECT_FALSE(inSight("tournament_hide"));
+    EXPECT_FALSE(boardCovers("partner#0"));
+    EXPECT_TRUE(isReachable(find("tournament_center")));
+
     tap("tournament_center");
     step(1);
     EXPECT_FALSE(board()->IsHidden());
     EXPECT_TRUE(inSight("tournament_hide"));
-    EXPECT_FALSE(isReachable(find("tournament_center")));
+    EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
+    tap("tournament_hide");
+    step(1);
+    EXPECT_TRUE(board()->IsHidden());
+    EXPECT_FALSE(inSight("tournament_hide"));
+
+    wait("result", 60);
+    step(1);
+    EXPECT_FALSE(boardCovers("rank#0"));
+    tap("tournament_center");
+    step(1);
+    EXPECT_TRUE(inSight("tournament_hide"));
+    // The player's own row stands whole, not flattened by a turn cut short.
+    const QQuickItem* own = find("tournament_own_row");
+    const QQuickItem* leader = find("tournament_leader");
+    ASSERT_TRUE(own && leader);
+    EXPECT_NEAR(own->mapRectToScene(own->boundingRect()).height(),
+                leader->mapRectToScene(leader->boundingRect()).height(), 1);
 }
 
 TEST_F(TournamentBoardJourney, CoinsWonInABlackoutRoundFromTheBoardCountAsPointsBackInTheLobby)

@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "progression/puzzles/PuzzleAlbum.h"
 #include "progression/puzzles/PuzzlePopup.h"
 #include "progression/tutorial/TutorialManager.h"
@@ -128,6 +129,37 @@ TEST_F(PuzzleJourney, AWholePageIsCollectedOnceAndTheNextPageOpens)
     EXPECT_EQ(text("album1/album_reward_amount"), "25");
     EXPECT_TRUE(find("album1/album_reward")) << "chips, since the page has no coins";
     EXPECT_EQ(posts("collect_puzzle"), 1);
+}
+
+// The bubble of a missing piece points at the piece tapped, from above where the page leaves room and from below
+// where it does not, and its title and close button keep clear of each other and of the ways to the piece.
+TEST_F(PuzzleJourney, APiecesInfoBubblePointsAtThePieceTapped)
+{
+    arriveWith(0);
+    openAlbums();
+    openBook(1);
+    const auto scene = [](const QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    for (const QString piece : {"page_1/piece_info#1", "page_1/piece_info#2"}) {
+        SCOPED_TRACE(piece.toStdString());
+        const QQuickItem* button = wait(piece);
+        tap(piece);
+        step(0.5);
+        const QQuickItem* bubble = wait("piece_info_bubble");
+        const bool pointsUp = bubble->property("pointsUp").toBool();
+        const QPointF tip = bubble->mapToScene({bubble->property("tailX").toReal(), pointsUp ? 0.0 : bubble->height()});
+        const QRectF target = scene(button);
+        EXPECT_NEAR(tip.x(), target.center().x(), 1);
+        const double gap = pointsUp ? tip.y() - target.bottom() : target.top() - tip.y();
+        EXPECT_GE(gap, 0) << "the bubble leaves its button in sight";
+        EXPECT_LE(gap, 40) << "and its tail reaches it";
+
+        const QRectF close = scene(wait("piece_info_close"));
+        EXPECT_FALSE(close.intersects(scene(wait("piece_info_title"))));
+        EXPECT_FALSE(close.intersects(scene(wait("piece_info_ways"))));
+        EXPECT_FALSE(Scene::require<Label>(wait("piece_info_title"))->isCutShort());
+        tap("piece_info_close");
+        waitGone("piece_info_bubble");
+    }
 }
 
 TEST_F(PuzzleJourney, ARefusedCollectChangesNothingAndMayBeTriedAgain)

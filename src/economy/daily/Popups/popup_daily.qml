@@ -41,7 +41,8 @@ PopupWindow {
                 StripDay {
                     id: tile
                     objectName: "day_" + (index + 1)
-                    x: index * 173
+                    // Gaps wide enough for today's tile, which stands 25 inwards on the first and last day.
+                    x: index * 178
                     day: index + 1
 
                     DailyPopupDayViewPresenter { m_DayNumber: tile.day; m_DayCoinAmount: tile.amount; m_Darken: tile.darken; m_Arrow: tile.arrow }
@@ -70,10 +71,11 @@ PopupWindow {
                 }
                 Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
                 Pulse { target: tile }
-                // The loyalty badge (260 across) rises over the tile's upper corner, clear of the amount, towards the
-                // next day; on the last day towards the one before.
-                Item { id: badgePlace; x: tile.width - 140; y: -70 }
-                Item { id: badgePlaceDay5; x: -120; y: -70 }
+                // The loyalty badge (260 across) rises at under half its size in the gap after today's tile, over
+                // the two pictures there and clear of both tiles' names and of the amount that it raises; on the
+                // last day in the gap before.
+                Item { id: badgePlace; x: tile.width + 8 - 60; y: 50; scale: 0.46; transformOrigin: Item.TopLeft }
+                Item { id: badgePlaceDay5; x: -8 - 60; y: 50; scale: 0.46; transformOrigin: Item.TopLeft }
             }
         }
     }

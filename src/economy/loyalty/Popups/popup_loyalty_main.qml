@@ -136,7 +136,7 @@ PopupWindow {
                     id: table
                     // A column is as tall as the privileges listed beside it, whether it has cells or not.
                     m_LoyaltyColumn: Component { Item { width: 220; height: headers.height; Image { objectName: "highlight"; anchors.fill: parent; scaling: "Stretch"; visible: false } Column { objectName: "cells"; width: parent.width } } }
-                    m_LoyaltyLable: Component { Item { width: 220; height: 110; PrivilegeUILable { m_ToDisplay: cell } Title { id: cell; anchors.centerIn: parent; width: 200; height: 64; size: Theme.textBody; tone: "blue" } } }
+                    m_LoyaltyLable: Component { Item { width: 220; height: 110; PrivilegeUILable { m_ToDisplay: cell } Title { id: cell; anchors.centerIn: parent; width: 200; height: 100; size: Theme.textBody; minimumSize: 26; wrap: true; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; tone: "blue" } } }
                     m_Header: Component { LoyaltyHeader {} }
                     m_LevelTitle: Component { LoyaltyLevelTitle {} }
                     m_ScrollMain: columns

@@ -7,6 +7,8 @@ PopupWindow {
     titleKey: "pig_bank_title"
     tone: "pink"
     dark: true
+    // The collect page stands over the panel and has no close button of its own: Collect is its way out.
+    closable: !collectPage.visible
     spacing: Theme.space
     popup: PopupPigBank {
         id: pigBank
