@@ -48,7 +48,7 @@ void LadderController::onStart()
 
 bool LadderController::hasLadder() const
 {
-    return m_CurrentLadderConfig || SocialEngine::backend().GetUserVO();
+    return m_CurrentLadderConfig || (SocialEngine::hasBackend() && SocialEngine::backend().GetUserVO());
 }
 
 void LadderController::InitUI()
