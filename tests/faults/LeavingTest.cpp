@@ -856,6 +856,8 @@ const QStringList k_SentByNoScreen = {
     "join_tournament",
     "common.getTournamentArena",
     "tournament_user_level_up",
+    // The balances alone, which the app asks for when two answers crossed.
+    "get_balances",
     // The backend client can ask for these, but nothing of the app's does.
     "get_tournament_history",
     "mobile_ad_reward",

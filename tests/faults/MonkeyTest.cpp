@@ -437,6 +437,9 @@ protected:
 
         note("recovery");
         recover(*this);
+        // The answers are all in by now, so the header shows the server's balances without a new sign-in.
+        note("balances");
+        expectTheServersBalances(*this);
         expectBalancesOfAFreshSignIn(*this);
         QStringList unseen;
         for (const Screen& screen : m_screens) {

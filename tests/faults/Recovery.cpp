@@ -134,6 +134,11 @@ void expectBalancesOfAFreshSignIn(Journey& journey)
             leavePopup(journey);
         return journey.find("Lobby") && !hasPopup();
     });
+    expectTheServersBalances(journey);
+}
+
+void expectTheServersBalances(Journey& journey)
+{
     const auto shown = [&] {
         return std::array{balance(journey, "coins"), balance(journey, "chips"), balance(journey, "trophies")};
     };

@@ -19,6 +19,8 @@ void leavePopup(Journey& journey, int attempt = 0);
 void recover(Journey& journey, double settling = k_Settling);
 /// Opens the app again if the player left it (the back key's "leave the game" minimizes it), as a player would.
 bool comeBack(Journey& journey);
+/// Expects the header to show the sandbox's balances of the player who is signed in, within a while.
+void expectTheServersBalances(Journey& journey);
 /// Comes back after long enough for a new sign-in, and expects the header to show the sandbox's balances of the player
 /// who is then signed in (a refused token may have made a new one).
 void expectBalancesOfAFreshSignIn(Journey& journey);

@@ -1,0 +1,188 @@
+// Answers that cross: a reward's answer is held while a server sets the balance whole, or an answer comes after the
+// app stopped waiting for it and the request sent again is refused. Once every answer is in, the header shows the
+// server's balances with no new sign-in, and a bonus that was paid shows as collected.
+#include "core/storage/Storage.h"
+#include "sandbox/frame/Fixtures.h"
+#include "sandbox/frame/Players.h"
+#include "tests/faults/Recovery.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+#include "tools/harness/ClassicPlay.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using sandbox::Player;
+
+class Crossing;
+
+struct Crossed {
+    QString name;
+    /// From a fresh start until the crossing answers are on their way, the sandbox's faults holding them.
+    std::function<void(Crossing&)> play;
+    /// What else the player must see once the answers are in.
+    std::function<void(Crossing&)> afterwards = {};
+};
+
+void PrintTo(const Crossed& row, std::ostream* out)
+{
+    *out << row.name.toStdString();
+}
+
+class Crossing : public ClubJourney, public testing::WithParamInterface<Crossed> {
+public:
+    using ClubJourney::arriveAs;
+    using ClubJourney::openClubs;
+    using ClubJourney::returnToLobby;
+    using ClubJourney::tapClub;
+
+    /// A player of level 20 with 100,000 coins and 50 chips, in the lobby with its arrival popups closed.
+    void arriveInLobby()
+    {
+        arriveAs([](Player& player) {
+            player.level = 20;
+            player.coins = 100'000;
+            player.chips = 50;
+        });
+        PopupManager::GetInstance()->CloseAll();
+        step(1);
+    }
+    /// The same player, a member of "Night Owls" in its room.
+    void enterNightOwls()
+    {
+        arriveWith(20, 100'000, 50);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        step(2);
+    }
+    void openDonation()
+    {
+        tap("openDonation");
+        wait("donationPage");
+        step(1.2);
+        if (find("donationPage/guideOk"))
+            tap("donationPage/guideOk");
+        waitGone("donationPage/guideOk");
+    }
+
+    /// The balances that the header shows, or else the client's own where the screen shows none.
+    std::array<qint64, 2> shown() const
+    {
+        const auto value = [this](const char* name, double kept) {
+            return find(name) ? text(name).remove(',').toLongLong() : qint64(kept);
+        };
+        return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
+    }
+    std::array<qint64, 2> kept()
+    {
+        const Player now = sandbox().players().get(playerId);
+        return {now.coins, now.chips};
+    }
+};
+
+/// The hourly bonus counts down to the next collect, and offers no collect now.
+void expectTheHourlyCollected(Crossing& t)
+{
+    EXPECT_TRUE(t.find("hourly_timer")) << "the paid bonus is not shown as collected";
+    EXPECT_FALSE(t.find("hourly_collect")) << "the paid bonus is offered again";
+}
+
+void expectTheDayCollected(Crossing& t)
+{
+    t.returnToLobby();
+    t.step(1);
+    EXPECT_FALSE(t.find("popup_daily_bonus")) << "the collected day is offered again";
+}
+
+const std::vector<Crossed> k_Crossings = {
+    // A balance set whole by the game server while a reward's answer is held.
+    {"lobby, a tournament joined while the hourly bonus is held",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 8");
+         t.tap("hourly_collect");
+         t.step(1);
+         t.tap("tournament_join");
+         t.step(12);
+     }},
+    {"room, cards bought while the hourly bonus is held",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 20");
+         t.tap("hourly_collect");
+         t.step(0.5);
+         enterClassicRoom(t);
+         t.tap("buy1");
+         t.step(24);
+     }},
+    {"club, a donation while a package is held",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+         t.enterNightOwls();
+         t.step(8);
+         t.fault("action update_user_bonus delay 8");
+         t.tap("packageMessage#3/collect");
+         t.step(0.5);
+         t.openDonation();
+         t.tap("donate");
+         t.step(12);
+     }},
+    // An answer after its time-out, and the refusal of the request sent again.
+    {"lobby, the hourly bonus answered after its time-out",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 35 1 times");
+         t.tap("hourly_collect");
+         t.step(45);
+     },
+     expectTheHourlyCollected},
+    {"lobby, the calendar answered after its time-out and left by back",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+         t.arriveAs([](Player& player) { player.coins = 5000; });
+         t.wait("popup_daily_bonus/collect");
+         t.step(1);
+         t.fault("action collect_daily_bonus_multiple delay 35 1 times");
+         t.tap("popup_daily_bonus/collect");
+         t.step(1);
+         t.back();
+         t.step(45);
+     },
+     expectTheDayCollected},
+    // A line cut while its request is out.
+    {"club, the line cut during a donation and reconnected",
+     [](Crossing& t) {
+         t.enterNightOwls();
+         t.openDonation();
+         t.fault("command donation cut 1 times");
+         t.tap("donate");
+         t.step(3);
+         t.tap("PopupLayer/yes");
+         t.step(10);
+     }},
+};
+
+TEST_P(Crossing, OnceEveryAnswerIsInTheHeaderShowsTheServersBalances)
+{
+    GetParam().play(*this);
+    fault("clear");
+    step(3);
+    try {
+        waitUntil(
+            "the server's balances", [&] { return shown() == kept(); }, 20);
+    } catch (const std::exception&) {
+        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
+    }
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
+    if (GetParam().afterwards)
+        GetParam().afterwards(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Crossing, testing::ValuesIn(k_Crossings), [](const auto& info) {
+    QString name = info.param.name;
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return name.toStdString();
+});
+
+} // namespace
