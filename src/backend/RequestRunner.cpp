@@ -91,7 +91,7 @@ void RequestRunner::send(Request request)
     const auto flight = std::make_shared<Flight>();
     flight->transfer = WebRequest::postForm(addressOf(request, false), fieldsOf(form));
     if (isLogged(request.api))
-        flight->exchange = BalanceLedger::Exchange::open();
+        flight->exchange = BalanceLedger::Exchange::open(true);
     flight->request = std::move(request);
     m_Flights.push_back(flight);
     supervise(flight);

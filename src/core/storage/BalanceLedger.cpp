@@ -33,12 +33,12 @@ BalanceLedger::Exchange& BalanceLedger::Exchange::operator=(Exchange&& other) no
     return *this;
 }
 
-BalanceLedger::Exchange BalanceLedger::Exchange::open()
+BalanceLedger::Exchange BalanceLedger::Exchange::open(bool isBackends)
 {
     BalanceLedger& ledger = instance();
     Exchange exchange;
     exchange.m_id = ++ledger.m_LastId;
-    ledger.m_Open.emplace(exchange.m_id, false);
+    ledger.m_Open.emplace(exchange.m_id, Out{.isBackends = isBackends});
     return exchange;
 }
 
@@ -67,11 +67,11 @@ BalanceLedger::Answering::~Answering()
 void BalanceLedger::beforeWrite()
 {
     bool isCrossed = false;
-    for (auto& [id, crossed] : m_Open) {
+    for (auto& [id, out] : m_Open) {
         if (id == m_Answering)
-            isCrossed = crossed;
+            isCrossed = out.isCrossed;
         else
-            crossed = true;
+            out.isCrossed = true;
     }
     if (isCrossed)
         doubt();
@@ -85,15 +85,15 @@ void BalanceLedger::answered(bool hasBalances)
     if (!hasBalances)
         return askSoon(k_RetrySeconds);
     const auto own = m_Open.find(m_Answering);
-    if (own != m_Open.end() && own->second && m_Asked < k_MostAsks)
+    if (own != m_Open.end() && own->second.isCrossed && m_Asked < k_MostAsks)
         return askSoon(0);
     settle();
 }
 
 void BalanceLedger::restart()
 {
-    for (auto& [id, crossed] : m_Open)
-        crossed = false;
+    for (auto& [id, out] : m_Open)
+        out.isCrossed = false;
     m_Held.reset();
     m_IsAsking = false;
     m_Asked = 0;
@@ -121,9 +121,15 @@ void BalanceLedger::askSoon(double seconds)
     m_NextAsk = Timer::after(this, seconds, [this] { ask(); });
 }
 
+bool BalanceLedger::isBackendBusy() const
+{
+    return std::ranges::any_of(m_Open, [](const auto& entry) { return entry.second.isBackends; });
+}
+
 void BalanceLedger::ask()
 {
-    if (!m_Held || m_IsAsking)
+    // Asked again once the last backend request out has ended.
+    if (!m_Held || m_IsAsking || isBackendBusy())
         return;
     if (!SocialEngine::hasBackend() || !Storage::GetInstance().m_UserDataDictionary)
         return settle();

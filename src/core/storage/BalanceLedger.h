@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/time/Timer.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -27,7 +28,9 @@ public:
         Exchange& operator=(const Exchange&) = delete;
         ~Exchange() { drop(); }
 
-        static Exchange open();
+        /// A backend request's: the balances are asked for only while none is out, so that the question takes no
+        /// other request's time-out.
+        static Exchange open(bool isBackends = false);
         bool isOpen() const { return m_id != 0; }
         /// Its answer has been read.
         void close();
@@ -77,8 +80,14 @@ private:
     void settle();
     void closeExchange(int id, bool isAnswered);
 
-    /// The exchanges out, and whether a balance from elsewhere was written while each was.
-    std::map<int, bool> m_Open;
+    struct Out {
+        bool isBackends = false;
+        /// A balance from elsewhere was written while it was out.
+        bool isCrossed = false;
+    };
+    bool isBackendBusy() const;
+
+    std::map<int, Out> m_Open;
     int m_LastId = 0;
     int m_Answering = 0;
     std::optional<Figures> m_Held;
