@@ -257,12 +257,11 @@ void SocialImpl::CallGetBalances()
                           [answered](const Dict& reply) {
                               const std::optional<double> coins = Replies::numberOf(reply, "coins");
                               const std::optional<double> chips = Replies::numberOf(reply, "chips");
-                              const bool hasBalances = isOk(reply) && coins && chips;
-                              if (hasBalances) {
-                                  Storage::GetInstance().setCoins(*coins);
-                                  Storage::GetInstance().setChips(*chips);
-                              }
-                              answered(hasBalances);
+                              if (!isOk(reply) || !coins || !chips)
+                                  return BalanceLedger::instance().refused();
+                              Storage::GetInstance().setCoins(*coins);
+                              Storage::GetInstance().setChips(*chips);
+                              answered(true);
                           },
                       .errorCallback = [answered](const Dict&) { answered(false); },
                       .onAbandoned = [answered] { answered(false); }});

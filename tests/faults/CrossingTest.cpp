@@ -32,6 +32,7 @@ class Crossing : public ClubJourney, public testing::WithParamInterface<Crossed>
 public:
     using ClubJourney::arriveAs;
     using ClubJourney::openClubs;
+    using ClubJourney::openDonationPage;
     using ClubJourney::returnToLobby;
     using ClubJourney::tapClub;
 
@@ -56,29 +57,8 @@ public:
         wait("clubRoom");
         step(2);
     }
-    void openDonation()
-    {
-        tap("openDonation");
-        wait("donationPage");
-        step(1.2);
-        if (find("donationPage/guideOk"))
-            tap("donationPage/guideOk");
-        waitGone("donationPage/guideOk");
-    }
-
-    /// The balances that the header shows, or else the client's own where the screen shows none.
-    std::array<qint64, 2> shown() const
-    {
-        const auto value = [this](const char* name, double kept) {
-            return find(name) ? text(name).remove(',').toLongLong() : qint64(kept);
-        };
-        return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
-    }
-    std::array<qint64, 2> kept()
-    {
-        const Player now = sandbox().players().get(playerId);
-        return {now.coins, now.chips};
-    }
+    std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
+    std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
 };
 
 /// The hourly bonus counts down to the next collect, and offers no collect now.
@@ -124,7 +104,7 @@ const std::vector<Crossed> k_Crossings = {
          t.fault("action update_user_bonus delay 8");
          t.tap("packageMessage#3/collect");
          t.step(0.5);
-         t.openDonation();
+         t.openDonationPage();
          t.tap("donate");
          t.step(12);
      }},
@@ -154,7 +134,7 @@ const std::vector<Crossed> k_Crossings = {
     {"club, the line cut during a donation and reconnected",
      [](Crossing& t) {
          t.enterNightOwls();
-         t.openDonation();
+         t.openDonationPage();
          t.fault("command donation cut 1 times");
          t.tap("donate");
          t.step(3);
@@ -177,6 +157,21 @@ TEST_P(Crossing, OnceEveryAnswerIsInTheHeaderShowsTheServersBalances)
     EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
     if (GetParam().afterwards)
         GetParam().afterwards(*this);
+}
+
+// A backend that cannot say the balances alone leaves the header as the client has it, not still.
+TEST_F(Crossing, WithoutAnAnswerToTheQuestionTheHeaderShowsTheStoredBalances)
+{
+    arriveInLobby();
+    fault("action get_balances refuse");
+    fault("action collect_bonus delay 8");
+    tap("hourly_collect");
+    step(1);
+    tap("tournament_join");
+    step(12);
+    const auto stored = std::array{qint64(Storage::GetInstance().Coins()), qint64(Storage::GetInstance().Chips())};
+    EXPECT_EQ(shown(), stored);
+    EXPECT_EQ(sandbox().traffic().requests("get_balances").size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Crossing, testing::ValuesIn(k_Crossings), [](const auto& info) {

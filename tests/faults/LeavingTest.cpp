@@ -77,6 +77,7 @@ public:
     using ClubJourney::arriveWith;
     using ClubJourney::changePlayer;
     using ClubJourney::openClubs;
+    using ClubJourney::openDonationPage;
     using ClubJourney::patchLogin;
     using ClubJourney::returnToLobby;
     using ClubJourney::signInWithFacebook;
@@ -193,19 +194,8 @@ public:
     /// before its time-out.
     double heldFor() const { return GetParam().sender->request.startsWith("command") ? 3 : 8; }
 
-    /// The balances that the header shows, or else the client's own.
-    std::array<qint64, 2> shown() const
-    {
-        const auto value = [this](const char* name, double kept) {
-            return find(name) ? text(name).remove(',').toLongLong() : qint64(kept);
-        };
-        return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
-    }
-    std::array<qint64, 2> kept()
-    {
-        const Player now = sandbox().players().get(playerId);
-        return {now.coins, now.chips};
-    }
+    std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
+    std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
 
     /// The session in which the screen was opened.
     QString session;
@@ -686,12 +676,7 @@ const std::vector<Sender> k_Senders = {
      "command donation",
      [](Leaving& t) {
          t.enterNightOwls();
-         t.tap("openDonation");
-         t.wait("donationPage");
-         t.step(1.2);
-         if (t.find("donationPage/guideOk"))
-             t.tap("donationPage/guideOk");
-         t.waitGone("donationPage/guideOk");
+         t.openDonationPage();
      },
      "donate",
      {"clubHome"}},

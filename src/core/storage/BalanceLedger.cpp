@@ -83,11 +83,19 @@ void BalanceLedger::answered(bool hasBalances)
     if (!m_Held)
         return;
     if (!hasBalances)
-        return askSoon(k_RetrySeconds);
+        return m_Asked < k_MostAsks ? askSoon(k_RetrySeconds) : settle();
     const auto own = m_Open.find(m_Answering);
     if (own != m_Open.end() && own->second.isCrossed && m_Asked < k_MostAsks)
         return askSoon(0);
     settle();
+}
+
+void BalanceLedger::refused()
+{
+    m_IsAsking = false;
+    Log::warning("The backend gave no balances; the stored ones are shown");
+    if (m_Held)
+        settle();
 }
 
 void BalanceLedger::restart()

@@ -61,8 +61,10 @@ public:
     bool isSettled() const { return !m_Held; }
 
     /// The backend's answer to the question for the balances, once it has written them through the store; without
-    /// balances, when the question failed or was refused.
+    /// balances, when the question went unanswered, and it is asked again a while later, a few times at most.
     void answered(bool hasBalances);
+    /// The backend answered the question without the balances: the stored ones are shown, as they stand.
+    void refused();
     /// The balances shown may lack a payment that no answer brought, as a refusal to pay twice says.
     void doubt();
     /// A new sign-in brings the balances whole, and whatever was in doubt before is gone.
