@@ -31,32 +31,11 @@ void PrintTo(const Crossed& row, std::ostream* out)
 class Crossing : public ClubJourney, public testing::WithParamInterface<Crossed> {
 public:
     using ClubJourney::arriveAs;
-    using ClubJourney::openClubs;
+    using ClubJourney::arriveInLobby;
+    using ClubJourney::enterNightOwls;
     using ClubJourney::openDonationPage;
     using ClubJourney::returnToLobby;
-    using ClubJourney::tapClub;
 
-    /// A player of level 20 with 100,000 coins and 50 chips, in the lobby with its arrival popups closed.
-    void arriveInLobby()
-    {
-        arriveAs([](Player& player) {
-            player.level = 20;
-            player.coins = 100'000;
-            player.chips = 50;
-        });
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
-    /// The same player, a member of "Night Owls" in its room.
-    void enterNightOwls()
-    {
-        arriveWith(20, 100'000, 50);
-        openClubs();
-        tapClub("Night Owls");
-        tap("join");
-        wait("clubRoom");
-        step(2);
-    }
     std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
     std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
 };

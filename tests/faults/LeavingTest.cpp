@@ -74,8 +74,10 @@ class Leaving : public ClubJourney, public testing::WithParamInterface<Exit> {
 public:
     using ClubJourney::arriveAgain;
     using ClubJourney::arriveAs;
+    using ClubJourney::arriveInLobby;
     using ClubJourney::arriveWith;
     using ClubJourney::changePlayer;
+    using ClubJourney::enterNightOwls;
     using ClubJourney::openClubs;
     using ClubJourney::openDonationPage;
     using ClubJourney::patchLogin;
@@ -83,19 +85,6 @@ public:
     using ClubJourney::signInWithFacebook;
     using ClubJourney::tapClub;
 
-    /// A guest with the lobby's arrival popups closed.
-    void arriveInLobby(const std::function<void(Player&)>& change = {})
-    {
-        arriveAs([&](Player& player) {
-            player.level = 20;
-            player.coins = 100'000;
-            player.chips = 50;
-            if (change)
-                change(player);
-        });
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
     void openSettings()
     {
         tap("settings");
@@ -113,16 +102,6 @@ public:
     {
         qobject_cast<InputField*>(wait(field))->setText({});
         type(field, value);
-    }
-    /// A member of "Night Owls" in its room.
-    void enterNightOwls()
-    {
-        arriveWith(20, 100'000, 50);
-        openClubs();
-        tapClub("Night Owls");
-        tap("join");
-        wait("clubRoom");
-        step(2);
     }
 
     void openMissions()

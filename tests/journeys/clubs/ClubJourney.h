@@ -83,6 +83,16 @@ protected:
             tap("welcomeOk");
         waitGone("welcome");
     }
+    /// A player of level 20 with 100,000 coins and 50 chips, a member of "Night Owls" in its room.
+    void enterNightOwls()
+    {
+        arriveWith(20, 100'000, 50);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        step(2);
+    }
     /// Opens the club's donation page, past its guide.
     void openDonationPage()
     {
