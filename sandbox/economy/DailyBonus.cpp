@@ -70,17 +70,23 @@ void describeDays(Call& call)
         call.reply["daily_bonus_multiple"] = calendar(call);
 }
 
-void takeTodaysBonus(Call& call)
+/// Refuses a second collect of the day, saying that it was collected, for a client whose first never reached it.
+bool takeTodaysBonus(Call& call)
 {
     Json& isCollected = runOf(call).at("is_collected");
-    if (isCollected)
-        throw Refusal("already collected today");
+    if (isCollected) {
+        call.reply = refusalReply("already collected today");
+        call.reply["collected_daily_bonus"] = 1;
+        return false;
+    }
     isCollected = true;
+    return true;
 }
 
 void collectFromCycle(Call& call)
 {
-    takeTodaysBonus(call);
+    if (!takeTodaysBonus(call))
+        return;
     const Json& cycle = call.fixture("bonuses").at("daily_cycle");
     const qint64 coins = cycle.at(placeIn(call, cycle.size()));
     const qint64 extra = loyaltyExtra(call, "daily_bonus", coins);
@@ -99,7 +105,8 @@ qint64 chipsAmong(const Json& rewardItems)
 /// The answer gives the balances, but leaves today's chips out of them: the client adds those itself.
 void collectFromCalendar(Call& call)
 {
-    takeTodaysBonus(call);
+    if (!takeTodaysBonus(call))
+        return;
     const Json days = calendar(call);
     const Json& day = days.at(placeIn(call, days.size()));
     for (const char* rewards : {"reward_items", "weekly_reward_items"})

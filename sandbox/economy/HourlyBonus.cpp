@@ -102,8 +102,12 @@ void collect(Call& call)
 {
     Player& player = call.player();
     Json& cycle = cycleOf(player);
-    if (cycle.at("time_next_bonus") > call.now())
-        throw Refusal("the bonus is not ready");
+    if (cycle.at("time_next_bonus") > call.now()) {
+        // Says when it will be, for a client whose earlier collect was paid but never reached it.
+        call.reply = refusalReply("the bonus is not ready");
+        call.reply["update"] = {{"bonus", cycle}};
+        return;
+    }
 
     const int collects = cycle.at("hourly_bonus_count");
     const bool isWheelsTurn = collects >= rulesOf(call).at("collects_before_wheel");

@@ -55,4 +55,17 @@ void payRewards(Call& call, const Json& rewardItems)
     call.reply["reward_items"] = rewardItems;
 }
 
+namespace {
+
+/// The balances alone, for a client that could not tell which of two answers came last.
+void answerBalances(Call& call)
+{
+    call.reply["coins"] = call.player().coins;
+    call.reply["chips"] = call.player().chips;
+}
+
+const Action balances("get_balances", answerBalances);
+
+} // namespace
+
 } // namespace sandbox

@@ -5,6 +5,7 @@
 #include "backend/records/SocialUserVO.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/ConnectionEvents.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,8 @@ struct RequestRunner::Flight {
     Request request;
     WebRequest transfer;
     TaskHandle task;
+    /// A request given up unanswered may have been paid for all the same.
+    BalanceLedger::Exchange exchange;
 
     void stop() const
     {
@@ -87,6 +90,8 @@ void RequestRunner::send(Request request)
 
     const auto flight = std::make_shared<Flight>();
     flight->transfer = WebRequest::postForm(addressOf(request, false), fieldsOf(form));
+    if (isLogged(request.api))
+        flight->exchange = BalanceLedger::Exchange::open(true);
     flight->request = std::move(request);
     m_Flights.push_back(flight);
     supervise(flight);
@@ -163,12 +168,16 @@ void RequestRunner::land(const FlightPtr& flight)
 
     Events::instance().Raise(SocialResponseEvent{{"api", flight->request.api}});
     m_Answered = flight->request;
-    deliver(*flight);
+    {
+        const BalanceLedger::Answering answering(flight->exchange);
+        deliver(*flight);
+    }
+    flight->exchange.close();
 }
 
 void RequestRunner::deliver(const Flight& flight)
 {
-    const auto& [request, transfer, task] = flight;
+    const auto& [request, transfer, task, exchange] = flight;
     const auto fail = [&flight](const QString& error, WebRequest::Result kind) {
         Log::error("SocialImpl - callAPI error: " + error + ", result: " + WebRequest::nameOf(kind));
         if (flight.request.errorCallback)

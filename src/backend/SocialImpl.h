@@ -196,6 +196,9 @@ public:
     virtual void CallPurchasedWheelSpin();
     virtual void CallCollectDaily();
     void CallCollectDaily25(APICallback callback, Spinner spinner = Spinner::None);
+    /// Takes a refusal that says that today's bonus was collected, by a collect whose answer never came, and marks the
+    /// day so. Answers whether the reply said it.
+    bool takeDailyCollected(const Dict& refusal);
     virtual void CallLevelUp();
     virtual void CallGetMachineBetSteps(int latestBet);
 
@@ -228,6 +231,8 @@ public:
     void CallGetSecretPurchase(Spinner spinner = Spinner::None);
     void CallClaimRewardAdBonus();
     void CallGetClubSeasonData(Spinner spinner = Spinner::None);
+    /// Asks for the player's coins and chips alone, for the balance ledger, which is told of the answer.
+    void CallGetBalances();
     /// Asks for the club season unless it was asked for in the last three minutes, and answers whether it did.
     bool TryUpdateSeasonInfo(Spinner spinner = Spinner::None);
 

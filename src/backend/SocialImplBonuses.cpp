@@ -8,6 +8,7 @@
 #include "core/events/EconomyEvents.h"
 #include "core/events/MachineEvents.h"
 #include "core/events/PlayerEvents.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
 #include "economy/rewards/RewardItem.h"
@@ -23,6 +24,12 @@ Dict playerData()
     return Storage::GetInstance().UserData();
 }
 
+void storeCycle(const Value& cycle)
+{
+    Storage::GetInstance().setHourlyBonusTime(cycle["time_next_bonus"].toDouble());
+    playerData()["bonus"].asDict().set("hourly_bonus_count", cycle["hourly_bonus_count"].toInt());
+}
+
 /// What the hourly bonus and the wheels share. Gives the table of their events.
 Dict updateMainObjectStorageValues(const Dict& reply)
 {
@@ -31,10 +38,8 @@ Dict updateMainObjectStorageValues(const Dict& reply)
     const Value prize = reply["reward"]["value"];
     const Dict table{{"balance_before", storage.Coins()}, {"value", prize.toLong()}};
 
-    const Dict bonus = playerData()["bonus"].asDict();
-    storage.setHourlyBonusTime(cycle["time_next_bonus"].toDouble());
-    bonus.set("hourly_bonus_count", cycle["hourly_bonus_count"].toInt());
-    bonus.set("value", prize.toFloat());
+    storeCycle(cycle);
+    playerData()["bonus"].asDict().set("value", prize.toFloat());
     Replies::setServerClock(reply);
     return table;
 }
@@ -88,6 +93,10 @@ void SocialImpl::onAPICollectHourly(const Dict& reply)
         RewardItem::ApplyRewardItems(reply);
         Events::instance().Raise(SocialHourlyCollectEvent(table));
         Events::instance().Raise(ServerUserUpdateEvent(table));
+    } else if (const Value cycle = reply.get("update").get("bonus"); cycle.tryDict()) {
+        // Refused as not ready: an earlier collect that went unanswered was paid, so the bonus shows as collected.
+        storeCycle(cycle);
+        BalanceLedger::instance().doubt();
     }
     applyMissionProgress(reply);
 }
@@ -139,8 +148,20 @@ void SocialImpl::onAPICollectDaily(const Dict& reply)
         RewardItem::ApplyRewardItems(reply);
         Events::instance().Raise(ServerUserUpdateEvent(table));
         Events::instance().Raise(SocialDailyResponseEvent(table));
+    } else {
+        takeDailyCollected(reply);
     }
     applyMissionProgress(reply);
+}
+
+bool SocialImpl::takeDailyCollected(const Dict& refusal)
+{
+    if (refusal.get("collected_daily_bonus").text() != "1")
+        return false;
+    playerData().set("collected_daily_bonus", 1);
+    user().setWasDailyMultipleCollected(true);
+    BalanceLedger::instance().doubt();
+    return true;
 }
 
 void SocialImpl::CallCollectDaily25(APICallback callback, Spinner spinner)

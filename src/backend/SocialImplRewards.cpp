@@ -15,6 +15,7 @@
 #include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "economy/offers/RewardAdVO.h"
 #include "economy/rewards/RewardItem.h"
@@ -245,6 +246,25 @@ void SocialImpl::CallClaimRewardAdBonus()
         storeCoins(reply);
         Events::instance().Raise(RewardAdBonusReceivedEvent{{"reward", reply["reward"].toDouble()}});
     });
+}
+
+void SocialImpl::CallGetBalances()
+{
+    const auto answered = [](bool hasBalances) { BalanceLedger::instance().answered(hasBalances); };
+    m_Requests->send({.api = "cmd.php",
+                      .form = {{"action", "get_balances"}},
+                      .callback =
+                          [answered](const Dict& reply) {
+                              const std::optional<double> coins = Replies::numberOf(reply, "coins");
+                              const std::optional<double> chips = Replies::numberOf(reply, "chips");
+                              if (!isOk(reply) || !coins || !chips)
+                                  return BalanceLedger::instance().refused();
+                              Storage::GetInstance().setCoins(*coins);
+                              Storage::GetInstance().setChips(*chips);
+                              answered(true);
+                          },
+                      .errorCallback = [answered](const Dict&) { answered(false); },
+                      .onAbandoned = [answered] { answered(false); }});
 }
 
 void SocialImpl::CallGetClubSeasonData(Spinner spinner)

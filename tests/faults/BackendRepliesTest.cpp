@@ -96,6 +96,7 @@ const std::vector<Routine> k_Routines = {
     {"update_user_bonus", "level_up", [](PlayerTest&) { client().CallLevelUp(); },
      [](Setting s) { s.player.xp = sandbox::experienceOfLevel(s.test.sandbox(), s.player.level + 2) + 1; }},
     {"get_machine_settings", "", [](PlayerTest&) { client().CallGetMachineBetSteps(10); }},
+    {"get_balances", "", [](PlayerTest&) { client().CallGetBalances(); }},
     {"get_claim_bonuses", "",
      [](PlayerTest&) {
          client().HasRoundPending = true;

@@ -74,27 +74,17 @@ class Leaving : public ClubJourney, public testing::WithParamInterface<Exit> {
 public:
     using ClubJourney::arriveAgain;
     using ClubJourney::arriveAs;
+    using ClubJourney::arriveInLobby;
     using ClubJourney::arriveWith;
     using ClubJourney::changePlayer;
+    using ClubJourney::enterNightOwls;
     using ClubJourney::openClubs;
+    using ClubJourney::openDonationPage;
     using ClubJourney::patchLogin;
     using ClubJourney::returnToLobby;
     using ClubJourney::signInWithFacebook;
     using ClubJourney::tapClub;
 
-    /// A guest with the lobby's arrival popups closed.
-    void arriveInLobby(const std::function<void(Player&)>& change = {})
-    {
-        arriveAs([&](Player& player) {
-            player.level = 20;
-            player.coins = 100'000;
-            player.chips = 50;
-            if (change)
-                change(player);
-        });
-        PopupManager::GetInstance()->CloseAll();
-        step(1);
-    }
     void openSettings()
     {
         tap("settings");
@@ -112,16 +102,6 @@ public:
     {
         qobject_cast<InputField*>(wait(field))->setText({});
         type(field, value);
-    }
-    /// A member of "Night Owls" in its room.
-    void enterNightOwls()
-    {
-        arriveWith(20, 100'000, 50);
-        openClubs();
-        tapClub("Night Owls");
-        tap("join");
-        wait("clubRoom");
-        step(2);
     }
 
     void openMissions()
@@ -193,19 +173,8 @@ public:
     /// before its time-out.
     double heldFor() const { return GetParam().sender->request.startsWith("command") ? 3 : 8; }
 
-    /// The balances that the header shows, or else the client's own.
-    std::array<qint64, 2> shown() const
-    {
-        const auto value = [this](const char* name, double kept) {
-            return find(name) ? text(name).remove(',').toLongLong() : qint64(kept);
-        };
-        return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
-    }
-    std::array<qint64, 2> kept()
-    {
-        const Player now = sandbox().players().get(playerId);
-        return {now.coins, now.chips};
-    }
+    std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
+    std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
 
     /// The session in which the screen was opened.
     QString session;
@@ -686,12 +655,7 @@ const std::vector<Sender> k_Senders = {
      "command donation",
      [](Leaving& t) {
          t.enterNightOwls();
-         t.tap("openDonation");
-         t.wait("donationPage");
-         t.step(1.2);
-         if (t.find("donationPage/guideOk"))
-             t.tap("donationPage/guideOk");
-         t.waitGone("donationPage/guideOk");
+         t.openDonationPage();
      },
      "donate",
      {"clubHome"}},
@@ -856,6 +820,8 @@ const QStringList k_SentByNoScreen = {
     "join_tournament",
     "common.getTournamentArena",
     "tournament_user_level_up",
+    // The balances alone, which the app asks for when two answers crossed.
+    "get_balances",
     // The backend client can ask for these, but nothing of the app's does.
     "get_tournament_history",
     "mobile_ad_reward",

@@ -124,6 +124,9 @@ constexpr int k_Persistence = 30;
 /// How long the monkey's move of leaving holds the backend's reply and the game server's: less than their time-outs.
 constexpr int k_HeldReply = 8;
 constexpr int k_HeldCommand = 3;
+/// Now and then a reply is held past the backend's time-out, so that the request is sent again and its first answer
+/// is lost.
+constexpr int k_HeldPastItsTimeOut = 36;
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -337,10 +340,20 @@ protected:
     /// close button or puts the phone down, and then the reply comes through.
     void holdAndLeave()
     {
-        note(QString("hold the next replies for %1 and %2 s").arg(k_HeldReply).arg(k_HeldCommand));
-        fault(QString("action * delay %1 1 times").arg(k_HeldReply));
+        const int held = below(3) == 0 ? k_HeldPastItsTimeOut : k_HeldReply;
+        note(QString("hold the next replies for %1 and %2 s").arg(held).arg(k_HeldCommand));
+        fault(QString("action * delay %1 1 times").arg(held));
         fault(QString("command * delay %1 1 times").arg(k_HeldCommand));
-        if (below(2) == 0)
+        // A collect whose answer is lost is paid all the same.
+        QQuickItem* collect = nullptr;
+        for (const char* name : {"hourly_collect", "PopupLayer/collect"}) {
+            if (QQuickItem* item = find(name); !collect && item && isReachable(item))
+                collect = item;
+        }
+        if (collect && held == k_HeldPastItsTimeOut) {
+            note("tap " + ItemQuery::pathOf(collect));
+            tryTap(collect);
+        } else if (below(2) == 0)
             tapAnything();
         else
             headForAScreen();
@@ -362,7 +375,7 @@ protected:
             note("leave: away 8");
             away(8);
         }
-        step(k_HeldReply + 1);
+        step(held + 1);
         note("let the replies through");
         fault("clear action *");
         fault("clear command *");
@@ -437,6 +450,9 @@ protected:
 
         note("recovery");
         recover(*this);
+        // The answers are all in by now, so the header shows the server's balances without a new sign-in.
+        note("balances");
+        expectTheServersBalances(*this);
         expectBalancesOfAFreshSignIn(*this);
         QStringList unseen;
         for (const Screen& screen : m_screens) {

@@ -134,6 +134,25 @@ void expectBalancesOfAFreshSignIn(Journey& journey)
             leavePopup(journey);
         return journey.find("Lobby") && !hasPopup();
     });
+    expectTheServersBalances(journey);
+}
+
+std::array<qint64, 2> coinsAndChipsShown(const Journey& journey)
+{
+    const auto value = [&](const char* name, double kept) {
+        return journey.find(name) ? journey.text(name).remove(',').toLongLong() : qint64(kept);
+    };
+    return {value("coins", Storage::GetInstance().Coins()), value("chips", Storage::GetInstance().Chips())};
+}
+
+std::array<qint64, 2> coinsAndChipsKept(Journey& journey, const QString& playerId)
+{
+    const sandbox::Player player = journey.sandbox().players().get(playerId);
+    return {player.coins, player.chips};
+}
+
+void expectTheServersBalances(Journey& journey)
+{
     const auto shown = [&] {
         return std::array{balance(journey, "coins"), balance(journey, "chips"), balance(journey, "trophies")};
     };

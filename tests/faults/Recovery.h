@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 class Journey;
 
 /// Long enough for every request that the faults held to be answered, retried or given up.
@@ -19,6 +21,12 @@ void leavePopup(Journey& journey, int attempt = 0);
 void recover(Journey& journey, double settling = k_Settling);
 /// Opens the app again if the player left it (the back key's "leave the game" minimizes it), as a player would.
 bool comeBack(Journey& journey);
+/// The coins and chips that the header shows, or else the client's own where the screen shows none.
+std::array<qint64, 2> coinsAndChipsShown(const Journey& journey);
+/// The coins and chips that the sandbox holds for the player.
+std::array<qint64, 2> coinsAndChipsKept(Journey& journey, const QString& playerId);
+/// Expects the header to show the sandbox's balances of the player who is signed in, within a while.
+void expectTheServersBalances(Journey& journey);
 /// Comes back after long enough for a new sign-in, and expects the header to show the sandbox's balances of the player
 /// who is then signed in (a refused token may have made a new one).
 void expectBalancesOfAFreshSignIn(Journey& journey);

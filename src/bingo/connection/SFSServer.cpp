@@ -153,6 +153,8 @@ void SFSServer::CallRoomSFS(const QString& command, const Object& parameters, co
 {
     QA::LogSFSObject("[cmd send] - " + command + ": ", &parameters);
     client().sendExtension(command, parameters, room);
+    if (!m_Exchange.isOpen())
+        m_Exchange = BalanceLedger::Exchange::open();
     m_CallInProgress = true;
     ++m_WatchedRequests;
     m_CurrentTimeout = m_DelayLimit;
@@ -169,6 +171,8 @@ void SFSServer::FixedUpdate()
 
 void SFSServer::deliverEvents()
 {
+    // Until a response comes, what the server sends may be the answer to what was asked.
+    const BalanceLedger::Answering answering(m_Exchange);
     if (m_SmartFox)
         m_SmartFox->processEvents();
 }
@@ -186,10 +190,13 @@ void SFSServer::clearReplyTimer()
 {
     m_CallInProgress = false;
     m_isDelay = false;
+    // Unless a response came: a request cut off may have been paid for, and the balances are then asked for.
+    m_Exchange = {};
 }
 
 void SFSServer::acknowledgeResponse()
 {
+    m_Exchange.close();
     clearReplyTimer();
     Events::instance().Raise(ServerResponseEvent());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/BetVO.h"
+#include "core/storage/BalanceLedger.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "smartfox/Event.h"
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<smartfox::Client> m_SmartFox;
     bool m_CallInProgress = false;
     int m_WatchedRequests = 0;
+    /// The watched requests out, as far as the balances are concerned.
+    BalanceLedger::Exchange m_Exchange;
     /// The pending request has been reported as late.
     bool m_isDelay = false;
     float m_CurrentTimeout = 0;

@@ -6,6 +6,7 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/AssetDescription.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/BalanceLedger.h"
 #include "engine/app/Application.h"
 #include "platform/Device.h"
 
@@ -79,6 +80,7 @@ Dict Storage::UserData() const
 void Storage::Init(const Dict& userData)
 {
     m_UserDataDictionary = userData;
+    BalanceLedger::instance().restart();
     ServerTime = userData["time"].toDouble();
     ChipsLevelMultiplier = userData["chipsLevelMultiplier"].toFloat();
     CoinsLevelMultiplier = userData["levelMultiplier"].toFloat();
@@ -93,6 +95,18 @@ void Storage::writeIfSignedIn(const char* section, const char* key, const Value&
 {
     if (m_UserDataDictionary)
         UserData()[section].asDict().set(key, value);
+}
+
+void Storage::writeBalance(const char* key, double value)
+{
+    if (!m_UserDataDictionary)
+        return;
+    const Dict score = UserData()["score"].asDict();
+    // The same figure again says nothing new, whoever sends it.
+    if (score.contains(key) && score.get(key).toDouble() == value)
+        return;
+    BalanceLedger::instance().beforeWrite();
+    score.set(key, value);
 }
 
 void Storage::writeUserInfo(const char* key, const Value& value)
@@ -134,9 +148,9 @@ QString Storage::UserID() const
 // A line to an entry reads best here.
 // clang-format off
 double Storage::Coins() const { return UserData()["score"]["coins"].toDouble(); }
-void Storage::setCoins(double coins) { writeIfSignedIn("score", "coins", coins); }
+void Storage::setCoins(double coins) { writeBalance("coins", coins); }
 double Storage::Chips() const { return UserData()["score"]["chips"].toDouble(); }
-void Storage::setChips(double chips) { writeIfSignedIn("score", "chips", chips); }
+void Storage::setChips(double chips) { writeBalance("chips", chips); }
 void Storage::setExperience(double experience) { writeIfSignedIn("score", "xp", experience); }
 void Storage::setLevel(int level) { writeIfSignedIn("score", "level", level); }
 

@@ -206,6 +206,8 @@ private:
 
     Storage();
     void writeIfSignedIn(const char* section, const char* key, const Value& value);
+    /// A balance from a server: the ledger is told first, and only of a change.
+    void writeBalance(const char* key, double value);
     void writeUserInfo(const char* key, const Value& value);
     Value userInfo(const char* key, const Value& fallback) const;
     Value entryOr(const QString& key, const Value& fallback) const;

@@ -9,6 +9,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/BalanceLedger.h"
 #include "economy/shop/BuyCoinsPopup.h"
 #include "engine/widgets/Controls.h"
 #include "progression/ladder/RankManager.h"
@@ -46,7 +47,7 @@ void BalanceBaseBar::UpdateBalanceLabel(double fakeAmount, float time)
 double CoinsBalanceBar::GetBalance() const
 {
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
-    return player ? player->Coins() : 0;
+    return player ? BalanceLedger::instance().shownCoins(player->Coins()) : 0;
 }
 
 void CoinsBalanceBar::onStart()

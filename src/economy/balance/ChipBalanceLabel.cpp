@@ -6,15 +6,25 @@
 #include "core/events/LobbyEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/BalanceLedger.h"
 #include "progression/tutorial/TutorialManager.h"
 
 REGISTER_QML_TYPE(ChipBalanceLabel)
+
+namespace {
+
+double shownChips(const SocialUserVO& player)
+{
+    return BalanceLedger::instance().shownChips(player.Chips());
+}
+
+} // namespace
 
 void ChipBalanceLabel::onEnable()
 {
     // Offline there is no player, and nothing in the purse, as the coins' counter shows too.
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
-    show(player ? player->Chips() : 0);
+    show(player ? shownChips(*player) : 0);
 }
 
 void ChipBalanceLabel::onStart()
@@ -31,7 +41,7 @@ void ChipBalanceLabel::onStart()
     if (!player)
         return show(0);
     const bool hasGift = TutorialManager::GetInstance().IsFinish(TutorialManager::TutorialType::new_user_gift);
-    show(hasGift ? player->Chips() : std::max(0.0, player->Chips() - player->WelcomeChipsAmount()));
+    show(hasGift ? shownChips(*player) : std::max(0.0, shownChips(*player) - player->WelcomeChipsAmount()));
 }
 
 void ChipBalanceLabel::updateBalanceLabel(double fakeAmount)
@@ -40,7 +50,7 @@ void ChipBalanceLabel::updateBalanceLabel(double fakeAmount)
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     if (!player)
         return;
-    const double end = player->Chips() - fakeAmount;
+    const double end = shownChips(*player) - fakeAmount;
     if (mustCountTo(end))
         countTo(end, k_CountTime, Sound::Always);
     else

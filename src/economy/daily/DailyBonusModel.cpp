@@ -41,6 +41,10 @@ void DailyBonusModel::CallCollectBonus()
     SocialEngine::backend().CallCollectDaily25(
         [today = CurrentDailyBonusDay, model = Owner(this), self = this](const Dict& reply) {
             const auto result = ApplyCollect(reply, today);
+            // A collect whose answer never came was paid: the calendar has nothing left to give, and the balances
+            // are asked for afresh.
+            if (!result && SocialEngine::backend().takeDailyCollected(reply) && model.alive())
+                self->onCollected();
             if (!result)
                 return;
             // Without the calendar, no coins fly to count the balance on.

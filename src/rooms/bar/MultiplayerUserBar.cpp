@@ -5,6 +5,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/RoomEvents.h"
 #include "core/root/SocialEngine.h"
+#include "core/storage/BalanceLedger.h"
 #include "engine/widgets/Label.h"
 #include "lobby/header/LevelLabel.h"
 #include "lobby/header/LevelUpPopup.h"
@@ -49,7 +50,7 @@ void MultiplayerUserBar::announceLevel()
 
 void MultiplayerUserBar::UpdateCoinBalance(bool init)
 {
-    const double coins = UserVO().Coins();
+    const double coins = BalanceLedger::instance().shownCoins(UserVO().Coins());
     if (!init && coins > m_Balance->CurrentAmount())
         m_Balance->UpdateBalanceLabel();
     else

@@ -83,6 +83,27 @@ protected:
             tap("welcomeOk");
         waitGone("welcome");
     }
+    /// A player of level 20 with 100,000 coins and 50 chips, a member of "Night Owls" in its room.
+    void enterNightOwls()
+    {
+        arriveWith(20, 100'000, 50);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        step(2);
+    }
+    /// Opens the club's donation page, past its guide.
+    void openDonationPage()
+    {
+        tap("openDonation");
+        wait("donationPage");
+        // Until it is once answered, the guide comes half a second later, and then speaks.
+        step(1.2);
+        if (find("donationPage/guideOk"))
+            tap("donationPage/guideOk");
+        waitGone("donationPage/guideOk");
+    }
     size_t sent(const QString& command) { return sandbox().traffic().extensionRequests(command).size(); }
     bool inClubScene() const { return SocialEngine::instance->getCurrentViewName() == "club_system_2"; }
     void waitForLobby()

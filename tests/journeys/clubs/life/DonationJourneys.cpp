@@ -31,17 +31,6 @@ protected:
         wait("clubRoom");
         waitUntil("the first page", [&] { return !chatView()->isBuilding(); });
     }
-    /// Opens the page, past its guide.
-    void openPage()
-    {
-        tap("openDonation");
-        wait("donationPage");
-        // Until it is once answered, the guide comes half a second later, and then speaks.
-        step(1.2);
-        if (find("donationPage/guideOk"))
-            tap("donationPage/guideOk");
-        waitGone("donationPage/guideOk");
-    }
     /// Where the chooser's knob stops for that step of five.
     void choose(int step)
     {
@@ -73,7 +62,7 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     press({560, 1500});
     release({560, 1500});
     waitGone("tips");
-    openPage();
+    openDonationPage();
     EXPECT_EQ(openSteps(), 5);
     EXPECT_EQ(text("donationStep#0/stepCoinsText").remove(QRegularExpression("\\D")), "1000");
     choose(3);
@@ -86,7 +75,7 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     EXPECT_EQ(player().coins, 7'000);
 
     // Two left: the knob goes back from the last step to the second.
-    openPage();
+    openDonationPage();
     EXPECT_EQ(openSteps(), 2);
     choose(5);
     EXPECT_EQ(page().GetCurrentStep(), 2);
@@ -101,7 +90,7 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     for (const auto& donation : donations)
         EXPECT_EQ(donation.params.keys(), QStringList{"donation"});
 
-    openPage();
+    openDonationPage();
     EXPECT_EQ(openSteps(), 0);
     EXPECT_TRUE(isGrey());
     wait("donationTimer");
@@ -117,7 +106,7 @@ TEST_F(DonationJourney, StepsAreGivenUntilNoneAreLeftAndComeBackADayLater)
     tap("clubHome");
     waitForLobby();
     reenter();
-    openPage();
+    openDonationPage();
     EXPECT_EQ(openSteps(), 5);
     EXPECT_FALSE(isGrey());
     EXPECT_FALSE(find("donationTimer"));
@@ -127,7 +116,7 @@ TEST_F(DonationJourney, TheNextLevelsTotalShowsTheNewLevelItsBarAndItsMemberLimi
 {
     enterNightOwls(10'000);
     EXPECT_EQ(text("roomLevel").remove(QRegularExpression("\\D")), "1");
-    openPage();
+    openDonationPage();
     // The coins still missing are bare digits, unlike the tip's.
     EXPECT_TRUE(text("donationMissing").endsWith(" 4000")) << text("donationMissing").toStdString();
     EXPECT_TRUE(text("nextMembers").contains("35"));
@@ -174,7 +163,7 @@ TEST_F(DonationJourney, ADonationHeldWhileTheClubIsLeftLeavesNoWaitAndTheServers
         SCOPED_TRACE(byHome ? "home" : "back");
         if (byHome)
             reenter();
-        openPage();
+        openDonationPage();
         choose(1);
         fault("command donation delay 4");
         tap("donate");

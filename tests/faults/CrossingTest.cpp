@@ -1,0 +1,162 @@
+// Answers that cross: a reward's answer is held while a server sets the balance whole, or an answer comes after the
+// app stopped waiting for it and the request sent again is refused. Once every answer is in, the header shows the
+// server's balances with no new sign-in, and a bonus that was paid shows as collected.
+#include "core/storage/Storage.h"
+#include "sandbox/frame/Fixtures.h"
+#include "sandbox/frame/Players.h"
+#include "tests/faults/Recovery.h"
+#include "tests/journeys/clubs/ClubJourney.h"
+#include "tools/harness/ClassicPlay.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+
+using sandbox::Player;
+
+class Crossing;
+
+struct Crossed {
+    QString name;
+    /// From a fresh start until the crossing answers are on their way, the sandbox's faults holding them.
+    std::function<void(Crossing&)> play;
+    /// What else the player must see once the answers are in.
+    std::function<void(Crossing&)> afterwards = {};
+};
+
+void PrintTo(const Crossed& row, std::ostream* out)
+{
+    *out << row.name.toStdString();
+}
+
+class Crossing : public ClubJourney, public testing::WithParamInterface<Crossed> {
+public:
+    using ClubJourney::arriveAs;
+    using ClubJourney::arriveInLobby;
+    using ClubJourney::enterNightOwls;
+    using ClubJourney::openDonationPage;
+    using ClubJourney::returnToLobby;
+
+    std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
+    std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
+};
+
+/// The hourly bonus counts down to the next collect, and offers no collect now.
+void expectTheHourlyCollected(Crossing& t)
+{
+    EXPECT_TRUE(t.find("hourly_timer")) << "the paid bonus is not shown as collected";
+    EXPECT_FALSE(t.find("hourly_collect")) << "the paid bonus is offered again";
+}
+
+void expectTheDayCollected(Crossing& t)
+{
+    t.returnToLobby();
+    t.step(1);
+    EXPECT_FALSE(t.find("popup_daily_bonus")) << "the collected day is offered again";
+}
+
+const std::vector<Crossed> k_Crossings = {
+    // A balance set whole by the game server while a reward's answer is held.
+    {"lobby, a tournament joined while the hourly bonus is held",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 8");
+         t.tap("hourly_collect");
+         t.step(1);
+         t.tap("tournament_join");
+         t.step(12);
+     }},
+    {"room, cards bought while the hourly bonus is held",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 20");
+         t.tap("hourly_collect");
+         t.step(0.5);
+         enterClassicRoom(t);
+         t.tap("buy1");
+         t.step(24);
+     }},
+    {"club, a donation while a package is held",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+         t.enterNightOwls();
+         t.step(8);
+         t.fault("action update_user_bonus delay 8");
+         t.tap("packageMessage#3/collect");
+         t.step(0.5);
+         t.openDonationPage();
+         t.tap("donate");
+         t.step(12);
+     }},
+    // An answer after its time-out, and the refusal of the request sent again.
+    {"lobby, the hourly bonus answered after its time-out",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.fault("action collect_bonus delay 35 1 times");
+         t.tap("hourly_collect");
+         t.step(45);
+     },
+     expectTheHourlyCollected},
+    {"lobby, the calendar answered after its time-out and left by back",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+         t.arriveAs([](Player& player) { player.coins = 5000; });
+         t.wait("popup_daily_bonus/collect");
+         t.step(1);
+         t.fault("action collect_daily_bonus_multiple delay 35 1 times");
+         t.tap("popup_daily_bonus/collect");
+         t.step(1);
+         t.back();
+         t.step(45);
+     },
+     expectTheDayCollected},
+    // A line cut while its request is out.
+    {"club, the line cut during a donation and reconnected",
+     [](Crossing& t) {
+         t.enterNightOwls();
+         t.openDonationPage();
+         t.fault("command donation cut 1 times");
+         t.tap("donate");
+         t.step(3);
+         t.tap("PopupLayer/yes");
+         t.step(10);
+     }},
+};
+
+TEST_P(Crossing, OnceEveryAnswerIsInTheHeaderShowsTheServersBalances)
+{
+    GetParam().play(*this);
+    fault("clear");
+    step(3);
+    try {
+        waitUntil(
+            "the server's balances", [&] { return shown() == kept(); }, 20);
+    } catch (const std::exception&) {
+        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
+    }
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
+    if (GetParam().afterwards)
+        GetParam().afterwards(*this);
+}
+
+// A backend that cannot say the balances alone leaves the header as the client has it, not still.
+TEST_F(Crossing, WithoutAnAnswerToTheQuestionTheHeaderShowsTheStoredBalances)
+{
+    arriveInLobby();
+    fault("action get_balances refuse");
+    fault("action collect_bonus delay 8");
+    tap("hourly_collect");
+    step(1);
+    tap("tournament_join");
+    step(12);
+    const auto stored = std::array{qint64(Storage::GetInstance().Coins()), qint64(Storage::GetInstance().Chips())};
+    EXPECT_EQ(shown(), stored);
+    EXPECT_EQ(sandbox().traffic().requests("get_balances").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Crossing, testing::ValuesIn(k_Crossings), [](const auto& info) {
+    QString name = info.param.name;
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return name.toStdString();
+});
+
+} // namespace
