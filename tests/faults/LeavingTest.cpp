@@ -207,6 +207,24 @@ public:
         const Player now = sandbox().players().get(playerId);
         return {now.coins, now.chips};
     }
+    /// A prize that the answer brought is collected as a player would, and the header then counts it.
+    void expectTheServersBalances()
+    {
+        for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup();
+             ++tries) {
+            if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
+                tap(collect);
+            else
+                leavePopup(*this, tries);
+            step(2);
+        }
+        try {
+            waitUntil(
+                "the server's balances", [&] { return shown() == kept(); }, 20);
+        } catch (const std::exception&) {
+            EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
+        }
+    }
 
     /// The session in which the screen was opened.
     QString session;
@@ -924,20 +942,7 @@ TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
     // A player who signed out is shown no balances.
     if (Storage::GetInstance().UserID().isEmpty())
         return sentOnce();
-    // A prize that the answer brought is collected as a player would, and the header then counts it.
-    for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup(); ++tries) {
-        if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
-            tap(collect);
-        else
-            leavePopup(*this, tries);
-        step(2);
-    }
-    try {
-        waitUntil(
-            "the server's balances", [&] { return shown() == kept(); }, 20);
-    } catch (const std::exception&) {
-        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
-    }
+    expectTheServersBalances();
     sentOnce();
     if (line.afterwards)
         line.afterwards(*this);
@@ -1025,20 +1030,8 @@ TEST_P(Overtaken, ARequestThatStallsWhileAnotherIsAnsweredStillEnds)
     }
     fault("clear");
     step(3);
-    for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup(); ++tries) {
-        if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
-            tap(collect);
-        else
-            leavePopup(*this, tries);
-        step(2);
-    }
+    expectTheServersBalances();
     EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
-    try {
-        waitUntil(
-            "the server's balances", [&] { return shown() == kept(); }, 20);
-    } catch (const std::exception&) {
-        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Overtaken, testing::ValuesIn([] {

@@ -262,6 +262,20 @@ TEST_F(Profile, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)
 // what was sent.
 TEST_F(Profile, AnswersThatComeAfterThePageWasLeftAreKeptWhole)
 {
+    // Sends with the answer held for a while, and leaves the page by back until it has come.
+    const auto leaveBeforeTheAnswer = [&](const std::function<void()>& send) {
+        fault("action save_user_info delay 5 1 times");
+        send();
+        back();
+        waitGone("popup_contact_info");
+        step(6);
+    };
+    const auto fillPhone = [&] {
+        tap("popup_contact_info/phone_tab");
+        fill("popup_contact_info/country_code", "55");
+        fill("popup_contact_info/phone", "11 98765-4321");
+    };
+
     enterLobby();
     openProfile();
     fault("action save_user_info delay 5 1 times");
@@ -274,11 +288,7 @@ TEST_F(Profile, AnswersThatComeAfterThePageWasLeftAreKeptWhole)
     wait("popup_contact_info/code_page", 8);
     EXPECT_EQ(text("popup_contact_info/info_to_verify"), "ann@mail.example") << "reopened while the address was out";
 
-    fault("action save_user_info delay 5 1 times");
-    verifyWith("123456");
-    back();
-    waitGone("popup_contact_info");
-    step(6);
+    leaveBeforeTheAnswer([&] { verifyWith("123456"); });
     EXPECT_EQ(text("side_menu_badge"), "4") << "the lobby still counts the verified address";
     openSettings();
     EXPECT_EQ(badge(), "4");
@@ -286,22 +296,14 @@ TEST_F(Profile, AnswersThatComeAfterThePageWasLeftAreKeptWhole)
     wait("popup_contact_info/email_verified");
     EXPECT_EQ(text("popup_contact_info/email_verified_text"), "ann@mail.example");
 
-    tap("popup_contact_info/phone_tab");
-    fill("popup_contact_info/country_code", "55");
-    fill("popup_contact_info/phone", "11 98765-4321");
+    fillPhone();
     tap("popup_contact_info/submit_phone");
     wait("popup_contact_info/code_page");
     for (int wrong = 0; wrong < 2; ++wrong)
         verifyWith("111111");
-    fault("action save_user_info delay 5 1 times");
-    verifyWith("111111");
-    back();
-    waitGone("popup_contact_info");
-    step(6);
+    leaveBeforeTheAnswer([&] { verifyWith("111111"); });
     openProfile();
-    tap("popup_contact_info/phone_tab");
-    fill("popup_contact_info/country_code", "55");
-    fill("popup_contact_info/phone", "11 98765-4321");
+    fillPhone();
     const int sent = posts("save_user_info");
     tap("popup_contact_info/submit_phone");
     wait(localized("need to wait 30 minutes"));
@@ -310,16 +312,10 @@ TEST_F(Profile, AnswersThatComeAfterThePageWasLeftAreKeptWhole)
 
     step(31 * 60);
     openProfile();
-    tap("popup_contact_info/phone_tab");
-    fill("popup_contact_info/country_code", "55");
-    fill("popup_contact_info/phone", "11 98765-4321");
+    fillPhone();
     tap("popup_contact_info/submit_phone");
     wait("popup_contact_info/code_page");
-    fault("action save_user_info delay 5 1 times");
-    verifyWith("123456");
-    back();
-    waitGone("popup_contact_info");
-    step(6);
+    leaveBeforeTheAnswer([&] { verifyWith("123456"); });
     EXPECT_EQ(text("side_menu_badge"), "3");
     openSettings();
     EXPECT_EQ(badge(), "3");
