@@ -226,6 +226,30 @@ TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
     EXPECT_FALSE(find("packageMessage/collect"));
 }
 
+// A package whose collect is refused or fails on the way may be tapped again.
+TEST_F(ClubJourney, APackageThatWasNotCollectedCanBeTappedAgain)
+{
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+    arriveWith(10, 1'000);
+    openClubs();
+    tapClub("Night Owls");
+    tap("join");
+    wait("clubRoom");
+    const Ref<QQuickItem> collect = wait("packageMessage/collect", 20);
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 3000}})");
+    step(1);
+    for (const QString effect : {"refuse", "error"}) {
+        fault("action update_user_bonus " + effect + " 1 times");
+        tap(collect);
+        step(1);
+        EXPECT_TRUE(collect->property("interactable").toBool()) << effect.toStdString();
+    }
+    tap(collect);
+    waitForText("coins", "1,500");
+    waitUntil("the collected package", [&] { return !collect || !collect->isVisible(); });
+    EXPECT_EQ(player().coins, 1'500);
+}
+
 TEST_F(ClubJourney, AnEnterClubPromotionOpensHalfASecondAfterTheChat)
 {
     for (Json& offer : sandbox().fixtures().edit("offers")["list"]) {
