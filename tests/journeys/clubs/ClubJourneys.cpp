@@ -204,13 +204,7 @@ TEST_F(ClubJourney, ARequestStaysPendingUntilTheRobotOwnerAcceptsIt)
 
 TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
 {
-    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
-    arriveWith(10, 1'000);
-    openClubs();
-    tapClub("Night Owls");
-    tap("join");
-    wait("clubRoom");
-    wait("packageMessage/collect", 20);
+    joinNightOwlsForAPackage();
     tap("packageMessage/collect");
     waitForText("coins", "1,500");
     waitGone("packageMessage/collect");
@@ -229,13 +223,7 @@ TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
 // A package whose collect is refused or fails on the way may be tapped again.
 TEST_F(ClubJourney, APackageThatWasNotCollectedCanBeTappedAgain)
 {
-    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
-    arriveWith(10, 1'000);
-    openClubs();
-    tapClub("Night Owls");
-    tap("join");
-    wait("clubRoom");
-    const Ref<QQuickItem> collect = wait("packageMessage/collect", 20);
+    const Ref<QQuickItem> collect = joinNightOwlsForAPackage();
     sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 3000}})");
     step(1);
     for (const QString effect : {"refuse", "error"}) {
