@@ -17,6 +17,8 @@ struct RequestRunner::Flight {
     TaskHandle task;
     /// A request given up unanswered may have been paid for all the same.
     BalanceLedger::Exchange exchange;
+    /// Seconds left before the request ends on its own, whether or not the countdown still supervises it.
+    float timeLeft = 0;
 
     void stop() const
     {
@@ -67,6 +69,13 @@ void logForm(const Dict& form)
         QA::Log(QString(key + ':' + value.text()));
 }
 
+/// The script and the action, as the log names a request.
+QString requestName(const RequestRunner::Request& request)
+{
+    const Value action = request.query.contains("action") ? request.query.get("action") : request.form.get("action");
+    return request.api + ' ' + action.text();
+}
+
 /// Nothing unless the body is a JSON object or empty.
 std::optional<Dict> parseReply(const QByteArray& body)
 {
@@ -93,6 +102,7 @@ void RequestRunner::send(Request request)
     if (isLogged(request.api))
         flight->exchange = BalanceLedger::Exchange::open(true);
     flight->request = std::move(request);
+    flight->timeLeft = SettingsVO().APITimeout();
     m_Flights.push_back(flight);
     supervise(flight);
     // Weak, so that a transfer ends with the client and not only when the frame loop notices the task's dead owner.
@@ -177,7 +187,8 @@ void RequestRunner::land(const FlightPtr& flight)
 
 void RequestRunner::deliver(const Flight& flight)
 {
-    const auto& [request, transfer, task, exchange] = flight;
+    const Request& request = flight.request;
+    const WebRequest& transfer = flight.transfer;
     const auto fail = [&flight](const QString& error, WebRequest::Result kind) {
         Log::error("SocialImpl - callAPI error: " + error + ", result: " + WebRequest::nameOf(kind));
         if (flight.request.errorCallback)
@@ -208,8 +219,7 @@ void RequestRunner::deliver(const Flight& flight)
 
 void RequestRunner::take(const Request& request, const Dict& reply)
 {
-    const Value action = request.query.contains("action") ? request.query.get("action") : request.form.get("action");
-    const QString name = request.api + ' ' + action.text();
+    const QString name = requestName(request);
     // Whatever the backend did, an action's reply without a status cannot say that it was done; its reader takes it
     // as refused.
     if (request.api == "cmd.php" && !reply.get("status").isText())
@@ -229,15 +239,43 @@ void RequestRunner::take(const Request& request, const Dict& reply)
 
 void RequestRunner::update(float deltaTime)
 {
-    if (!m_Supervised)
-        return;
-    m_CurrentTimeout -= deltaTime;
-    if (m_CurrentTimeout < k_DelayLimit && !m_isDelay) {
-        m_isDelay = true;
-        Events::instance().Raise(SocialDelayEvent());
+    if (m_Supervised) {
+        m_CurrentTimeout -= deltaTime;
+        if (m_CurrentTimeout < k_DelayLimit && !m_isDelay) {
+            m_isDelay = true;
+            Events::instance().Raise(SocialDelayEvent());
+        }
+        // First, so that the requests that it drops are not also ended one by one.
+        if (m_CurrentTimeout <= 0)
+            onTimeOut();
     }
-    if (m_CurrentTimeout <= 0)
-        onTimeOut();
+    endOverdue(deltaTime);
+}
+
+void RequestRunner::endOverdue(float deltaTime)
+{
+    for (const FlightPtr& flight : List<FlightPtr>(m_Flights)) {
+        // An end before this one may have taken the others with it.
+        if (!m_Flights.contains(flight))
+            continue;
+        flight->timeLeft -= deltaTime;
+        // The countdown decides the end of the request that it supervises.
+        if (flight == m_Supervised || flight->timeLeft > 0)
+            continue;
+        m_Flights.removeOne(flight);
+        flight->stop();
+        const Request& request = flight->request;
+        QA::Log("No answer in time to " + requestName(request));
+        // Not an answer, so the late-request loader stays with the request that the countdown supervises.
+        if (request.isAwaited || request.keepsCountdown) {
+            // One that must not end without every try of the countdown is posted again, as at a time-out.
+            retryAPI(request);
+        } else if (request.onAbandoned) {
+            request.onAbandoned();
+        } else if (request.errorCallback) {
+            request.errorCallback(Dict{{"error", "No answer in time"}});
+        }
+    }
 }
 
 void RequestRunner::onTimeOut()

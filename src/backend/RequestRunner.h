@@ -3,7 +3,8 @@
 #include "backend/SocialImpl.h"
 
 /// Posts a client's requests, and supervises the latest one with the single time-out countdown: it announces a late
-/// request, posts it again with more time, and at last gives the connection up.
+/// request, posts it again with more time, and at last gives the connection up. A request that the countdown no longer
+/// supervises still ends at its own time-out, as a failure.
 class RequestRunner : public Tracked {
 public:
     static constexpr int k_RetriesOfSettings = -1;
@@ -46,6 +47,9 @@ private:
     void deliver(const Flight& flight);
     /// Hands a readable reply to its callback.
     void take(const Request& request, const Dict& reply);
+    /// Ends, through its failure, every request that has outlived its own time-out while the countdown supervised
+    /// another one: whatever waits for it is freed.
+    void endOverdue(float deltaTime);
     void onTimeOut();
     void retryAPI(Request request);
     void abandonFlights(bool alsoAwaited);

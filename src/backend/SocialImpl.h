@@ -325,7 +325,7 @@ private:
     void applyLevelUp(const Dict& reply);
     void onAPIMachineBetSteps(const Dict& reply);
     bool storeBetSteps(const Dict& reply);
-    void onAPIVerifyUserInfo(const Dict& reply);
+    void onAPIVerifyUserInfo(const Dict& reply, const QString& kind);
     void onAPICollectInfoBonus(const Dict& reply);
     void onAPICallGetClaimBonuses(const Dict& reply);
     void onCallClaimInviteReward(const Dict& reply);
@@ -351,5 +351,8 @@ private:
     QSet<QString> m_RankBonusesOut;
     /// An age is being confirmed.
     bool m_IsConfirmingAge = false;
+    /// The address and the number that the backend last accepted and sent a code to: a code verifies these.
+    QString m_EmailToVerify;
+    QString m_PhoneToVerify;
     QDateTime SeasonInfoUpdateCD;
 };

@@ -9,6 +9,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/storage/Storage.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "engine/time/Time.h"
 
 using Replies::isOk;
 
@@ -31,30 +32,47 @@ SocialImpl::APICallback reportUnknownError(const QString& kind)
     };
 }
 
-SocialImpl::APICallback reportSubmission(const QString& kind)
+/// An accepted submission is kept in `accepted`, and told with the address or number as "value", so that whichever
+/// contact page is open then shows what the code went to.
+SocialImpl::APICallback reportSubmission(const QString& kind, const QString& value, QString& accepted)
 {
-    return [kind](const Dict& reply) {
+    return [kind, value, &accepted](const Dict& reply) {
         if (reply.get("status").isNull())
             return reportUnknownError(kind)(reply);
         const Dict outcome{{"type", kind}};
-        if (isOk(reply))
+        if (isOk(reply)) {
+            accepted = value;
             outcome.set("status", "ok");
-        else if (reply["status"].text() == "error")
+            outcome.set("value", value);
+        } else if (reply["status"].text() == "error")
             Replies::copyPresent(reply, outcome, {"status", "error_code", "msg"});
         Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
     };
 }
 
-void storeVerification(const Dict& reply)
+/// The verified address or number is stored with its state, whether or not the contact page is still open.
+void storeVerification(const Dict& reply, const QString& verified)
 {
     Storage& storage = Storage::GetInstance();
     if (reply.contains("email_is_verified")) {
         storage.setInfoEmailBonusStatus(reply["email_is_collected"].toInt());
         storage.setIsEmailVerified(reply["email_is_verified"].toBool());
+        storage.setUserEmail(verified);
     } else if (reply.contains("telephone_is_verified")) {
         storage.setInfoPhoneBonusStatus(reply["telephone_is_collected"].toInt());
         storage.setIsPhoneVerified(reply["telephone_is_verified"].toBool());
+        storage.setUserPhone(verified);
     }
+}
+
+/// After too many wrong codes the backend blocks that kind for some minutes; the block outlives the contact page.
+void storeBlock(const Dict& reply, const QString& kind)
+{
+    if (!reply.contains("error_code_num") || reply["error_code_num"].toInt() != 3 || !reply.contains("block_timers"))
+        return;
+    Storage& storage = Storage::GetInstance();
+    const QDateTime until = Time::localNow().addMSecs(qint64(reply["block_timers"].toDouble() * 60'000));
+    (kind == "email" ? storage.EmailVerifyCodeBlockTime : storage.PhoneVerifyCodeBlockTime) = until;
 }
 
 Dict collectEmailBonus(const Dict& reply)
@@ -113,32 +131,38 @@ void SocialImpl::CallSendSuggestion(const QString& email, const QString& feedbac
 void SocialImpl::CallSubmitEmail(const QString& email, Spinner spinner)
 {
     callShowing(spinner, "cmd.php", {}, userInfoForm("email", {{"value", email}, {"lang", Storage::UserLang()}}),
-                reportSubmission("email"), reportUnknownError("email"));
+                reportSubmission("email", email, m_EmailToVerify), reportUnknownError("email"));
 }
 
 void SocialImpl::CallSubmitPhone(const QString& number, Spinner spinner)
 {
     callShowing(spinner, "cmd.php", {}, userInfoForm("telephone", {{"value", number}, {"lang", Storage::UserLang()}}),
-                reportSubmission("phone"), reportUnknownError("phone"));
+                reportSubmission("phone", number, m_PhoneToVerify), reportUnknownError("phone"));
 }
 
 void SocialImpl::CallVerifyPersonalInfo(const QString& code, const QString& kind, Spinner spinner)
 {
     const Dict fields{{"value", code}, {"verify_type", kind}, {"lang", Storage::UserLang()}};
-    callShowing(spinner, "cmd.php", {}, userInfoForm("verify_code", fields), handler(&SocialImpl::onAPIVerifyUserInfo),
-                reportUnknownError("verify"));
+    callShowing(
+        spinner, "cmd.php", {}, userInfoForm("verify_code", fields),
+        [this, kind](const Dict& reply) { onAPIVerifyUserInfo(reply, kind); }, reportUnknownError("verify"));
 }
 
-void SocialImpl::onAPIVerifyUserInfo(const Dict& reply)
+void SocialImpl::onAPIVerifyUserInfo(const Dict& reply, const QString& kind)
 {
     if (!reply.contains("status"))
         return Events::instance().Raise(SocialUserInfoUpdateEvent{{"type", "verify"}, {"status", "unknown"}});
 
-    const Dict outcome{{"type", "verify"}, {"status", reply["status"].text()}};
+    // "email" or "phone", as the submissions' events name them.
+    const QString shown = kind == "email" ? "email" : "phone";
+    const Dict outcome{{"type", "verify"}, {"status", reply["status"].text()}, {"verify_type", shown}};
     if (isOk(reply)) {
-        storeVerification(reply);
+        storeVerification(reply, kind == "email" ? m_EmailToVerify : m_PhoneToVerify);
         Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
+        // The lobby's badges count what is left to verify.
+        Events::instance().Raise(UIReminderCountUpdateEvent());
     } else if (reply["status"].text() == "error") {
+        storeBlock(reply, kind);
         Replies::copyPresent(reply, outcome, {"error_code_num", "block_timers", "error_code"});
         Events::instance().Raise(SocialUserInfoUpdateEvent(outcome));
     }

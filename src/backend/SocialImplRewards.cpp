@@ -67,11 +67,10 @@ void onAPICollectPendingBonus(const Dict& reply)
 
 void OnAPICallCollectMessage(const Dict& reply)
 {
-    if (!isOk(reply))
-        return;
     storeCoins(reply);
     showEffect("effect_popup_coins");
-    Events::instance().Raise(ServerCollectActivityMessage{{"messageId", reply["message_id"].toLong()}});
+    Events::instance().Raise(
+        ServerCollectActivityMessage{{"messageId", reply["message_id"].toLong()}, {"result", true}});
     Events::instance().Raise(UIPurchaseCoinsCollect());
 }
 
@@ -160,9 +159,18 @@ void SocialImpl::onCallClaimInviteReward(const Dict& reply)
 
 void SocialImpl::CallCollectMessage(qint64 messageId, Spinner spinner)
 {
+    // However it ends without the package, its message may be tapped again.
+    const APICallback failed = [messageId](const Dict&) {
+        Events::instance().Raise(ServerCollectActivityMessage{{"messageId", messageId}, {"result", false}});
+    };
+    const APICallback onReply = [failed](const Dict& reply) {
+        if (!isOk(reply))
+            return failed(reply);
+        OnAPICallCollectMessage(reply);
+    };
     callShowing(spinner, "cmd.php", {},
-                {{"action", "update_user_bonus"}, {"bonus_type", "club_reward"}, {"message_id", messageId}},
-                OnAPICallCollectMessage);
+                {{"action", "update_user_bonus"}, {"bonus_type", "club_reward"}, {"message_id", messageId}}, onReply,
+                failed);
 }
 
 // The bonus's button stays until the answer, but a bonus is asked for once while its collection is out, however

@@ -107,6 +107,27 @@ TEST_F(Requests, AnyReplyEndsTheOneCountdown)
     EXPECT_EQ(lost->count(), 1);
 }
 
+// The countdown went to an answered request: the one that lost it still ends at its own time-out, as a failure, and is
+// not posted again.
+TEST_F(Requests, ARequestWithoutTheCountdownEndsAtItsOwnTimeOut)
+{
+    signIn();
+    shortenTimeOut();
+    const auto lost = heard<ServerConnectionLostEvent>();
+    fault("action stalled stall");
+    const auto stalled = post("stalled");
+    step(1);
+    const auto answered = post("answered");
+    roundTrip();
+    EXPECT_EQ(answered->size(), 1);
+    EXPECT_TRUE(stalled->empty());
+
+    step(3.5);
+    EXPECT_EQ(*stalled, QStringList{"error:error"});
+    EXPECT_EQ(posts("stalled"), 1);
+    EXPECT_TRUE(lost->empty());
+}
+
 TEST_F(Requests, ASpinnerGoesWithItsRequestHoweverItEnds)
 {
     signIn();

@@ -8,6 +8,7 @@
 // screen cannot send unseen by the table.
 #include "account/age/AgePopup.h"
 #include "backend/SocialImpl.h"
+#include "backend/records/SettingsVO.h"
 #include "backend/records/SocialUserVO.h"
 #include "clubs/connection/SFSClub.h"
 #include "core/root/SocialEngine.h"
@@ -175,6 +176,24 @@ public:
 
     std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
     std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
+    /// A prize that the answer brought is collected as a player would, and the header then counts it.
+    void expectTheServersBalances()
+    {
+        for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup();
+             ++tries) {
+            if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
+                tap(collect);
+            else
+                leavePopup(*this, tries);
+            step(2);
+        }
+        try {
+            waitUntil(
+                "the server's balances", [&] { return shown() == kept(); }, 20);
+        } catch (const std::exception&) {
+            EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
+        }
+    }
 
     /// The session in which the screen was opened.
     QString session;
@@ -889,20 +908,7 @@ TEST_P(Leaving, WhileItsReplyIsHeldLeavesNothingStuckAndSendsOnce)
     // A player who signed out is shown no balances.
     if (Storage::GetInstance().UserID().isEmpty())
         return sentOnce();
-    // A prize that the answer brought is collected as a player would, and the header then counts it.
-    for (int tries = 0; tries < 10 && PopupManager::GetInstance() && PopupManager::GetInstance()->HasPopup(); ++tries) {
-        if (QQuickItem* collect = find("PopupLayer/collect"); collect && isReachable(collect))
-            tap(collect);
-        else
-            leavePopup(*this, tries);
-        step(2);
-    }
-    try {
-        waitUntil(
-            "the server's balances", [&] { return shown() == kept(); }, 20);
-    } catch (const std::exception&) {
-        EXPECT_EQ(shown(), kept()) << "coins and chips. On the screen:\n" << tree().toStdString();
-    }
+    expectTheServersBalances();
     sentOnce();
     if (line.afterwards)
         line.afterwards(*this);
@@ -913,6 +919,98 @@ INSTANTIATE_TEST_SUITE_P(Faults, Leaving, testing::ValuesIn(exits()), [](const a
     name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
     return name.toStdString();
 });
+
+// A request whose reply stalls while another one is answered: the answer takes the one time-out countdown with it,
+// and the stalled request must still end on its own, so that no spinner stays and its control sends again.
+
+/// A line that stalls, and what a finger reaches once its request has ended: its own control, which then sends again,
+/// or else what the failure shows.
+struct Stall {
+    Sender line;
+    QString freed = {};
+};
+
+const Sender& lineOf(const QString& screen)
+{
+    return *std::ranges::find(k_Senders, screen, &Sender::screen);
+}
+
+/// In the lobby, in a room and in the club.
+const std::vector<Stall> k_Stalls = {
+    {{"hourly collect", "action collect_bonus",
+      [](Leaving& t) {
+          t.arriveInLobby();
+          t.wait("hourly_collect");
+          t.step(0.5);
+      },
+      "hourly_collect"}},
+    {lineOf("contact e-mail")},
+    {lineOf("race prize")},
+    // The season's bar ends, and the page shows the season that the club already knew, with its guide the first time.
+    {lineOf("club season"), "seasonGuideOk"},
+};
+
+class Overtaken : public Leaving {
+protected:
+    size_t stallIndex() const
+    {
+        const auto stall = std::ranges::find(k_Stalls, GetParam().sender, [](const Stall& each) { return &each.line; });
+        return size_t(stall - k_Stalls.begin());
+    }
+};
+
+TEST_P(Overtaken, ARequestThatStallsWhileAnotherIsAnsweredStillEnds)
+{
+    const Sender& line = *GetParam().sender;
+    line.open(*this);
+    session = SocialEngine::backend().user().SessionID();
+    const int before = sent();
+
+    fault(line.request + " stall");
+    const Ref<QQuickItem> control = wait(line.control, 5);
+    tap(control, 5);
+    waitUntil(
+        "the request", [&] { return sent() > before; }, 5);
+    step(1);
+    const auto answered = std::make_shared<bool>(false);
+    const auto answer = [answered](const Dict&) { *answered = true; };
+    SocialEngine::backend().callAPI("cmd.php", {{"action", "get_po_timer"}}, {}, answer, answer);
+    waitUntil(
+        "the other answer", [&] { return *answered; }, 5);
+
+    step(SettingsVO().APITimeout() + 3);
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
+    // Once the first ended, and while the backend still holds it, its control is free for another try, which is sent.
+    // The failure may be told by a dialog in front of it.
+    if (QQuickItem* told = find("popup_text_dialogue/yes"); told && isReachable(told))
+        tap(told);
+    step(1);
+    const QString& freed = k_Stalls[stallIndex()].freed;
+    if (!freed.isEmpty()) {
+        EXPECT_TRUE(isReachable(wait(freed, 1))) << "On the screen:\n" << tree().toStdString();
+    } else {
+        ASSERT_TRUE(isReachable(control)) << "On the screen:\n" << tree().toStdString();
+        tap(control);
+        waitUntil(
+            "another try", [&] { return sent() == before + 2; }, 10);
+    }
+    fault("clear");
+    step(3);
+    expectTheServersBalances();
+    EXPECT_EQ(shownSpinners(), QStringList()) << "On the screen:\n" << tree().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Overtaken, testing::ValuesIn([] {
+                             std::vector<Exit> all;
+                             for (const Stall& stall : k_Stalls)
+                                 all.push_back({&stall.line, "stall"});
+                             return all;
+                         }()),
+                         [](const auto& info) {
+                             QString name = info.param.sender->screen;
+                             name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+                             return name.toStdString();
+                         });
 
 using LeavingTable = JourneyTest;
 

@@ -207,6 +207,8 @@ void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
     const QString status = reply.get("status").text();
     if (type == "email" || type == "phone") {
         if (status == "ok") {
+            // The page may have been opened again while the submission was out: it shows what was submitted.
+            (type == "email" ? email : phone) = reply.get("value").text();
             showVerifyPage(true);
             if (m_InfoToVerify)
                 m_InfoToVerify->setPlainText(type == "email" ? email : phone);
@@ -218,7 +220,7 @@ void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
         }
     } else if (type == "verify") {
         if (status == "ok")
-            onVerified();
+            onVerified(reply.get("verify_type").text() == "email" ? Email : Phone);
         else if (status == "error")
             onVerifyRefused(reply);
         else
@@ -229,31 +231,31 @@ void UserContactInfoPopup::onInfoUpdate(const Dict& reply)
     }
 }
 
-void UserContactInfoPopup::onVerified()
+void UserContactInfoPopup::onVerified(int kind)
 {
-    Storage& storage = Storage::GetInstance();
-    if (currentlyVerifying == Phone) {
+    const Storage& storage = Storage::GetInstance();
+    if (kind == Phone) {
         isPhoneVerified = true;
+        phone = storage.UserPhone();
         showSMSPage();
         showVerifyPage(false);
         applyTabs();
         if (m_PhoneText)
             m_PhoneText->setPlainText(phone);
-        storage.setUserPhone(phone);
         applyPhoneBonus();
-    } else if (currentlyVerifying == Email) {
+    } else {
         isEmailVerified = true;
+        email = storage.UserEmail();
         showVerifyPage(false);
         applyTabs();
-        storage.setUserEmail(email);
         m_EmailText->setPlainText(email);
         applyEmailBonus();
     }
-    Events::instance().Raise(UIReminderCountUpdateEvent());
 }
 
 void UserContactInfoPopup::onVerifyRefused(const Dict& reply)
 {
+    // The backend client keeps the block time of too many wrong codes.
     if (!reply.contains("error_code_num"))
         return;
     const int number = reply.get("error_code_num").toInt();
@@ -261,11 +263,6 @@ void UserContactInfoPopup::onVerifyRefused(const Dict& reply)
         m_ErrorMsg->setText(Localization::Localize(number == 3   ? k_Wait
                                                    : number == 2 ? QString("two_attempts")
                                                                  : QString("verify code is error")));
-    if (number != 3 || !reply.contains("block_timers"))
-        return;
-    const QDateTime until = Time::localNow().addMSecs(qint64(reply.get("block_timers").toDouble() * 60'000));
-    Storage& storage = Storage::GetInstance();
-    (currentlyVerifying == Email ? storage.EmailVerifyCodeBlockTime : storage.PhoneVerifyCodeBlockTime) = until;
 }
 
 void UserContactInfoPopup::CallGetBonusCoin(const QString& collectType)

@@ -87,7 +87,8 @@ private:
     void onStart() override;
     void onDestroy() override;
     void onInfoUpdate(const Dict& reply);
-    void onVerified();
+    /// Shows what the backend client stored for the verified kind.
+    void onVerified(int kind);
     void onVerifyRefused(const Dict& reply);
     void onBonusCollected(const Dict& reply);
     void applyEmailBonus();

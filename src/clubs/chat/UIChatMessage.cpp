@@ -216,8 +216,12 @@ void UIChatRewardMessage::AddEvent()
 {
     Events::instance().AddListener<ServerCollectActivityMessage>(
         this, [this](const ServerCollectActivityMessage& event) {
-            if (thisMessageData && event.param["messageId"].toLong() == thisMessageData->Id)
+            if (!thisMessageData || event.param["messageId"].toLong() != thisMessageData->Id)
+                return;
+            if (event.param["result"].toBool())
                 OnCollected();
+            else
+                m_CoinsBtn->setInteractable(true);
         });
 }
 

@@ -33,7 +33,7 @@ void SFSClub::Disconnect()
 {
     if (std::exchange(m_IsClosed, true))
         return;
-    m_CreateTimeLeft.reset();
+    m_Creates.clear();
     // A request left waiting will never be answered now: its loader must not stay over the lobby.
     Events::instance().Raise(ServerResponseEvent());
     m_IconsBeingBought.clear();
@@ -87,15 +87,15 @@ void SFSClub::JoinClub(const ClubVO& club)
     callSFS(isDirect ? JOIN_CLUB : REQUEST_JOIN_CLUB, {{"club_id", club.id}});
 }
 
-void SFSClub::CreateClub(const Dict& club)
+int SFSClub::CreateClub(const Dict& club)
 {
     callSFS(CREATE_CLUB, Object::fromEntries({{"name", club["name"].text()},
                                               {"symbol_id", qint32(club["symbol_id"].toInt())},
                                               {"guard_days", qint32(club["guard_days"].toInt())},
                                               {"type", qint32(club["type"].toInt())},
                                               {"describe", club["describe"].text()}}));
-    m_CreateTimeLeft = SettingsVO().APITimeout();
-    m_CreateRequest = watchedRequests();
+    m_Creates.push_back({++m_LastCreate, SettingsVO().APITimeout(), watchedRequests()});
+    return m_LastCreate;
 }
 
 void SFSClub::FixedUpdate()
@@ -109,17 +109,25 @@ void SFSClub::FixedUpdate()
 
 void SFSClub::runCreateTimeout()
 {
-    if (!m_CreateTimeLeft || m_IsClosed)
+    if (m_IsClosed)
         return;
-    *m_CreateTimeLeft -= Time::k_FixedStep;
-    if (*m_CreateTimeLeft > 0)
+    for (Create& create : m_Creates) {
+        if (!create.timeLeft)
+            continue;
+        *create.timeLeft -= Time::k_FixedStep;
+        if (*create.timeLeft > 0)
+            continue;
+        create.timeLeft.reset();
+        Log::warning("The club server left the create unanswered");
+        // The late report's loader is the create's, unless a later request is waited on by now.
+        if (isAwaitingReply() && watchedRequests() == create.request)
+            acknowledgeResponse();
+        // The listener may send another create, which the list then gains.
+        const int number = create.number;
+        Events::instance().Raise(ServerCreateClubEvent{
+            {"result", false}, {"message", k_CreateUnanswered}, {"create", number}, {"late", false}});
         return;
-    m_CreateTimeLeft.reset();
-    Log::warning("The club server left the create unanswered");
-    // The late report's loader is the create's, unless a later request is waited on by now.
-    if (isAwaitingReply() && watchedRequests() == m_CreateRequest)
-        acknowledgeResponse();
-    Events::instance().Raise(ServerCreateClubEvent{{"result", false}, {"message", k_CreateUnanswered}});
+    }
 }
 
 void SFSClub::CallUpdateClub(const Dict& settings)

@@ -2,6 +2,8 @@
 
 #include "bingo/connection/SFSServer.h"
 
+#include <deque>
+
 class ClubVO;
 
 /// The link to the club server, one for each visit of the club scene. It sends the club requests and turns every reply,
@@ -49,9 +51,10 @@ public:
     void SearchClub(const Dict& search);
     /// Asks straight in or asks the owner, by the club's join type.
     void JoinClub(const ClubVO& club);
-    /// Takes "name", "symbol_id", "guard_days", "type" and "describe". Its answer, or its time-out, comes as
-    /// `ServerCreateClubEvent`; at a time-out its "message" is `k_CreateUnanswered`.
-    void CreateClub(const Dict& club);
+    /// Takes "name", "symbol_id", "guard_days", "type" and "describe", and gives the create's number. Its answer, or
+    /// its time-out, comes as `ServerCreateClubEvent` with that number as "create"; at a time-out its "message" is
+    /// `k_CreateUnanswered`. The answer to a create already given up at its time-out has "late" true.
+    int CreateClub(const Dict& club);
 
     // Requests of the club's room
     /// Takes "symbol_id", "guard_days", "describe" and "join_type", which come back in the reply's event.
@@ -106,9 +109,17 @@ private:
     void runCreateTimeout();
 
     bool m_IsClosed = false;
-    /// Seconds left to the create's answer, while one is out, and which watched request it was.
-    std::optional<float> m_CreateTimeLeft;
-    int m_CreateRequest = 0;
+    /// A create that the server has not answered yet.
+    struct Create {
+        int number = 0;
+        /// Seconds left to its answer; none once it was given up.
+        std::optional<float> timeLeft;
+        /// Which watched request it was.
+        int request = 0;
+    };
+    /// Oldest first, since an answer is taken as that of the oldest: nothing in it tells the creates apart.
+    std::deque<Create> m_Creates;
+    int m_LastCreate = 0;
     qint64 m_GetMembersClubID = 0;
     std::optional<Dict> m_UpdateClubInfo;
     /// The icons whose purchase is out: each is asked for once until its answer.

@@ -231,10 +231,22 @@ void SFSClub::OnJoinClubRoom(const Object& reply)
 
 void SFSClub::OnCreateClub(const Object& reply)
 {
-    m_CreateTimeLeft.reset();
+    // Nothing in the answer names its create: it is taken as the oldest one unanswered.
+    Create answered;
+    if (!m_Creates.empty()) {
+        answered = m_Creates.front();
+        m_Creates.pop_front();
+    } else {
+        Log::warning("The club server answered a create that was not asked for");
+    }
     const bool isMade = reply.getBool("res");
-    ServerCreateClubEvent made{{"result", isMade}};
+    ServerCreateClubEvent made{
+        {"result", isMade}, {"create", answered.number}, {"late", answered.number != 0 && !answered.timeLeft}};
     if (isMade) {
+        // A player founds one club: every other create still out is refused now, whichever this answers, and is
+        // waited for no more.
+        for (Create& other : m_Creates)
+            other.timeLeft.reset();
         client().joinRoom(reply.getString("roomName"));
         Storage::GetInstance().setCoins(double(reply.getLong("balance")));
     } else {

@@ -258,6 +258,8 @@ void ClubSystem::CollectMessage(const GameEvent& event)
 
 void ClubSystem::OnCollectMessage(const GameEvent& event)
 {
+    if (!event.param["result"].toBool())
+        return;
     if (const auto chat = m_Model->GetChatMessage()) {
         if (const auto message = chat->GetMessageForId(event.param["messageId"].toLong()))
             message->IsCollected = true;

@@ -148,8 +148,8 @@ private:
     std::unique_ptr<SFSClub> m_Server;
     std::shared_ptr<ClubModel> m_Model;
     bool m_IsMember = false;
-    /// A create is out and unanswered.
-    bool m_IsCreating = false;
+    /// The number of the create that is out and unanswered, whose button waits for it; 0 when none is.
+    int m_Creating = 0;
     std::shared_ptr<ClubVO> m_CurrentClub;
     List<std::shared_ptr<ClubVO>> m_ClubVOs;
     List<Ref<UIClubBtn>> m_ClubBtns;

@@ -229,7 +229,7 @@ void ClubSystem::OnJoinClub(const GameEvent& event)
 void ClubSystem::CreateClub()
 {
     // One create at a time: a second would find the player already in the first one's club.
-    if (m_IsCreating)
+    if (m_Creating)
         return;
     if (Storage::GetInstance().Coins() < m_CreateCost)
         return lowBalance("coin", "create_club");
@@ -240,12 +240,11 @@ void ClubSystem::CreateClub()
     }
     const int page = m_GuardDay->page();
     const int guardDays = page >= 0 && page < m_GuardDays.count() ? m_GuardDays[page] : 0;
-    m_Server->CreateClub({{"name", name},
-                          {"symbol_id", m_SelectClubIconId},
-                          {"describe", m_ClubDesc->text()},
-                          {"guard_days", guardDays},
-                          {"type", m_InviteType->page() + 1}});
-    m_IsCreating = true;
+    m_Creating = m_Server->CreateClub({{"name", name},
+                                       {"symbol_id", m_SelectClubIconId},
+                                       {"describe", m_ClubDesc->text()},
+                                       {"guard_days", guardDays},
+                                       {"type", m_InviteType->page() + 1}});
     m_CreateClubBtn->setInteractable(false);
 }
 
@@ -253,7 +252,7 @@ void ClubSystem::OnCreateUnanswered(const GameEvent&)
 {
     // A lost line answers nothing more; a create that is not out has nothing to free. One that is merely late keeps
     // its button until its answer or its time-out.
-    if (!std::exchange(m_IsCreating, false))
+    if (!std::exchange(m_Creating, 0))
         return;
     m_CreateClubBtn->setInteractable(true);
 }
@@ -266,9 +265,16 @@ void ClubSystem::CheckClubName(const QString& text)
 
 void ClubSystem::OnServerCreateClub(const GameEvent& event)
 {
-    m_IsCreating = false;
-    m_CreateClubBtn->setInteractable(true);
-    if (event.param["result"].toBool()) {
+    const bool isMade = event.param["result"].toBool();
+    // Only the create that the button waits for frees it, or a club made by any of them. A create given up at its
+    // time-out and answered late is that create's outcome all the same: made, its club is joined; refused, its refusal
+    // is about a name that may no longer be in the field, and is not shown.
+    const bool isLate = event.param["late"].toBool();
+    if (isMade || (!isLate && event.param["create"].toInt() == m_Creating)) {
+        m_Creating = 0;
+        m_CreateClubBtn->setInteractable(true);
+    }
+    if (isMade) {
         m_IsMember = true;
         Events::instance().Raise(CommonUpdateCoins());
         SocialEngine::instance->server->CallGetClubSeasonData();
@@ -276,8 +282,8 @@ void ClubSystem::OnServerCreateClub(const GameEvent& event)
     }
     const QString message = event.param["message"].text();
     QA::Log("OnServerCreateClub: " + message);
-    // A create given up at its time-out and carried out late finds the player in the club that another create made.
-    if (m_IsMember)
+    // A create carried out late finds the player in the club that another create made.
+    if (isLate || m_IsMember)
         return;
     ShowErrorPopup(message);
 }

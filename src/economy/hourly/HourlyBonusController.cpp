@@ -75,8 +75,12 @@ void HourlyBonusController::onStart()
     m_View = findInChildren<HourlyBonusViewPresentor>(Scene::Search::WithInactive);
     m_Model->HourlyCollect.add(this, &HourlyBonusController::onHourlyCollect);
     m_Model->WheelCollect.add(this, &HourlyBonusController::onWheelCollect);
-    // A collect or a spin that came to nothing must not leave the buttons dead until the lobby is loaded again.
-    Events::instance().AddListener<SocialBonusRequestFailEvent>(this, [this] { release(); });
+    // A collect or a spin that came to nothing must not leave the buttons dead until the lobby is loaded again. The
+    // bought wheel's failure is not theirs: it frees nothing that they still wait for.
+    Events::instance().AddListener<SocialBonusRequestFailEvent>(this, [this](const SocialBonusRequestFailEvent& event) {
+        if (event.param.get("action").text() == "collect_bonus")
+            release();
+    });
     Events::instance().AddListener<UIPopupCloseEvent>(this, [this](const UIPopupCloseEvent& event) {
         if (event.param.get("name").text() == k_FreeWheel)
             release();

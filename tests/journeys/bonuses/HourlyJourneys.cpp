@@ -1,5 +1,6 @@
 #include "backend/SocialImpl.h"
 #include "backend/records/GameVO.h"
+#include "core/events/EconomyEvents.h"
 #include "core/root/SocialEngine.h"
 #include "core/storage/Storage.h"
 #include "economy/hourly/HourlyBonusController.h"
@@ -95,6 +96,21 @@ TEST_F(HourlyJourney, ARefusedCollectLeavesTheButtonWorking)
     wait("hourly_timer");
     EXPECT_EQ(player().coins, 10200);
     EXPECT_EQ(posts("collect_bonus"), 2);
+}
+
+// The bought wheel's failure is its own: it does not free the hourly button while that one's collect is still out.
+TEST_F(HourlyJourney, ABoughtWheelsFailureLeavesACollectThatIsOutWaiting)
+{
+    arrive();
+    fault("action collect_bonus delay 15 1 times");
+    tap("hourly_collect");
+    step(0.5);
+    Events::instance().Raise(SocialBonusRequestFailEvent({{"action", "collect_purchased_wheel"}}));
+    tap("hourly_collect");
+    step(1);
+    EXPECT_EQ(posts("collect_bonus"), 1) << "a second collect while the first is out";
+    wait("hourly_timer", 20);
+    EXPECT_EQ(player().coins, 10200);
 }
 
 TEST_F(HourlyJourney, TheFreeWheelStopsOnTheServersPrizeAndPaysItOnCollect)

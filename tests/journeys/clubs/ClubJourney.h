@@ -25,6 +25,18 @@ protected:
         if (!newToRooms)
             readRoomGuides();
     }
+    /// A player of level 10 with 1,000 coins, a member of "Night Owls" in its room, where a robot has just left a
+    /// package; gives its collect button.
+    QQuickItem* joinNightOwlsForAPackage()
+    {
+        sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+        arriveWith(10, 1'000);
+        openClubs();
+        tapClub("Night Owls");
+        tap("join");
+        wait("clubRoom");
+        return wait("packageMessage/collect", 20);
+    }
     /// The room's two guides, of the league points and of the season, as this phone remembers them once read.
     static void readRoomGuides()
     {

@@ -12,6 +12,7 @@
 #include "core/storage/Storage.h"
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Controls.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/club/LobbyClubButton.h"
 #include "sandbox/game/GameServer.h"
@@ -203,13 +204,7 @@ TEST_F(ClubJourney, ARequestStaysPendingUntilTheRobotOwnerAcceptsIt)
 
 TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
 {
-    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
-    arriveWith(10, 1'000);
-    openClubs();
-    tapClub("Night Owls");
-    tap("join");
-    wait("clubRoom");
-    wait("packageMessage/collect", 20);
+    joinNightOwlsForAPackage();
     tap("packageMessage/collect");
     waitForText("coins", "1,500");
     waitGone("packageMessage/collect");
@@ -223,6 +218,24 @@ TEST_F(ClubJourney, ARobotsPackageIsCollectedOnceAndStaysCollected)
     wait("clubRoom");
     wait("packageMessage");
     EXPECT_FALSE(find("packageMessage/collect"));
+}
+
+// A package whose collect is refused or fails on the way may be tapped again.
+TEST_F(ClubJourney, APackageThatWasNotCollectedCanBeTappedAgain)
+{
+    const Ref<QQuickItem> collect = joinNightOwlsForAPackage();
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 3000}})");
+    step(1);
+    for (const QString effect : {"refuse", "error"}) {
+        fault("action update_user_bonus " + effect + " 1 times");
+        tap(collect);
+        step(1);
+        EXPECT_TRUE(collect->property("interactable").toBool()) << effect.toStdString();
+    }
+    tap(collect);
+    waitForText("coins", "1,500");
+    waitUntil("the collected package", [&] { return !collect || !collect->isVisible(); });
+    EXPECT_EQ(player().coins, 1'500);
 }
 
 TEST_F(ClubJourney, AnEnterClubPromotionOpensHalfASecondAfterTheChat)
@@ -424,6 +437,38 @@ TEST_F(ClubJourney, ACreateLeftUnansweredEndsAtTheTimeOutAndCanBeSentAgain)
             founded += club.at("name") == "Early Birds";
     });
     EXPECT_EQ(founded, 1);
+    EXPECT_EQ(player().coins, 60'000);
+    waitForText("coins", "60,000");
+}
+
+// The first create is given up at its time-out and refused late, about a name that the player has changed since, while
+// a second create is out: that refusal is not shown, and the second keeps its button and its time-out until its own
+// answer.
+TEST_F(ClubJourney, ALateAnswerToAGivenUpCreateLeavesTheNextOneWaiting)
+{
+    arriveWith(10, 110'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Night Owls");
+    fault("command create_vip_club delay 40 1 times");
+    tap("create");
+    wait("=" + Localization::Localize("club_create_unanswered"), SettingsVO().APITimeout() + 2);
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
+
+    qobject_cast<InputField*>(find("clubName"))->setText({});
+    type("clubName", "Early Birds");
+    fault("command create_vip_club delay 20 1 times");
+    tap("create");
+    step(10);
+    EXPECT_FALSE(find("popup_text_dialogue")) << "the given-up create's refusal is shown";
+    EXPECT_FALSE(find("create")->property("interactable").toBool());
+    tryTap(find("create"));
+    step(1);
+    EXPECT_EQ(sent("create_vip_club"), 2u);
+
+    wait("clubRoom", 15);
+    EXPECT_FALSE(find("popup_text_dialogue"));
     EXPECT_EQ(player().coins, 60'000);
     waitForText("coins", "60,000");
 }

@@ -257,6 +257,74 @@ TEST_F(Profile, ThreeWrongCodesBlockThatKindForHalfAnHourButNotTheOther)
     waitGone("popup_contact_info");
 }
 
+// What the answers to the contact page bring is kept whole when the page is left before they come: the verified
+// address and number, the lobby's badge, the block after too many wrong codes; and a page opened again meanwhile shows
+// what was sent.
+TEST_F(Profile, AnswersThatComeAfterThePageWasLeftAreKeptWhole)
+{
+    // Sends with the answer held for a while, and leaves the page by back until it has come.
+    const auto leaveBeforeTheAnswer = [&](const std::function<void()>& send) {
+        fault("action save_user_info delay 5 1 times");
+        send();
+        back();
+        waitGone("popup_contact_info");
+        step(6);
+    };
+    const auto fillPhone = [&] {
+        tap("popup_contact_info/phone_tab");
+        fill("popup_contact_info/country_code", "55");
+        fill("popup_contact_info/phone", "11 98765-4321");
+    };
+
+    enterLobby();
+    openProfile();
+    fault("action save_user_info delay 5 1 times");
+    fill("popup_contact_info/email", "ann@mail.example");
+    tap("popup_contact_info/submit_email");
+    step(0.3);
+    back();
+    waitGone("popup_contact_info");
+    openProfile();
+    wait("popup_contact_info/code_page", 8);
+    EXPECT_EQ(text("popup_contact_info/info_to_verify"), "ann@mail.example") << "reopened while the address was out";
+
+    leaveBeforeTheAnswer([&] { verifyWith("123456"); });
+    EXPECT_EQ(text("side_menu_badge"), "4") << "the lobby still counts the verified address";
+    openSettings();
+    EXPECT_EQ(badge(), "4");
+    tap("popup_settings/profile");
+    wait("popup_contact_info/email_verified");
+    EXPECT_EQ(text("popup_contact_info/email_verified_text"), "ann@mail.example");
+
+    fillPhone();
+    tap("popup_contact_info/submit_phone");
+    wait("popup_contact_info/code_page");
+    for (int wrong = 0; wrong < 2; ++wrong)
+        verifyWith("111111");
+    leaveBeforeTheAnswer([&] { verifyWith("111111"); });
+    openProfile();
+    fillPhone();
+    const int sent = posts("save_user_info");
+    tap("popup_contact_info/submit_phone");
+    wait(localized("need to wait 30 minutes"));
+    EXPECT_EQ(posts("save_user_info"), sent) << "the block that came after the page was left";
+    tap("yes");
+
+    step(31 * 60);
+    openProfile();
+    fillPhone();
+    tap("popup_contact_info/submit_phone");
+    wait("popup_contact_info/code_page");
+    leaveBeforeTheAnswer([&] { verifyWith("123456"); });
+    EXPECT_EQ(text("side_menu_badge"), "3");
+    openSettings();
+    EXPECT_EQ(badge(), "3");
+    tap("popup_settings/profile");
+    wait("popup_contact_info/email_page");
+    tap("popup_contact_info/phone_tab");
+    EXPECT_EQ(text("popup_contact_info/phone_verified_text"), "+5511 98765-4321");
+}
+
 TEST_F(Profile, AFaultOnTheCollectTakesTheSpinnerDownAndChangesNothing)
 {
     enterLobby();
