@@ -34,6 +34,7 @@ void SFSClub::Disconnect()
     if (std::exchange(m_IsClosed, true))
         return;
     m_Creates.clear();
+    m_IsDonating = false;
     // A request left waiting will never be answered now: its loader must not stay over the lobby.
     Events::instance().Raise(ServerResponseEvent());
     m_IconsBeingBought.clear();
@@ -156,6 +157,8 @@ void SFSClub::CallChangeMind(const QString& comment)
 
 void SFSClub::Donation(int times)
 {
+    if (std::exchange(m_IsDonating, true))
+        return;
     callRoom(DONATION, {{"donation", qint32(times)}});
 }
 

@@ -62,7 +62,9 @@ public:
     void ExitClub();
     void KickMemeber(const QString& userId);
     void CallChangeMind(const QString& comment);
+    /// Sends nothing while another donation is out, since each one is paid.
     void Donation(int times);
+    bool isDonating() const { return m_IsDonating; }
     void CheckRequest(const QString& userId, bool agree);
     void BuyClubIcon(int iconId, bool inRoom);
     void BuyClubEmotion(int emotionId);
@@ -109,6 +111,7 @@ private:
     void runCreateTimeout();
 
     bool m_IsClosed = false;
+    bool m_IsDonating = false;
     /// A create that the server has not answered yet.
     struct Create {
         int number = 0;

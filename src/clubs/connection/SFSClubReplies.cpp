@@ -305,6 +305,7 @@ void SFSClub::OnConfirmRequest(const Object& reply)
 
 void SFSClub::OnDonation(const Object& reply)
 {
+    m_IsDonating = false;
     const bool isMade = reply.getBool("result");
     if (isMade)
         Storage::GetInstance().setCoins(reply.getDouble("balance"));

@@ -59,8 +59,9 @@ void UIDonationPage::onDestroy()
 }
 
 void UIDonationPage::Init(std::function<void(int)> donation, std::shared_ptr<ClubVO> club,
-                          std::function<void(int)> getDonationNextTime)
+                          std::function<void(int)> getDonationNextTime, std::function<bool()> isDonating)
 {
+    m_IsDonating = std::move(isDonating);
     m_Donation = std::move(donation);
     m_Club = std::move(club);
     m_GetDonationNextTimeForUserId = std::move(getDonationNextTime);
@@ -108,7 +109,7 @@ void UIDonationPage::CheckState()
     }
     const bool canDonate = m_LeftDonationTimes > 0;
     m_DonationBtnImage->setColor(canDonate ? QColor(Qt::white) : k_GreyColor);
-    m_DonationBtn->setInteractable(true);
+    m_DonationBtn->setInteractable(!(m_IsDonating && m_IsDonating()));
     m_DonationBar->setInteractable(canDonate);
 }
 

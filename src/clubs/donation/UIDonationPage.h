@@ -53,7 +53,7 @@ public:
     WIRED(UIClubTutorial*, m_Tutorial) = nullptr;
 
     void Init(std::function<void(int steps)> donation, std::shared_ptr<ClubVO> club,
-              std::function<void(int userId)> getDonationNextTime);
+              std::function<void(int userId)> getDonationNextTime, std::function<bool()> isDonating);
     /// After a refusal for low balance, or the server's answer: the button is usable again and the page hides.
     void ShowResult(bool result);
     Q_INVOKABLE void GetDonationTime();
@@ -82,5 +82,7 @@ private:
     std::shared_ptr<ClubVO> m_Club;
     std::function<void(int)> m_Donation;
     std::function<void(int)> m_GetDonationNextTimeForUserId;
+    /// Whether a donation is still out, which keeps the button locked on a page opened again.
+    std::function<bool()> m_IsDonating;
     Timer m_Countdown;
 };

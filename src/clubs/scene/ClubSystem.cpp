@@ -173,7 +173,8 @@ void ClubSystem::OnServerJoinRoom(const GameEvent& event)
     m_DonationPage = Scene::findInChildren<UIDonationPage>(item(), Scene::Search::WithInactive);
     if (m_DonationPage)
         m_DonationPage->Init(guarded(this, [this](int steps) { OnClickDonation(steps); }), m_CurrentClub,
-                             guarded(this, [this](int userId) { GetDonationNextTime(userId); }));
+                             guarded(this, [this](int userId) { GetDonationNextTime(userId); }),
+                             [this] { return m_Server && m_Server->isDonating(); });
     Scene::setActive(m_JoinOrCreateView, false);
     m_ClubProfilePage->Init(guarded(this, [this](const QString& userId) { KickMember(userId); }), m_Model->IsAdmin(),
                             guarded(this, [this](const QString& comment) { ChangeMind(comment); }));

@@ -176,4 +176,25 @@ TEST_F(DonationJourney, ADonationHeldWhileTheClubIsLeftLeavesNoWaitAndTheServers
     EXPECT_EQ(sandbox().traffic().extensionRequests("donation").size(), 2u) << "one for each try";
 }
 
+// The club, not the page, keeps the donation that is out: the page closed and opened again cannot give it twice.
+TEST_F(DonationJourney, ADonationOutLocksTheButtonOfThePageOpenedAgain)
+{
+    enterNightOwls(10'000);
+    openDonationPage();
+    choose(1);
+    fault("command donation delay 3");
+    tap("donate");
+    step(0.3);
+    tap("donationPage/close");
+    waitGone("donationPage");
+    openDonationPage();
+    EXPECT_FALSE(page().m_DonationBtn->isInteractable());
+    tap("donate");
+    waitForText("coins", "9,000");
+    step(2);
+    EXPECT_EQ(sent("donation"), 1u);
+    EXPECT_EQ(player().coins, 9'000);
+    fault("clear");
+}
+
 } // namespace
