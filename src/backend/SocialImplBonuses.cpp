@@ -130,7 +130,10 @@ void SocialImpl::onAPISpinWheel(const Dict& reply, const QString& action)
 void SocialImpl::CallCollectDaily()
 {
     QA::Log("collect daily");
-    command({{"action", "update_user_bonus"}}, jsonForm(ePostType::Daily), handler(&SocialImpl::onAPICollectDaily));
+    callShowing(Spinner::None, "cmd.php", {{"action", "update_user_bonus"}}, jsonForm(ePostType::Daily),
+                handler(&SocialImpl::onAPICollectDaily), [](const Dict&) {
+                    Events::instance().Raise(SocialDailyFailedEvent({{"collected", false}}));
+                });
 }
 
 void SocialImpl::onAPICollectDaily(const Dict& reply)
@@ -149,7 +152,7 @@ void SocialImpl::onAPICollectDaily(const Dict& reply)
         Events::instance().Raise(ServerUserUpdateEvent(table));
         Events::instance().Raise(SocialDailyResponseEvent(table));
     } else {
-        takeDailyCollected(reply);
+        Events::instance().Raise(SocialDailyFailedEvent({{"collected", takeDailyCollected(reply)}}));
     }
     applyMissionProgress(reply);
 }

@@ -65,6 +65,8 @@ GAME_EVENT(RewardAdBonusReceivedEvent);
 GAME_EVENT(SocialBonusCoinsCollectedEvent);
 GAME_EVENT(SocialBonusLinkCollectedEvent);
 GAME_EVENT(SocialDailyResponseEvent);
+/// The day's collect was refused or never answered; "collected" is true where the refusal says it was paid.
+GAME_EVENT(SocialDailyFailedEvent);
 GAME_EVENT(SocialFreeBonusReceivedEvent);
 GAME_EVENT(SocialHourlyCollectEvent);
 /// A collect or a spin that was refused, or whose answer never came. "action" names the request.

@@ -87,6 +87,13 @@ void DailyPopupTodayViewPresenter::Initialize()
     });
 }
 
+void DailyPopupTodayViewPresenter::Free()
+{
+    m_Button->setInteractable(true);
+    if (m_ButtonAlphaToTint)
+        m_ButtonAlphaToTint->setOpacity(1);
+}
+
 void DailyPopupTodayViewPresenter::updateText()
 {
     if (m_DayCoinAmount)
@@ -199,6 +206,13 @@ void DailyPopupController::onStart()
 {
     Events::instance().AddListener<UICollectDailyCalled>(this, &DailyPopupController::onCollectCalled);
     Events::instance().AddListener<CoinsOnDailyAnimationFinished>(this, [this] { ClosePopup(); });
+    // A refusal that says the day was paid closes the strip; any other failure lets the player try again.
+    Events::instance().AddListener<SocialDailyFailedEvent>(this, [this](const GameEvent& event) {
+        if (event.param["collected"].toBool())
+            ClosePopup();
+        else if (m_DailyView->m_TodayView)
+            m_DailyView->m_TodayView->Free();
+    });
     m_DailyModel = std::make_unique<DailyPopupModel>();
     m_DailyModel->DailyCollected.add(this, [this] { m_DailyView->ShowLoyaltyExtraCoins(); });
     m_DailyView = findInChildren<DailyPopupView>();

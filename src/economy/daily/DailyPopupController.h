@@ -71,6 +71,8 @@ public:
 
     void Initialize() override;
     void AnimateExtraCoins(double boost);
+    /// Takes taps again after a collect that did not go through.
+    void Free();
     void updateText();
 };
 

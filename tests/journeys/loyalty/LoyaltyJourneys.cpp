@@ -136,6 +136,26 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_FALSE(find("popup_daily"));
 }
 
+TEST_F(LoyaltyJourney, AFailedStripCollectFreesTodaysTileToTryAgain)
+{
+    useStrip();
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 1);
+        player.coins = 5000;
+    });
+    wait("popup_daily/today");
+    fault("action update_user_bonus error 1 times");
+    tap("today/collect");
+    step(1);
+    EXPECT_TRUE(find("popup_daily/today"));
+    EXPECT_EQ(player().coins, 5000);
+    EXPECT_TRUE(tryTap(find("today/collect"))) << "the tile takes the tap again";
+    waitGone("popup_daily");
+    waitForText("coins", Utils::FormatBalance(double(player().coins)));
+    EXPECT_GT(player().coins, 5000);
+    EXPECT_EQ(posts("update_user_bonus"), 2);
+}
+
 TEST_F(LoyaltyJourney, ACalendarLeftWhileItsAnswerIsOnTheWayIsStillPaidAndNotOfferedAgain)
 {
     leaveTheDailyBonusWhileItsAnswerIsOnTheWay("popup_daily_bonus", "popup_daily_bonus/collect",
