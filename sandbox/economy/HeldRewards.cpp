@@ -86,10 +86,21 @@ void collectInvite(Call& call)
     call.reply["hash"] = call.text("hash");
 }
 
+/// A package collected before is refused as such, for a client whose first collect's answer never reached it.
 void collectClubReward(Call& call)
 {
-    payIntoBalance(call, take(call, "club", "message_id"));
     call.reply["message_id"] = call.number("message_id");
+    Json& collected = shelf(call.player(), "club_collected");
+    const std::string id = call.text("message_id").toStdString();
+    if (collected.contains(id)) {
+        const Json messageId = call.reply["message_id"];
+        call.reply = refusalReply("already collected");
+        call.reply["message_id"] = messageId;
+        call.reply["is_collected"] = 1;
+        return;
+    }
+    payIntoBalance(call, take(call, "club", "message_id"));
+    collected[id] = true;
 }
 
 void answerSecretPurchase(Call& call)

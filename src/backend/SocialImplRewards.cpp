@@ -163,7 +163,12 @@ void SocialImpl::CallCollectMessage(qint64 messageId, Spinner spinner)
     const APICallback failed = [messageId](const Dict&) {
         Events::instance().Raise(ServerCollectActivityMessage{{"messageId", messageId}, {"result", false}});
     };
-    const APICallback onReply = [failed](const Dict& reply) {
+    const APICallback onReply = [failed, messageId](const Dict& reply) {
+        if (!isOk(reply) && reply.get("is_collected").text() == "1") {
+            // An earlier collect that went unanswered was paid: the package shows collected, the balances are asked.
+            BalanceLedger::instance().doubt();
+            return Events::instance().Raise(ServerCollectActivityMessage{{"messageId", messageId}, {"result", true}});
+        }
         if (!isOk(reply))
             return failed(reply);
         OnAPICallCollectMessage(reply);

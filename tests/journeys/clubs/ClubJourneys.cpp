@@ -238,6 +238,22 @@ TEST_F(ClubJourney, APackageThatWasNotCollectedCanBeTappedAgain)
     EXPECT_EQ(player().coins, 1'500);
 }
 
+// The answer came after the client gave up, so the package was paid: the collect sent again is refused as collected.
+TEST_F(ClubJourney, APackagePaidAfterItsTimeOutShowsCollectedWhenTappedAgain)
+{
+    const Ref<QQuickItem> collect = joinNightOwlsForAPackage();
+    sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 3000}})");
+    fault("action update_user_bonus delay 35 1 times");
+    tap(collect);
+    step(45);
+    EXPECT_EQ(player().coins, 1'500);
+    if (collect && collect->isVisible() && collect->property("interactable").toBool())
+        tap(collect);
+    waitUntil("the collected package", [&] { return !collect || !collect->isVisible(); });
+    waitForText("coins", "1,500");
+    EXPECT_EQ(player().coins, 1'500);
+}
+
 TEST_F(ClubJourney, AnEnterClubPromotionOpensHalfASecondAfterTheChat)
 {
     for (Json& offer : sandbox().fixtures().edit("offers")["list"]) {
