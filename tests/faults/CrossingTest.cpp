@@ -4,6 +4,7 @@
 #include "core/storage/Storage.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/frame/Players.h"
+#include "smartfox/Variables.h"
 #include "tests/faults/Recovery.h"
 #include "tests/journeys/clubs/ClubJourney.h"
 #include "tools/harness/ClassicPlay.h"
@@ -54,6 +55,23 @@ void expectTheDayCollected(Crossing& t)
     EXPECT_FALSE(t.find("popup_daily_bonus")) << "the collected day is offered again";
 }
 
+/// A game server whose figures lag the backend's: the next coins that it sends the player lack `amount`.
+void lagTheRoomsNextCoins(Crossing& t, qint64 amount)
+{
+    // The sandbox's lines may be served on threads of their own.
+    auto isPending = std::make_shared<std::atomic<bool>>(true);
+    t.sandbox().traffic().rewriteMessages([isPending, amount](const QString&, smartfox::Message& message) {
+        if (!*isPending || message.action != smartfox::Action::UserVariables)
+            return true;
+        smartfox::Object changes = smartfox::variableChanges(message.params.getArray("vl"));
+        if (!changes.contains("soft_money") || !isPending->exchange(false))
+            return true;
+        changes.put("soft_money", changes.getDouble("soft_money") - double(amount));
+        message.params.put("vl", smartfox::variableRecords(changes, smartfox::VariableOwner::User, true));
+        return true;
+    });
+}
+
 const std::vector<Crossed> k_Crossings = {
     // A balance set whole by the game server while a reward's answer is held.
     {"lobby, a tournament joined while the hourly bonus is held",
@@ -74,6 +92,19 @@ const std::vector<Crossed> k_Crossings = {
          enterClassicRoom(t);
          t.tap("buy1");
          t.step(24);
+     }},
+    {"room, the hourly bonus answered while a purchase is out that the room answers without it",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         const qint64 before = t.kept()[0];
+         t.fault("action collect_bonus delay 25");
+         t.tap("hourly_collect");
+         t.step(0.5);
+         enterClassicRoom(t);
+         t.fault("command buyCard delay 25");
+         lagTheRoomsNextCoins(t, t.kept()[0] - before);
+         t.tap("buy1");
+         t.step(30);
      }},
     {"club, a donation while a package is held",
      [](Crossing& t) {

@@ -64,12 +64,15 @@ void SFSMultiplayerServer::ConnectToZone(const QString& zone)
 
 void SFSMultiplayerServer::Update()
 {
+    // Until the responses come, what the server sends may be the answers to what was asked.
+    const BalanceLedger::Answering answering(m_Exchange);
     if (m_SmartFox)
         m_SmartFox->processEvents();
 }
 
 void SFSMultiplayerServer::Disconnect()
 {
+    dropExchange();
     client().disconnect();
     RemoveAllListeners();
     m_SmartFox.reset();
@@ -99,6 +102,7 @@ void SFSMultiplayerServer::OnConnectionLost(const Event& event)
 {
     // Or the room, waiting for a ball, would report the same loss again.
     m_IsPlaying = false;
+    dropExchange();
     ServerMessages::reportLoss(event.reason, {{"machine_type", "Multiplayer"}});
 }
 

@@ -3,6 +3,7 @@
 #include "backend/records/BetVO.h"
 #include "bingo/GameUser.h"
 #include "bingo/patterns/PatternVO.h"
+#include "core/storage/BalanceLedger.h"
 #include "rooms/connection/RoomRecords.h"
 #include "rooms/players/UserInfoVo.h"
 #include "smartfox/Event.h"
@@ -112,6 +113,11 @@ private:
 
     smartfox::Client& client() const;
     void sendToRoom(const QString& command, const Object& parameters = {});
+    /// A request whose answer may write the balances: the server's response of the same command ends it.
+    void sendWatched(const QString& command, const Object& parameters);
+    void onResponse(const QString& command);
+    /// The requests out are given up: what they were answered with is not known.
+    void dropExchange();
     Object roomVariables() const;
     Object ownVariables() const;
 
@@ -155,4 +161,8 @@ private:
     List<BetVO> m_BetVOs;
     bool m_IsPlaying = false;
     smartfox::RoomPtr m_LastJoinedRoom;
+    /// The watched requests out, by command.
+    QHash<QString, int> m_Awaited;
+    /// Open while one of them is out, as far as the balances are concerned.
+    BalanceLedger::Exchange m_Exchange;
 };

@@ -186,6 +186,8 @@ void SFSMultiplayerServer::OnExtnResponse(const Event& event)
     };
 
     QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
+    // Its balances came before it; a handler may close the connection.
+    onResponse(event.command);
     if (const Handler handler = handlers.value(event.command))
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { handler(this, event.params); });
 }

@@ -27,6 +27,32 @@ void SFSMultiplayerServer::sendToRoom(const QString& command, const Object& para
     client().sendExtension(command, parameters, GetRoom());
 }
 
+void SFSMultiplayerServer::sendWatched(const QString& command, const Object& parameters)
+{
+    sendToRoom(command, parameters);
+    if (!m_Exchange.isOpen())
+        m_Exchange = BalanceLedger::Exchange::open();
+    ++m_Awaited[command];
+}
+
+void SFSMultiplayerServer::onResponse(const QString& command)
+{
+    const auto awaited = m_Awaited.find(command);
+    if (awaited == m_Awaited.end())
+        return;
+    if (--*awaited == 0)
+        m_Awaited.erase(awaited);
+    if (m_Awaited.isEmpty())
+        m_Exchange.close();
+}
+
+void SFSMultiplayerServer::dropExchange()
+{
+    m_Awaited.clear();
+    // Unless every response came: a request cut off may have been paid for, and the balances are then asked for.
+    m_Exchange = {};
+}
+
 void SFSMultiplayerServer::CallJoinRoom(const QString& roomName)
 {
     client().joinRoom(roomName);
@@ -34,6 +60,7 @@ void SFSMultiplayerServer::CallJoinRoom(const QString& roomName)
 
 void SFSMultiplayerServer::CallExitRoom()
 {
+    dropExchange();
     client().leaveRoom();
 }
 
@@ -44,12 +71,12 @@ void SFSMultiplayerServer::PreBuyCard(int amount, int multiple, int price)
 
 void SFSMultiplayerServer::BuyCard(int amount, int multiple)
 {
-    sendToRoom(BUY_CARD, {{"amount", amount}, {"multiple", multiple}});
+    sendWatched(BUY_CARD, {{"amount", amount}, {"multiple", multiple}});
 }
 
 void SFSMultiplayerServer::CancelBuyCard()
 {
-    sendToRoom(CANCEL_BUY_CARD);
+    sendWatched(CANCEL_BUY_CARD, {});
 }
 
 void SFSMultiplayerServer::SelectNumber(const QString& uuid, int index)
@@ -98,7 +125,7 @@ void SFSMultiplayerServer::BuyPowerUp(const QString& type, const QString& uuid, 
     Object parameters{{"powerUpType", type}, {"uuid", uuid}};
     if (index != -1)
         parameters.put("index", index);
-    sendToRoom(BUY_POWER_UP, logged("[cmd send] - payForBingo: ", parameters));
+    sendWatched(BUY_POWER_UP, logged("[cmd send] - payForBingo: ", parameters));
 }
 
 void SFSMultiplayerServer::CallCollectReward(const QString& collectID)
