@@ -1,6 +1,7 @@
 // Answers that cross: a reward's answer is held while a server sets the balance whole, or an answer comes after the
 // app stopped waiting for it and the request sent again is refused. Once every answer is in, the header shows the
 // server's balances with no new sign-in, and a bonus that was paid shows as collected.
+#include "backend/records/SettingsVO.h"
 #include "core/storage/Storage.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/frame/Players.h"
@@ -34,8 +35,16 @@ public:
     using ClubJourney::arriveAs;
     using ClubJourney::arriveInLobby;
     using ClubJourney::enterNightOwls;
+    using ClubJourney::openClubs;
     using ClubJourney::openDonationPage;
     using ClubJourney::returnToLobby;
+    using ClubJourney::waitForLobby;
+
+    /// A fault on the player's game-server lines, or "clear" to end them.
+    void line(const QString& effect)
+    {
+        fault(effect == "clear" ? "clear connection " + playerId : "connection " + playerId + " " + effect);
+    }
 
     std::array<qint64, 2> shown() const { return coinsAndChipsShown(*this); }
     std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
@@ -118,6 +127,24 @@ const std::vector<Crossed> k_Crossings = {
          t.tap("donate");
          t.step(12);
      }},
+    {"club, an emotion's answer held past a package collected meanwhile",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+         t.enterNightOwls();
+         t.step(8);
+         t.fault("command purchase_icon delay 1 1 times");
+         t.tap("emotions");
+         t.tap("paidEmotions/emotion#0");
+         t.step(0.5);
+         // Paid while the line holds its answer back, which then comes older than the package's.
+         t.line("silence");
+         t.step(1);
+         t.tap("emotions");
+         t.tap("packageMessage#3/collect");
+         t.step(1);
+         t.line("clear");
+         t.step(1);
+     }},
     // An answer after its time-out, and the refusal of the request sent again.
     {"lobby, the hourly bonus answered after its time-out",
      [](Crossing& t) {
@@ -147,6 +174,36 @@ const std::vector<Crossed> k_Crossings = {
          t.openDonationPage();
          t.fault("command donation cut 1 times");
          t.tap("donate");
+         t.step(3);
+         t.tap("PopupLayer/yes");
+         t.step(10);
+     }},
+    {"club, a create paid, left unanswered past its time-out, and its line lost",
+     [](Crossing& t) {
+         t.arriveInLobby();
+         t.openClubs();
+         t.tap("createTab");
+         t.type("clubName", "Early Birds");
+         t.fault("command create_vip_club delay 1 1 times");
+         t.tap("create");
+         t.step(0.5);
+         t.line("silence");
+         t.step(SettingsVO().APITimeout() + 2);
+         t.line("drop");
+         t.step(5);
+     }},
+    {"club, the line lost during a donation after a push",
+     [](Crossing& t) {
+         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 1}})");
+         t.enterNightOwls();
+         t.openDonationPage();
+         t.fault("command donation delay 2 1 times");
+         t.tap("donate");
+         // The robots' packages come meanwhile; then the donation is paid, and its answer lost with the line.
+         t.step(1.5);
+         t.line("silence");
+         t.step(1);
+         t.line("drop");
          t.step(3);
          t.tap("PopupLayer/yes");
          t.step(10);
@@ -182,6 +239,24 @@ TEST_F(Crossing, WithoutAnAnswerToTheQuestionTheHeaderShowsTheStoredBalances)
     const auto stored = std::array{qint64(Storage::GetInstance().Coins()), qint64(Storage::GetInstance().Chips())};
     EXPECT_EQ(shown(), stored);
     EXPECT_EQ(sandbox().traffic().requests("get_balances").size(), 1);
+}
+
+// Answers that come one at a time cross nothing: the header follows them, and the balances are not asked for.
+TEST_F(Crossing, AnswersOneAtATimeLeaveNothingInDoubt)
+{
+    arriveInLobby();
+    // Back in the lobby, the tournaments are asked for again.
+    openClubs();
+    tap("clubHome");
+    waitForLobby();
+    step(3);
+    ASSERT_EQ(sandbox().traffic().extensionRequests("common.getTournamentArena").size(), 1);
+    tap("hourly_collect");
+    step(3);
+    tap("tournament_join");
+    step(3);
+    EXPECT_EQ(sandbox().traffic().requests("get_balances").size(), 0);
+    EXPECT_EQ(shown(), kept());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Crossing, testing::ValuesIn(k_Crossings), [](const auto& info) {

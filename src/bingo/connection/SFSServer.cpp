@@ -153,6 +153,7 @@ void SFSServer::CallRoomSFS(const QString& command, const Object& parameters, co
 {
     QA::LogSFSObject("[cmd send] - " + command + ": ", &parameters);
     client().sendExtension(command, parameters, room);
+    ++m_Awaited[command.section('.', -1)];
     if (!m_Exchange.isOpen())
         m_Exchange = BalanceLedger::Exchange::open();
     m_CallInProgress = true;
@@ -197,8 +198,40 @@ void SFSServer::clearReplyTimer()
 void SFSServer::acknowledgeResponse()
 {
     m_Exchange.close();
-    clearReplyTimer();
+    announceResponse();
+}
+
+void SFSServer::announceResponse()
+{
+    m_CallInProgress = false;
+    m_isDelay = false;
     Events::instance().Raise(ServerResponseEvent());
+}
+
+void SFSServer::abandonResponse()
+{
+    endExchange(false);
+    announceResponse();
+}
+
+void SFSServer::endExchange(bool isAnswered)
+{
+    if (isAnswered)
+        m_Exchange.close();
+    else
+        m_Exchange = {};
+}
+
+bool SFSServer::takeAnswer(const QString& command)
+{
+    if (command == "erro")
+        return !m_Awaited.isEmpty();
+    const auto awaited = m_Awaited.find(command);
+    if (awaited == m_Awaited.end())
+        return false;
+    if (--awaited.value() == 0)
+        m_Awaited.erase(awaited);
+    return true;
 }
 
 void SFSServer::KillConnection()
@@ -216,6 +249,7 @@ void SFSServer::close(const Dict& farewell, bool isGamePlay)
     if (!m_SmartFox)
         return;
     clearReplyTimer();
+    m_Awaited.clear();
     try {
         // Also while it is still connecting, or that line would stay open with nobody listening.
         m_SmartFox->disconnect();

@@ -6,6 +6,8 @@
 #include "engine/base/Value.h"
 #include "smartfox/Event.h"
 
+#include <QHash>
+
 class TournamentData;
 namespace smartfox {
 class Client;
@@ -61,7 +63,7 @@ protected:
     virtual void onLogin(const Event& event);
     virtual void OnLoginError(const Event& event);
     virtual void onJoinRoom(const Event&) {}
-    /// This one leaves the reply timer running. An override calls `acknowledgeResponse` for every response.
+    /// This one leaves the reply timer running. An override acknowledges the responses that answer a watched request.
     virtual void onExtnResponse(const Event& event);
     virtual void OnConnectionRetry(const Event& event);
     virtual void onConnectionResume(const Event& event);
@@ -86,8 +88,19 @@ protected:
     static void logConnectionResult(const Event& event);
     /// Whether the login succeeded.
     bool acceptLogin(const Event& event);
-    /// Stops the reply timer and raises `ServerResponseEvent`.
+    /// Stops the reply timer and raises `ServerResponseEvent`, once the response has been dispatched.
     void acknowledgeResponse();
+    /// The same for a response about to be dispatched: what it writes of the balances is still its own until
+    /// `endExchange`.
+    void announceResponse();
+    /// For a request given up unanswered: the reply timer stops, `ServerResponseEvent` is raised, and since the
+    /// request may have been paid all the same, the balances are asked for.
+    void abandonResponse();
+    /// Ends what the balances know of the watched requests out: answered, or given up.
+    void endExchange(bool isAnswered);
+    /// Whether a response answers a watched request still out, which is then taken off: a request is answered under
+    /// the last part of its dotted name, and "erro" answers any.
+    bool takeAnswer(const QString& command);
     /// Whether the reply timer runs, and how many watched requests have been sent: together they tell whether the
     /// timer still waits on a given one.
     bool isAwaitingReply() const { return m_CallInProgress; }
@@ -129,6 +142,8 @@ private:
     std::unique_ptr<smartfox::Client> m_SmartFox;
     bool m_CallInProgress = false;
     int m_WatchedRequests = 0;
+    /// The answers awaited, by their command, with how many of each are out.
+    QHash<QString, int> m_Awaited;
     /// The watched requests out, as far as the balances are concerned.
     BalanceLedger::Exchange m_Exchange;
     /// The pending request has been reported as late.

@@ -120,9 +120,12 @@ void SFSClub::runCreateTimeout()
             continue;
         create.timeLeft.reset();
         Log::warning("The club server left the create unanswered");
-        // The late report's loader is the create's, unless a later request is waited on by now.
+        // The late report's loader is the create's, unless a later request is waited on by now. Either way the create
+        // may have been paid.
         if (isAwaitingReply() && watchedRequests() == create.request)
-            acknowledgeResponse();
+            abandonResponse();
+        else
+            BalanceLedger::instance().doubt();
         // The listener may send another create, which the list then gains.
         const int number = create.number;
         Events::instance().Raise(ServerCreateClubEvent{

@@ -71,9 +71,17 @@ Dict failureOf(const smartfox::Object& reply, Dict table)
 
 void SFSClub::onExtnResponse(const Event& event)
 {
-    acknowledgeResponse();
+    // Only the answer to a request out ends its wait: a push, or what another member's doing sends the room, may come
+    // while it is out.
+    const bool isAnswer = takeAnswer(event.command);
+    if (isAnswer)
+        announceResponse();
+    const int sent = watchedRequests();
     QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
     ServerMessages::skipIfMalformed("reply " + event.command, [&] { dispatch(event.command, event.params); });
+    // The balance that the answer carries is its own; a request sent from its listeners is out still.
+    if (isAnswer && watchedRequests() == sent)
+        endExchange(true);
 }
 
 void SFSClub::dispatch(const QString& command, const Object& reply)

@@ -57,7 +57,12 @@ void TournamentLine::OnLoginError(const Event& event)
 
 void TournamentLine::onExtnResponse(const Event& event)
 {
+    const bool isAnswer = takeAnswer(event.command);
+    const int sent = watchedRequests();
     SFSServer::onExtnResponse(event);
+    // Quietly: nothing on screen waits for this line. A request sent from the answer's listeners is out still.
+    if (isAnswer && watchedRequests() == sent)
+        endExchange(true);
     if (event.command == "pre_join_tournament")
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { remind(event.params); });
     if (event.command == "trm.end") {
@@ -98,6 +103,8 @@ void TournamentLine::Disconnect()
     if (!m_IsOpen)
         return;
     m_IsOpen = false;
+    // A join cut off may have been paid all the same.
+    endExchange(false);
     try {
         client().disconnect();
         client().removeAllEventListeners();

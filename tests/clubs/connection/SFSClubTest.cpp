@@ -111,7 +111,8 @@ TEST_F(SFSClubTest, PushesWithoutWhatTheyCarryRaiseNothing)
     push("timely_messages", R"({"requested_member": {"user_id": "5"}})");
     push("update_club_status", "{}");
     push("erro", R"({"mensagem": "no such thing"})");
-    EXPECT_EQ(events.take(), "ServerResponseEvent ServerResponseEvent ServerResponseEvent");
+    // With nothing asked for, no push ends a wait.
+    EXPECT_EQ(events.take(), "");
 
     push("timely_messages", R"({"timely_messages": [{"id": 1, "content_type": 1, "from_user_id": "7"}],
                                 "requested_member": {"user_id": "7", "name": "Pip"}})");
