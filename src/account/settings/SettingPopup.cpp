@@ -61,6 +61,25 @@ QString SettingPopup::PrivacyPolicyURL()
     return QUrl(SocialImpl::ApiURL()).resolved(QUrl("/privacy-policy.htm")).toString();
 }
 
+QString SettingPopup::EscapeURL(const QString& text)
+{
+    // Percent-encoding writes a space as "%20" already and a plus as "%2B", so no "+" is left to stand for a space.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text)).replace("+", "%20");
+}
+
+void SettingPopup::FacebookLogoutStrategy::Logout()
+{
+    SocialEngine::backend().Logout({});
+}
+
+std::unique_ptr<SettingPopup::LogoutStrategy>
+SettingPopup::LogoutStrategyFactory::GetLogoutStrategy(const QString& provider)
+{
+    if (provider == "Facebook")
+        return std::make_unique<FacebookLogoutStrategy>();
+    return nullptr;
+}
+
 SettingPopup::SettingPopup() = default;
 
 void SettingPopup::onCreate()

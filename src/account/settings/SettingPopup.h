@@ -4,6 +4,8 @@
 #include "core/localization/Languages.h"
 #include "ui/popups/BasicPopup.h"
 
+#include <memory>
+
 class Button;
 class DropdownWithTitle;
 class Image;
@@ -53,8 +55,30 @@ public:
     /// The way to the player's contact details and preferences.
     WIRED(QQuickItem*, m_ProfileObj);
 
+    /// Logging out the way one sign-in provider wants it.
+    class LogoutStrategy {
+    public:
+        virtual ~LogoutStrategy() = default;
+        virtual void Logout() = 0;
+    };
+
+    /// A Facebook player logs out through the provider signed in, with nothing added.
+    class FacebookLogoutStrategy final : public LogoutStrategy {
+    public:
+        void Logout() override;
+    };
+
+    /// Gives the way out for a provider's name: Facebook has one, every other provider (and none) has not.
+    class LogoutStrategyFactory {
+    public:
+        static std::unique_ptr<LogoutStrategy> GetLogoutStrategy(const QString& provider);
+    };
+
     /// In language-code order.
     static const List<FlagImage>& m_SettingFlagList();
+    /// A text made safe to put in an address: everything but letters, digits and "-._~" is escaped, a space as
+    /// "%20".
+    static QString EscapeURL(const QString& text);
     /// The address of the privacy page, on the backend's own host.
     static QString PrivacyPolicyURL();
 

@@ -173,6 +173,26 @@ TEST_F(Settings, LogoutBringsTheButtonsBackAndTheGuestButtonTheSameGuest)
     EXPECT_EQ(signInAsGuest(*this), guest);
 }
 
+TEST_F(Settings, OnlyFacebookHasAWayOutOfItsOwnAndItLogsOut)
+{
+    for (const char* provider : {"", "Google", "Apple", "Guest", "facebook"})
+        EXPECT_EQ(SettingPopup::LogoutStrategyFactory::GetLogoutStrategy(provider), nullptr) << provider;
+
+    enterLobby();
+    const auto strategy = SettingPopup::LogoutStrategyFactory::GetLogoutStrategy("Facebook");
+    ASSERT_NE(strategy, nullptr);
+    strategy->Logout();
+    wait("login_buttons");
+    EXPECT_EQ(posts("logout"), 1);
+}
+
+TEST(SettingsAddress, EscapeURLLeavesNoSpaceOrPlusOrSeparatorAsItWas)
+{
+    EXPECT_EQ(SettingPopup::EscapeURL("Maria Clara+1 & co/?=#%"), "Maria%20Clara%2B1%20%26%20co%2F%3F%3D%23%25");
+    EXPECT_EQ(SettingPopup::EscapeURL("a-b_c.d~e"), "a-b_c.d~e");
+    EXPECT_EQ(SettingPopup::EscapeURL(QString::fromUtf8("Ñiño")), "%C3%91i%C3%B1o");
+}
+
 TEST_F(Settings, ALogoutHeldByTheBackendForgetsNothingAndLetsNothingBeTappedUntilItsAnswer)
 {
     enterLobby();
