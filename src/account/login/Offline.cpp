@@ -17,13 +17,14 @@ bool Offline::Refuses(const QString& textKey)
         return false;
     // In front of whatever is open, which stays behind it; a tap beside it closes it.
     ComPopupUtils::AddTextDialoguePopup(
-        "no_connection_title", textKey, "offline_sign_in",
-        [] {
-            if (SocialEngine::hasBackend())
-                SocialEngine::backend().Logout();
-        },
-        "offline_not_now", true, true);
+        "no_connection_title", textKey, "offline_sign_in", [] { SignIn(); }, "offline_not_now", true, true);
     return true;
+}
+
+void Offline::SignIn()
+{
+    if (IsPlaying())
+        SocialEngine::backend().Logout();
 }
 
 QString Offline::PlayerName(const SocialUserVO* player)

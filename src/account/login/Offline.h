@@ -13,6 +13,8 @@ bool IsPlaying();
 /// Played offline: tells the player that what they tapped needs a connection, in the text of that key, and answers
 /// true. Otherwise it shows nothing and answers false.
 bool Refuses(const QString& textKey);
+/// Leaves the game played offline for the login screen, where the player can sign in.
+void SignIn();
 /// The name that the signed-in player goes by, shown as it stands; played offline, the words that say so.
 QString PlayerName(const SocialUserVO* player);
 

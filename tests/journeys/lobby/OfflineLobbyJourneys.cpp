@@ -95,7 +95,7 @@ TEST_F(OfflineLobby, TheSettingsOfferWhatWorksWithoutAPlayer)
     EXPECT_EQ(EffectManager::instance->WaitEffectCount, 0);
 }
 
-TEST_F(OfflineLobby, LoggingOutAndANoticesSignInLeadToTheLoginScreen)
+TEST_F(OfflineLobby, LoggingOutAndEverySignInLeadToTheLoginScreen)
 {
     tap("settings");
     tap("popup_settings/logout");
@@ -108,5 +108,10 @@ TEST_F(OfflineLobby, LoggingOutAndANoticesSignInLeadToTheLoginScreen)
     tap("rooms");
     expectNotice("offline_rooms_text");
     tap("popup_text_dialogue/yes");
+    expectLoginScreen();
+
+    // As does the ladder's panel.
+    playOffline();
+    tap("ladder_sign_in");
     expectLoginScreen();
 }
