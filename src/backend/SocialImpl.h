@@ -82,6 +82,8 @@ public:
     /// Forgets the player and starts the app over, without asking the backend.
     virtual void OnLogout(const Dict& reply);
     virtual bool IsLoggedIn() const { return false; }
+    /// Whether this client plays without the backend, so that nothing of a player of the backend is there.
+    virtual bool IsOffline() const { return false; }
     /// Null until a provider has signed in.
     virtual SocialUserVO* GetUserVO() { return nullptr; }
     virtual void GetUserPicture(const QString& /*userId*/, std::function<void(const Sprite&)> /*onPicture*/) {}

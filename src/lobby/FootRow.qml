@@ -9,7 +9,7 @@ Row {
 
     spacing: Theme.space
 
-    FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenPopup("popup_lobby_rooms") }
+    FootButton { objectName: "rooms"; icon: "icons/ball_machine"; key: "lobby_rooms"; onClicked: row.controller.OpenRooms() }
     FriendsFootButton {}
     MissionsFootButton {}
     AlbumsFootButton {}

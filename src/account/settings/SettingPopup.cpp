@@ -1,6 +1,7 @@
 #include "account/settings/SettingPopup.h"
 
 #include "account/link/GuestLink.h"
+#include "account/login/Offline.h"
 #include "account/support/ZendeskPopup.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
@@ -135,12 +136,15 @@ void SettingPopup::onStart()
         Scene::findAllInChildren<UILanguageCheckbox>(m_ToggleGroup->item(), Scene::Search::WithInactive);
     ResetLanguages();
 
-    m_UserID->setPlainText(Localization::Localize("settings_user_id") + " " + Storage::GetInstance().UserID() + "\n" +
-                           Localization::Localize("settings_version") + " " + Storage::AppVersionNumber());
+    // Played offline there is no player, and so no id to give.
+    const QString userId = Storage::GetInstance().UserID();
+    const QString version = Localization::Localize("settings_version") + " " + Storage::AppVersionNumber();
+    m_UserID->setPlainText(
+        userId.isEmpty() ? version : Localization::Localize("settings_user_id") + " " + userId + "\n" + version);
     // The name comes from a network, so it is shown as it stands, never as markup.
     SocialImpl& backend = SocialEngine::backend();
     const SocialUserVO* player = backend.GetUserVO();
-    m_UserFullName->setPlainText(player ? player->UserPersonalName() : QString());
+    m_UserFullName->setPlainText(Offline::PlayerName(player));
     backend.GetUserPicture("me", guarded(this, [this](const Sprite& picture) { GetPicture(picture); }));
 }
 

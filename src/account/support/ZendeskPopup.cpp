@@ -65,16 +65,14 @@ SupportRequest ZendeskPopup::CreateRequestWrapperObject(const QString& message) 
 {
     SocialImpl& backend = SocialEngine::backend();
     const SocialUserVO* player = backend.GetUserVO();
-    if (!player)
-        throw Error("Nobody is signed in");
     const int loyaltyLevel = backend.LoyaltyVO() ? backend.LoyaltyVO()->Level() : 0;
     const QString body = message + GetDefaultInfo();
-    SupportRequest request{
-        .subject = body,
-        .body = body,
-        .tags = {"level_" + QString::number(player->Level()), "loyalty_level_" + QString::number(loyaltyLevel)}};
+    SupportRequest request{.subject = body, .body = body};
+    // Played offline nobody is signed in, and the ticket tells only of the device.
+    if (player)
+        request.tags = {"level_" + QString::number(player->Level()), "loyalty_level_" + QString::number(loyaltyLevel)};
     if (zendeskAuthType == SupportIdentityType::Anonymous) {
-        request.requesterName = player->FirstName();
+        request.requesterName = player ? player->FirstName() : QString();
         request.requesterEmail = userEmail;
     }
     return request;

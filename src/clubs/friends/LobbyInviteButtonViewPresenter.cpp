@@ -1,5 +1,6 @@
 #include "clubs/friends/LobbyInviteButtonViewPresenter.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "core/events/FriendEvents.h"
 #include "core/root/SocialEngine.h"
@@ -29,6 +30,8 @@ void LobbyInviteButtonViewPresenter::updateNotificationCount()
 
 void LobbyInviteButtonViewPresenter::open()
 {
+    if (Offline::Refuses("offline_friends_text"))
+        return;
     PopupManager::GetInstance()->AddPopup("popup_social_invite");
 }
 

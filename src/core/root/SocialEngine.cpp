@@ -152,6 +152,11 @@ void SocialEngine::onPause(bool paused)
 
 void SocialEngine::Logout(const ServerLogoutEvent&)
 {
+    StartOver();
+}
+
+void SocialEngine::StartOver()
+{
     startTask(startOver());
 }
 

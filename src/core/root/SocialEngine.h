@@ -50,6 +50,8 @@ public:
 
     virtual void Login() {}
     virtual void Logout(const ServerLogoutEvent& event);
+    /// Loads the scene anew at the end of this frame, which starts the app over at the login screen.
+    void StartOver();
 
 protected:
     void onCreate() override;

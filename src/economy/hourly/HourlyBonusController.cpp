@@ -1,5 +1,6 @@
 #include "economy/hourly/HourlyBonusController.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/GameVO.h"
 #include "backend/records/SocialUserVO.h"
@@ -71,6 +72,9 @@ double HourlyBonusModel::BonusAmount() const
 
 void HourlyBonusController::onStart()
 {
+    // Played offline there is no bonus to count down to or collect, and so no widget.
+    if (Offline::IsPlaying())
+        return item()->setVisible(false);
     m_Model = std::make_unique<HourlyBonusModel>();
     m_View = findInChildren<HourlyBonusViewPresentor>(Scene::Search::WithInactive);
     m_Model->HourlyCollect.add(this, &HourlyBonusController::onHourlyCollect);
@@ -97,6 +101,8 @@ void HourlyBonusController::onDestroy()
 
 void HourlyBonusController::onFrame()
 {
+    if (!m_Model)
+        return;
     const double left = m_Model->TimeTillHourlyCollect();
     updateState();
     eHourlyButtonState state = eHourlyButtonState::Spin;

@@ -1,5 +1,6 @@
 #include "economy/loyalty/LobbyLoyaltyController.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "core/diagnostics/QA.h"
 #include "core/events/PlayerEvents.h"
@@ -46,7 +47,8 @@ void LobbyLoyaltyController::updateIcon()
 
 void LobbyLoyaltyController::onLoyaltyButtonClicked()
 {
-    LoyaltyPopup::Open();
+    if (!Offline::Refuses("offline_loyalty_text"))
+        LoyaltyPopup::Open();
 }
 
 void LobbyLoyaltyController::onVIPButtonClicked()

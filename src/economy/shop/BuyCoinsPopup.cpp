@@ -1,5 +1,6 @@
 #include "economy/shop/BuyCoinsPopup.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "backend/contents/BankVO.h"
 #include "core/assets/AssetManager.h"
@@ -36,6 +37,8 @@ void BuyCoinsPopup::BuyCoins()
 
 bool BuyCoinsPopup::checkStore(bool allowBackgroundClose)
 {
+    if (Offline::Refuses("offline_shop_text"))
+        return false;
     const std::shared_ptr<Shop> shop = SocialEngine::backend().Shop;
     const Shop::eShopState state = shop ? shop->GetState() : Shop::eShopState::INIT;
     if (state == Shop::eShopState::BILLING_NOT_SUPPORT)

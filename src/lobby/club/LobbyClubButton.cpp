@@ -1,5 +1,6 @@
 #include "lobby/club/LobbyClubButton.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "clubs/model/ClubModel.h"
 #include "core/diagnostics/QA.h"
@@ -151,6 +152,8 @@ void LobbyClubButton::SetLockMaskIsBlock(bool shown)
 
 void LobbyClubButton::open()
 {
+    if (Offline::Refuses("offline_club_text"))
+        return;
     if (isLocked() || !clubModel())
         return;
     SocialEngine::instance->LoadClubView("");

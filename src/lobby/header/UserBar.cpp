@@ -1,5 +1,6 @@
 #include "lobby/header/UserBar.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/DoubleXpVO.h"
 #include "backend/records/SocialUserVO.h"
@@ -46,7 +47,7 @@ void UserBar::InitUserInfo()
 {
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
     if (m_UserNameText)
-        m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
+        m_UserNameText->setPlainText(Offline::PlayerName(player));
 }
 
 void UserBar::UpdateDoubleTime(const UIDoubleXpUpdateEvent&)

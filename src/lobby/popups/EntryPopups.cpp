@@ -1,5 +1,6 @@
 #include "lobby/popups/EntryPopups.h"
 
+#include "account/login/Offline.h"
 #include "account/login/eSocialEnvType.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/app/Config.h"
 #include "engine/widgets/Label.h"
+#include "lobby/rooms/LobbyRoomsPopup.h"
 #include "platform/LinkSharing.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
@@ -141,6 +143,12 @@ void LobbyUIController::onCreate()
 void LobbyUIController::OpenPopup(const QString& popupName)
 {
     PopupManager::GetInstance()->AddClosablePopup(popupName);
+}
+
+void LobbyUIController::OpenRooms()
+{
+    if (!Offline::Refuses("offline_rooms_text"))
+        OpenPopup(LobbyRoomsPopup::k_Name);
 }
 
 void LobbyUIController::OpenInfoPopup(const UIInfoButtonClickedEvent&)

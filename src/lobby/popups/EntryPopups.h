@@ -88,6 +88,8 @@ class LobbyUIController : public Behaviour {
 
 public:
     Q_INVOKABLE void OpenPopup(const QString& popupName);
+    /// The rooms page, or where the game is played offline, the word that rooms need a connection.
+    Q_INVOKABLE void OpenRooms();
     void OpenInfoPopup(const UIInfoButtonClickedEvent& event);
 
 signals:

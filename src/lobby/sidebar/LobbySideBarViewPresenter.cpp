@@ -1,5 +1,6 @@
 #include "lobby/sidebar/LobbySideBarViewPresenter.h"
 
+#include "account/login/Offline.h"
 #include "account/support/ZendeskPopup.h"
 #include "account/survey/SurveyPopup.h"
 #include "backend/SocialImpl.h"
@@ -101,7 +102,7 @@ void LobbySideBarViewPresenter::contentsMade()
     applySupportLock(true);
 
     const SocialUserVO* player = SocialEngine::backend().GetUserVO();
-    m_UserNameText->setPlainText(player ? player->UserPersonalName() : QString());
+    m_UserNameText->setPlainText(Offline::PlayerName(player));
     showSurvey();
     updateReminders();
 }

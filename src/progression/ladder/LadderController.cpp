@@ -1,5 +1,6 @@
 #include "progression/ladder/LadderController.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SettingsVO.h"
 #include "core/Consts.h"
@@ -44,6 +45,11 @@ void LadderController::onStart()
     m_RightBtn->onClick.add(this, [this] { stepTicket(1, "OnClickRightBtn"); });
     m_PlayBtn->onClick.add(this, &LadderController::OnClickPlayBtn);
     InitUI();
+}
+
+void LadderController::SignIn()
+{
+    Offline::SignIn();
 }
 
 bool LadderController::hasLadder() const

@@ -49,6 +49,8 @@ public:
 
     Q_INVOKABLE void OnClickNotCollectBtn();
     bool hasLadder() const;
+    /// From the panel that says that the ladder needs a connection.
+    Q_INVOKABLE void SignIn();
 
 signals:
     void ladderChanged();

@@ -59,6 +59,15 @@ Item {
             Medallion { anchors.horizontalCenter: parent.horizontalCenter; width: 200; icon: "icons/no_connection"; tone: "violet" }
             Title { width: parent.width; height: 90; size: Theme.textLarge; key: "ladder_offline_title" }
             Caption { width: parent.width; key: "ladder_offline_text" }
+            Item { width: 1; height: Theme.spaceSmall }
+            GameButton {
+                objectName: "ladder_sign_in"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 520
+                tone: "go"
+                key: "offline_sign_in"
+                onClicked: controller.SignIn()
+            }
         }
         Item {
             anchors.fill: parent

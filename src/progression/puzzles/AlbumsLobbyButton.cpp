@@ -1,5 +1,6 @@
 #include "progression/puzzles/AlbumsLobbyButton.h"
 
+#include "account/login/Offline.h"
 #include "backend/SocialImpl.h"
 #include "backend/records/SocialUserVO.h"
 #include "core/Consts.h"
@@ -36,6 +37,8 @@ void AlbumsLobbyButton::showLock()
 
 void AlbumsLobbyButton::open()
 {
+    if (Offline::Refuses("offline_albums_text"))
+        return;
     showLock();
     if (lockLevel() > 0)
         return;
