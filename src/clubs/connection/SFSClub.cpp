@@ -51,6 +51,13 @@ void SFSClub::onConnection(const Event& event)
     logConnectionResult(event);
 }
 
+void SFSClub::OnConnectionLost(const Event& event)
+{
+    m_Out.clear();
+    m_LinesOut = 0;
+    SFSServer::OnConnectionLost(event);
+}
+
 void SFSClub::onLogin(const Event& event)
 {
     // The server answers a good login with the zone's push; a refused one leaves the scene waiting.

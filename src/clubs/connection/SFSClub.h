@@ -85,6 +85,8 @@ public:
 
 protected:
     void onConnection(const Event& event) override;
+    /// Nothing more is answered on a lost line, whose own dialog tells of it: no time-out comes over that.
+    void OnConnectionLost(const Event& event) override;
     void onLogin(const Event& event) override;
     void onExtnResponse(const Event& event) override;
 
