@@ -113,6 +113,8 @@ private:
     int send(const QString& command, const Object& parameters, bool toRoom, const Dict& asked = {});
     void callRoom(const QString& command, const Object& parameters = {}, const Dict& asked = {});
     bool hasLive(const QString& command = {}) const;
+    /// Whether its answer writes the balances.
+    static bool mayPay(const QString& command);
     /// The request that a reply answers, taken off; none for a push.
     std::optional<Out> takeAnswered(const QString& command, const Object& reply);
     bool answersOwnRequest(const Out& out, const Object& reply) const;

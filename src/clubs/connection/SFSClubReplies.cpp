@@ -84,23 +84,25 @@ void SFSClub::onExtnResponse(const Event& event)
         announceResponse();
     QA::LogSFSObject("[cmd rcv] - " + command + " - param: ", &event.params);
     const Out* const outer = std::exchange(m_Answered, answered ? &*answered : nullptr);
-    const auto run = [&] {
-        ServerMessages::skipIfMalformed("reply " + command, [&] { dispatch(command, event.params); });
-    };
-    if (!isWaitedFor && (command == CREATE_CLUB || command == DONATION || command == PURCHASE_ICON)) {
+    const BalanceLedger::Exchange none;
+    std::optional<BalanceLedger::Answering> asPush;
+    if (!isWaitedFor && mayPay(command)) {
         // Given up, it had the balances asked for; what it writes now is as old as a push, and no answer of the
         // requests out.
         BalanceLedger::instance().doubt();
-        const BalanceLedger::Exchange none;
-        const BalanceLedger::Answering asPush(none);
-        run();
-    } else {
-        run();
+        asPush.emplace(none);
     }
+    ServerMessages::skipIfMalformed("reply " + command, [&] { dispatch(command, event.params); });
+    asPush.reset();
     m_Answered = outer;
     // The balance that the answer carries is its own once no other request is out, sent from its listeners or before.
     if (isWaitedFor && !hasLive())
         endExchange(true);
+}
+
+bool SFSClub::mayPay(const QString& command)
+{
+    return command == CREATE_CLUB || command == DONATION || command == PURCHASE_ICON;
 }
 
 std::optional<SFSClub::Out> SFSClub::takeAnswered(const QString& command, const Object& reply)
@@ -159,8 +161,7 @@ void SFSClub::OnServerError(const Object& reply)
 void SFSClub::fail(const Out& out, const QString& message)
 {
     // An error pays nothing; a request left unanswered may have been paid all the same.
-    const bool mayBePaid = message == k_Unanswered &&
-                           (out.command == CREATE_CLUB || out.command == DONATION || out.command == PURCHASE_ICON);
+    const bool mayBePaid = message == k_Unanswered && mayPay(out.command);
     // The line's loader and its watch of the balances end with the last request waited for; the loader is also this
     // one's when it was the last sent.
     if (!hasLive()) {
@@ -173,8 +174,7 @@ void SFSClub::fail(const Out& out, const QString& message)
             announceResponse();
     }
     auto& bus = Events::instance();
-    const auto refusal = [&](std::initializer_list<Dict::Entry> entries) {
-        Dict table(entries);
+    const auto refusal = [&](const Dict& table) {
         table.set("result", false);
         table.set("message", message);
         table.set("late", false);
@@ -189,12 +189,8 @@ void SFSClub::fail(const Out& out, const QString& message)
         return bus.Raise(ServerJoinClubEvent(
             refusal({{"isRequest", command == REQUEST_JOIN_CLUB}, {"club_id", out.asked["club_id"].toLong()}})));
     }
-    if (command == UPDATE_CLUB) {
-        Dict settings = out.asked.copy();
-        for (const QString& key : refusal({}).keys())
-            settings.set(key, refusal({})[key]);
-        return bus.Raise(ServerUpdateClubEvent(settings));
-    }
+    if (command == UPDATE_CLUB)
+        return bus.Raise(ServerUpdateClubEvent(refusal(out.asked.copy())));
     if (command == PURCHASE_ICON)
         return bus.Raise(OnBuyClubIconSuccess(refusal({})));
     if (command == EXIT_CLUB)
