@@ -67,17 +67,24 @@ protected:
         return id;
     }
 
-    void enterNightOwls()
+    /// Anyone may join it.
+    ClubVO nightOwls()
     {
         ClubVO owls;
         owls.id = clubNamed("Night Owls");
         owls.type = 1;
-        club().JoinClub(owls);
+        return owls;
+    }
+    void enterNightOwls()
+    {
+        club().JoinClub(nightOwls());
         waitUntil("the room", [this] { return zone().findUser(playerId)->room() != nullptr; });
         step(0.5);
         events.take();
     }
 
+    /// A club that the player, who has no coins, cannot pay for.
+    const Dict k_Founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
     QString playerId;
     Ref<ConnectionOwner> owner;
     EventRecorder events;
@@ -149,23 +156,20 @@ TEST_F(SFSClubTest, APurchaseIsAnnouncedByItsKindAndAFailureAlwaysAsAnIcon)
 TEST_F(SFSClubTest, EveryRequestEndsWithItsAnswerOrItsTimeOut)
 {
     const double timeout = SettingsVO().APITimeout();
-    const Dict founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(1);
     EXPECT_EQ(events.take(), "ServerResponseEvent ServerCreateClubEvent") << "refused: the player has no coins";
     step(timeout);
     EXPECT_EQ(events.take(), "") << "an answered create has no time-out";
 
-    ClubVO owls;
-    owls.id = clubNamed("Night Owls");
-    owls.type = 1;
+    const ClubVO owls = nightOwls();
     const struct {
         const char* command;
         std::function<void()> send;
         const char* heard;
         std::function<Dict()> refusal;
     } requests[] = {
-        {"create_vip_club", [&] { club().CreateClub(founding); }, "ServerCreateClubEvent",
+        {"create_vip_club", [&] { club().CreateClub(k_Founding); }, "ServerCreateClubEvent",
          [&] { return events.last<ServerCreateClubEvent>(); }},
         {"get_club_list", [&] { club().CallGetClubList(); }, "ServerGetClubList",
          [&] { return events.last<ServerGetClubList>(); }},
@@ -194,7 +198,7 @@ TEST_F(SFSClubTest, EveryRequestEndsWithItsAnswerOrItsTimeOut)
 
     fault("command create_vip_club ignore");
     fault("command get_club_list ignore");
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(1);
     club().CallGetClubList();
     step(timeout - 0.5);
@@ -236,13 +240,12 @@ TEST_F(SFSClubTest, ALateAnswerEndsOnlyItsOwnRequest)
     EXPECT_FALSE(club().isDonating());
     EXPECT_EQ(sandbox().traffic().extensionRequests("donation").size(), 2);
 
-    const Dict founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
     fault(QString("command create_vip_club delay %1 1 times").arg(timeout + 5));
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(timeout + 0.5);
     events.take();
     fault("command create_vip_club delay 10 1 times");
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(6);
     EXPECT_TRUE(events.last<ServerCreateClubEvent>()["late"].toBool());
     EXPECT_EQ(ends(), "ServerCreateClubEvent") << "the late answer ended the wait for the next create";
