@@ -81,6 +81,14 @@ void lagTheRoomsNextCoins(Crossing& t, qint64 amount)
     });
 }
 
+/// In Night Owls, whose robots buy a package every four seconds, the first ones in the chat by now.
+void enterNightOwlsWithPackages(Crossing& t)
+{
+    t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
+    t.enterNightOwls();
+    t.step(8);
+}
+
 const std::vector<Crossed> k_Crossings = {
     // A balance set whole by the game server while a reward's answer is held.
     {"lobby, a tournament joined while the hourly bonus is held",
@@ -117,9 +125,7 @@ const std::vector<Crossed> k_Crossings = {
      }},
     {"club, a donation while a package is held",
      [](Crossing& t) {
-         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
-         t.enterNightOwls();
-         t.step(8);
+         enterNightOwlsWithPackages(t);
          t.fault("action update_user_bonus delay 8");
          t.tap("packageMessage#3/collect");
          t.step(0.5);
@@ -129,9 +135,7 @@ const std::vector<Crossed> k_Crossings = {
      }},
     {"club, an emotion's answer held past a package collected meanwhile",
      [](Crossing& t) {
-         t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
-         t.enterNightOwls();
-         t.step(8);
+         enterNightOwlsWithPackages(t);
          t.fault("command purchase_icon delay 1 1 times");
          t.tap("emotions");
          t.tap("paidEmotions/emotion#0");

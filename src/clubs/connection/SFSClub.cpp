@@ -33,11 +33,10 @@ void SFSClub::Disconnect()
 {
     if (std::exchange(m_IsClosed, true))
         return;
-    m_Creates.clear();
-    m_IsDonating = false;
+    m_Out.clear();
+    m_LinesOut = 0;
     // A request left waiting will never be answered now: its loader must not stay over the lobby.
     Events::instance().Raise(ServerResponseEvent());
-    m_IconsBeingBought.clear();
     SFSServer::Disconnect();
 }
 
@@ -52,6 +51,13 @@ void SFSClub::onConnection(const Event& event)
     logConnectionResult(event);
 }
 
+void SFSClub::OnConnectionLost(const Event& event)
+{
+    m_Out.clear();
+    m_LinesOut = 0;
+    SFSServer::OnConnectionLost(event);
+}
+
 void SFSClub::onLogin(const Event& event)
 {
     // The server answers a good login with the zone's push; a refused one leaves the scene waiting.
@@ -61,42 +67,59 @@ void SFSClub::onLogin(const Event& event)
 
 // Requests
 
-void SFSClub::callRoom(const QString& command, const Object& parameters)
+int SFSClub::send(const QString& command, const Object& parameters, bool toRoom, const Dict& asked)
 {
-    CallRoomSFS(command, parameters, client().lastJoinedRoom());
+    toRoom ? CallRoomSFS(command, parameters, client().lastJoinedRoom()) : callSFS(command, parameters);
+    m_Out.push_back({.number = ++m_LastRequest,
+                     .command = command,
+                     .asked = asked,
+                     .timeLeft = SettingsVO().APITimeout(),
+                     .request = watchedRequests()});
+    return m_LastRequest;
+}
+
+void SFSClub::callRoom(const QString& command, const Object& parameters, const Dict& asked)
+{
+    send(command, parameters, true, asked);
+}
+
+bool SFSClub::hasLive(const QString& command) const
+{
+    return std::ranges::any_of(
+        m_Out, [&](const Out& out) { return out.isLive && (command.isEmpty() || out.command == command); });
 }
 
 void SFSClub::CallGetClubList()
 {
-    callSFS(GET_CLUB_LIST);
+    send(GET_CLUB_LIST, {}, false);
 }
 
 void SFSClub::CallGetMembers(qint64 clubId)
 {
     m_GetMembersClubID = clubId;
-    callSFS(GET_MEMBER_LIST, {{"club_id", clubId}});
+    send(GET_MEMBER_LIST, {{"club_id", clubId}}, false, {{"club_id", clubId}});
 }
 
 void SFSClub::SearchClub(const Dict& search)
 {
-    callSFS(SEARCH_CLUB, {{"name", search["name"].text()}});
+    send(SEARCH_CLUB, {{"name", search["name"].text()}}, false);
 }
 
 void SFSClub::JoinClub(const ClubVO& club)
 {
     const bool isDirect = club.GetInviteType() == ClubVO::InviteType::Join;
-    callSFS(isDirect ? JOIN_CLUB : REQUEST_JOIN_CLUB, {{"club_id", club.id}});
+    send(isDirect ? JOIN_CLUB : REQUEST_JOIN_CLUB, {{"club_id", club.id}}, false, {{"club_id", club.id}});
 }
 
 int SFSClub::CreateClub(const Dict& club)
 {
-    callSFS(CREATE_CLUB, Object::fromEntries({{"name", club["name"].text()},
-                                              {"symbol_id", qint32(club["symbol_id"].toInt())},
-                                              {"guard_days", qint32(club["guard_days"].toInt())},
-                                              {"type", qint32(club["type"].toInt())},
-                                              {"describe", club["describe"].text()}}));
-    m_Creates.push_back({++m_LastCreate, SettingsVO().APITimeout(), watchedRequests()});
-    return m_LastCreate;
+    return send(CREATE_CLUB,
+                Object::fromEntries({{"name", club["name"].text()},
+                                     {"symbol_id", qint32(club["symbol_id"].toInt())},
+                                     {"guard_days", qint32(club["guard_days"].toInt())},
+                                     {"type", qint32(club["type"].toInt())},
+                                     {"describe", club["describe"].text()}}),
+                false);
 }
 
 void SFSClub::FixedUpdate()
@@ -105,42 +128,40 @@ void SFSClub::FixedUpdate()
     const Owner self(this);
     SFSServer::FixedUpdate();
     if (self.alive())
-        runCreateTimeout();
+        runDeadlines();
 }
 
-void SFSClub::runCreateTimeout()
+void SFSClub::runDeadlines()
 {
     if (m_IsClosed)
         return;
-    for (Create& create : m_Creates) {
-        if (!create.timeLeft)
+    for (auto out = m_Out.begin(); out != m_Out.end(); ++out) {
+        out->timeLeft -= Time::k_FixedStep;
+        if (out->timeLeft > 0)
             continue;
-        *create.timeLeft -= Time::k_FixedStep;
-        if (*create.timeLeft > 0)
-            continue;
-        create.timeLeft.reset();
-        Log::warning("The club server left the create unanswered");
-        // The late report's loader is the create's, unless a later request is waited on by now. Either way the create
-        // may have been paid.
-        if (isAwaitingReply() && watchedRequests() == create.request)
-            abandonResponse();
-        else
-            BalanceLedger::instance().doubt();
-        // The listener may send another create, which the list then gains.
-        const int number = create.number;
-        Events::instance().Raise(ServerCreateClubEvent{
-            {"result", false}, {"message", k_CreateUnanswered}, {"create", number}, {"late", false}});
+        if (!out->isLive) {
+            // Its answer is not waited for any longer: one that comes now is taken for a push.
+            m_Out.erase(out);
+            return;
+        }
+        Log::warning("The club server left " + out->command + " unanswered");
+        out->isLive = false;
+        out->timeLeft = SettingsVO().APITimeout();
+        // The listeners may send again, which the list then gains.
+        const Out givenUp = *out;
+        fail(givenUp, k_Unanswered);
         return;
     }
 }
 
 void SFSClub::CallUpdateClub(const Dict& settings)
 {
-    m_UpdateClubInfo = settings;
-    callRoom(UPDATE_CLUB, Object::fromEntries({{"symbol_id", qint32(settings["symbol_id"].toInt())},
-                                               {"guard_days", qint32(settings["guard_days"].toInt())},
-                                               {"describe", settings["describe"].text()},
-                                               {"join_type", qint32(settings["join_type"].toInt())}}));
+    callRoom(UPDATE_CLUB,
+             Object::fromEntries({{"symbol_id", qint32(settings["symbol_id"].toInt())},
+                                  {"guard_days", qint32(settings["guard_days"].toInt())},
+                                  {"describe", settings["describe"].text()},
+                                  {"join_type", qint32(settings["join_type"].toInt())}}),
+             settings);
 }
 
 void SFSClub::ExitClub()
@@ -150,43 +171,53 @@ void SFSClub::ExitClub()
 
 void SFSClub::KickMemeber(const QString& userId)
 {
-    callRoom(KICK_MEMBER, {{"kicked_player_id", userId}});
+    callRoom(KICK_MEMBER, {{"kicked_player_id", userId}}, {{"userID", userId}});
 }
 
 void SFSClub::CallChangeMind(const QString& comment)
 {
-    callRoom(CHANGE_MIND, {{"comment", comment}});
+    callRoom(CHANGE_MIND, {{"comment", comment}}, {{"comment", comment}});
+}
+
+bool SFSClub::isDonating() const
+{
+    return hasLive(DONATION);
 }
 
 void SFSClub::Donation(int times)
 {
-    if (std::exchange(m_IsDonating, true))
+    if (isDonating())
         return;
     callRoom(DONATION, {{"donation", qint32(times)}});
 }
 
 void SFSClub::CheckRequest(const QString& userId, bool agree)
 {
-    callRoom(CHECK_REQUEST, {{"request_user_id", userId}, {"is_agree", agree}});
+    callRoom(CHECK_REQUEST, {{"request_user_id", userId}, {"is_agree", agree}}, {{"userID", userId}});
 }
 
 void SFSClub::BuyClubIcon(int iconId, bool inRoom)
 {
-    if (m_IconsBeingBought.contains(iconId))
+    const bool isOut = std::ranges::any_of(m_Out, [&](const Out& out) {
+        return out.isLive && out.command == PURCHASE_ICON && out.asked["type"].toInt() == k_IconPurchase &&
+               out.asked["iconId"].toInt() == iconId;
+    });
+    if (isOut)
         return;
-    m_IconsBeingBought.insert(iconId);
-    const Object purchase{{"icon_id", qint32(iconId)}, {"type", qint32(k_IconPurchase)}};
-    inRoom ? callRoom(PURCHASE_ICON, purchase) : callSFS(PURCHASE_ICON, purchase);
+    send(PURCHASE_ICON, {{"icon_id", qint32(iconId)}, {"type", qint32(k_IconPurchase)}}, inRoom,
+         {{"iconId", iconId}, {"type", k_IconPurchase}});
 }
 
 void SFSClub::BuyClubEmotion(int emotionId)
 {
-    callRoom(PURCHASE_ICON, {{"icon_id", qint32(emotionId)}, {"type", qint32(k_EmotionPurchase)}});
+    callRoom(PURCHASE_ICON, {{"icon_id", qint32(emotionId)}, {"type", qint32(k_EmotionPurchase)}},
+             {{"iconId", emotionId}, {"type", k_EmotionPurchase}});
 }
 
 void SFSClub::SendMessage(const QString& text)
 {
     client().sendPublicMessage(text);
+    ++m_LinesOut;
     const smartfox::UserPtr me = client().mySelf();
     Events::instance().Raise(
         ReceiveChatMessage{{"id", me ? me->id : -1}, {"userID", me ? me->name : QString()}, {"message", text}});

@@ -3,6 +3,7 @@
 #include "bingo/connection/SFSServer.h"
 
 #include <deque>
+#include <optional>
 
 class ClubVO;
 
@@ -41,7 +42,7 @@ public:
     void Init(const Dict& initiationConfigurations) override;
     /// Once: the scene and its home button may both close it.
     void Disconnect() override;
-    /// Also gives up a create that stays unanswered for the time-out of the backend's requests.
+    /// Also gives up a request that stays unanswered for the time-out of the backend's requests.
     void FixedUpdate() override;
 
     // Zone requests
@@ -51,9 +52,8 @@ public:
     void SearchClub(const Dict& search);
     /// Asks straight in or asks the owner, by the club's join type.
     void JoinClub(const ClubVO& club);
-    /// Takes "name", "symbol_id", "guard_days", "type" and "describe", and gives the create's number. Its answer, or
-    /// its time-out, comes as `ServerCreateClubEvent` with that number as "create"; at a time-out its "message" is
-    /// `k_CreateUnanswered`. The answer to a create already given up at its time-out has "late" true.
+    /// Takes "name", "symbol_id", "guard_days", "type" and "describe", and gives the create's number, which its
+    /// answer's event carries as "create".
     int CreateClub(const Dict& club);
 
     // Requests of the club's room
@@ -64,7 +64,7 @@ public:
     void CallChangeMind(const QString& comment);
     /// Sends nothing while another donation is out, since each one is paid.
     void Donation(int times);
-    bool isDonating() const { return m_IsDonating; }
+    bool isDonating() const;
     void CheckRequest(const QString& userId, bool agree);
     void BuyClubIcon(int iconId, bool inRoom);
     void BuyClubEmotion(int emotionId);
@@ -75,11 +75,18 @@ public:
     void GetDonationNextTime(int userId) const;
 
     int CLUB_VERSION = 0;
-    /// The text key of a create that the server left unanswered.
-    static constexpr auto k_CreateUnanswered = "club_create_unanswered";
+    /// Every request has an end. Its answer, or else the time-out of the backend's requests, raises its reply's event
+    /// once with "late" false; a time-out as a refusal ("result" false) whose "message" is `k_Unanswered`, and the
+    /// error that the server can be shown to send for it as one whose "message" is `k_Failed`. The answer to a request
+    /// already given up comes in the same event with "late" true: what it did is done, and nothing that a later
+    /// request waits for is freed by it.
+    static constexpr auto k_Unanswered = "club_request_unanswered";
+    static constexpr auto k_Failed = "club_request_failed";
 
 protected:
     void onConnection(const Event& event) override;
+    /// Nothing more is answered on a lost line, whose own dialog tells of it: no time-out comes over that.
+    void OnConnectionLost(const Event& event) override;
     void onLogin(const Event& event) override;
     void onExtnResponse(const Event& event) override;
 
@@ -88,8 +95,36 @@ private:
     static constexpr int k_IconPurchase = 1;
     static constexpr int k_EmotionPurchase = 2;
 
-    void callRoom(const QString& command, const Object& parameters = {});
+    /// A request that the server has not answered, or has not answered in time.
+    struct Out {
+        int number = 0;
+        /// The command of its answer.
+        QString command;
+        /// What its answer's event needs of what was asked.
+        Dict asked;
+        /// Seconds left to its answer; once given up, to the time when it is forgotten.
+        float timeLeft = 0;
+        bool isLive = true;
+        /// Which watched request it was.
+        int request = 0;
+    };
+
+    /// Sends a watched request, to the zone or to the room joined last, and gives its number.
+    int send(const QString& command, const Object& parameters, bool toRoom, const Dict& asked = {});
+    void callRoom(const QString& command, const Object& parameters = {}, const Dict& asked = {});
+    bool hasLive(const QString& command = {}) const;
+    /// Whether its answer writes the balances.
+    static bool mayPay(const QString& command);
+    /// The request that a reply answers, taken off; none for a push.
+    std::optional<Out> takeAnswered(const QString& command, const Object& reply);
+    bool answersOwnRequest(const Out& out, const Object& reply) const;
     void dispatch(const QString& command, const Object& reply);
+    /// Whether the reply being dispatched answers no request still waited for.
+    bool isLate() const { return !m_Answered || !m_Answered->isLive; }
+    void runDeadlines();
+    /// Ends a request unanswered, or refused by an error, through its refusal.
+    void fail(const Out& out, const QString& message);
+    void OnServerError(const Object& reply);
     void OnRoomVarsUpdate(const Event& event);
     void OnUserVarsUpdate(const Event& event);
     void OnPublicMessage(const Event& event);
@@ -108,23 +143,13 @@ private:
     void OnPurchase(const Object& reply);
     void OnTimelyMessages(const Object& reply);
 
-    void runCreateTimeout();
-
     bool m_IsClosed = false;
-    bool m_IsDonating = false;
-    /// A create that the server has not answered yet.
-    struct Create {
-        int number = 0;
-        /// Seconds left to its answer; none once it was given up.
-        std::optional<float> timeLeft;
-        /// Which watched request it was.
-        int request = 0;
-    };
-    /// Oldest first, since an answer is taken as that of the oldest: nothing in it tells the creates apart.
-    std::deque<Create> m_Creates;
-    int m_LastCreate = 0;
+    /// Oldest first: nothing in a reply names its request, so it answers the oldest of its command.
+    std::deque<Out> m_Out;
+    int m_LastRequest = 0;
+    /// The request that the reply being dispatched answers.
+    const Out* m_Answered = nullptr;
+    /// The player's chat lines whose echo has not come back yet.
+    int m_LinesOut = 0;
     qint64 m_GetMembersClubID = 0;
-    std::optional<Dict> m_UpdateClubInfo;
-    /// The icons whose purchase is out: each is asked for once until its answer.
-    QSet<int> m_IconsBeingBought;
 };

@@ -71,17 +71,145 @@ Dict failureOf(const smartfox::Object& reply, Dict table)
 
 void SFSClub::onExtnResponse(const Event& event)
 {
-    // Only the answer to a request out ends its wait: a push, or what another member's doing sends the room, may come
-    // while it is out.
-    const bool isAnswer = takeAnswer(event.command);
-    if (isAnswer)
+    const QString& command = event.command;
+    if (command == "erro") {
+        QA::LogSFSObject("[cmd rcv] - " + command + " - param: ", &event.params);
+        return OnServerError(event.params);
+    }
+    // Only the answer to a request still waited for ends its wait: a push, what another member's doing sends the room,
+    // or the answer to a request given up, may come while it is out.
+    const std::optional<Out> answered = takeAnswered(command, event.params);
+    const bool isWaitedFor = answered && answered->isLive;
+    if (isWaitedFor)
         announceResponse();
-    const int sent = watchedRequests();
-    QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
-    ServerMessages::skipIfMalformed("reply " + event.command, [&] { dispatch(event.command, event.params); });
-    // The balance that the answer carries is its own; a request sent from its listeners is out still.
-    if (isAnswer && watchedRequests() == sent)
+    QA::LogSFSObject("[cmd rcv] - " + command + " - param: ", &event.params);
+    const Out* const outer = std::exchange(m_Answered, answered ? &*answered : nullptr);
+    const BalanceLedger::Exchange none;
+    std::optional<BalanceLedger::Answering> asPush;
+    if (!isWaitedFor && mayPay(command)) {
+        // Given up, it had the balances asked for; what it writes now is as old as a push, and no answer of the
+        // requests out.
+        BalanceLedger::instance().doubt();
+        asPush.emplace(none);
+    }
+    ServerMessages::skipIfMalformed("reply " + command, [&] { dispatch(command, event.params); });
+    asPush.reset();
+    m_Answered = outer;
+    // The balance that the answer carries is its own once no other request is out, sent from its listeners or before.
+    if (isWaitedFor && !hasLive())
         endExchange(true);
+}
+
+bool SFSClub::mayPay(const QString& command)
+{
+    return command == CREATE_CLUB || command == DONATION || command == PURCHASE_ICON;
+}
+
+std::optional<SFSClub::Out> SFSClub::takeAnswered(const QString& command, const Object& reply)
+{
+    const auto out = std::ranges::find_if(m_Out, [&](const Out& candidate) {
+        return candidate.command == command && answersOwnRequest(candidate, reply);
+    });
+    if (out == m_Out.end())
+        return std::nullopt;
+    Out answered = *out;
+    m_Out.erase(out);
+    return answered;
+}
+
+bool SFSClub::answersOwnRequest(const Out& out, const Object& reply) const
+{
+    // The room hears of another member's joining, leaving and comment, and the applicant of the owner's decision.
+    const QString own = Storage::GetInstance().UserID();
+    try {
+        if (!reply.getBool("result", true))
+            return true;
+        if (out.command == JOIN_CLUB)
+            return reply.getObject("requested_member", {}).getString("user_id", {}) == own;
+        if (out.command == EXIT_CLUB)
+            return reply.getString("exited_player_id", {}) == own;
+        if (out.command == CHANGE_MIND)
+            return reply.getString("userId", {}) == own;
+        if (out.command == KICK_MEMBER)
+            return reply.getString("kicked_player_id", {}) == out.asked["userID"].text();
+        if (out.command == CHECK_REQUEST)
+            return reply.getString("request_user_id", {}) == out.asked["userID"].text();
+    } catch (const std::exception&) {
+        // Malformed, it ends its request all the same, and its handler skips it.
+    }
+    return true;
+}
+
+void SFSClub::OnServerError(const Object& reply)
+{
+    QA::LogError("error: " + reply.getString("mensagem", {}));
+    // The error names nothing that it answers, and the server need not answer in the order asked. It is taken as the
+    // answer of what is out only when one thing is: one request, or one chat line whose echo has not come. With more
+    // out it ends none of them: each ends by its own answer or its time-out.
+    if (m_Out.size() + m_LinesOut != 1)
+        return;
+    if (m_LinesOut == 1) {
+        m_LinesOut = 0;
+        return;
+    }
+    const Out refused = m_Out.front();
+    m_Out.pop_front();
+    if (refused.isLive)
+        fail(refused, k_Failed);
+}
+
+void SFSClub::fail(const Out& out, const QString& message)
+{
+    // An error pays nothing; a request left unanswered may have been paid all the same.
+    const bool mayBePaid = message == k_Unanswered && mayPay(out.command);
+    // The line's loader and its watch of the balances end with the last request waited for; the loader is also this
+    // one's when it was the last sent.
+    if (!hasLive()) {
+        endExchange(!mayBePaid);
+        announceResponse();
+    } else {
+        if (mayBePaid)
+            BalanceLedger::instance().doubt();
+        if (isAwaitingReply() && watchedRequests() == out.request)
+            announceResponse();
+    }
+    auto& bus = Events::instance();
+    const auto refusal = [&](const Dict& table) {
+        table.set("result", false);
+        table.set("message", message);
+        table.set("late", false);
+        return table;
+    };
+    const QString& command = out.command;
+    if (command == CREATE_CLUB)
+        return bus.Raise(ServerCreateClubEvent(refusal({{"create", out.number}})));
+    if (command == DONATION)
+        return bus.Raise(ServerDonationEvent(refusal({})));
+    if (command == JOIN_CLUB || command == REQUEST_JOIN_CLUB) {
+        return bus.Raise(ServerJoinClubEvent(
+            refusal({{"isRequest", command == REQUEST_JOIN_CLUB}, {"club_id", out.asked["club_id"].toLong()}})));
+    }
+    if (command == UPDATE_CLUB)
+        return bus.Raise(ServerUpdateClubEvent(refusal(out.asked.copy())));
+    if (command == PURCHASE_ICON)
+        return bus.Raise(OnBuyClubIconSuccess(refusal({})));
+    if (command == EXIT_CLUB)
+        return bus.Raise(ServerExitClubEvent(refusal({{"userID", Storage::GetInstance().UserID()}})));
+    if (command == KICK_MEMBER)
+        return bus.Raise(ServerKickMemberEvent(refusal({{"userID", out.asked["userID"]}})));
+    if (command == CHANGE_MIND) {
+        return bus.Raise(ServerChangeMindEvent(
+            refusal({{"userID", Storage::GetInstance().UserID()}, {"comment", out.asked["comment"]}})));
+    }
+    if (command == CHECK_REQUEST)
+        return bus.Raise(ServerCheckRequestEvent(refusal({{"userID", out.asked["userID"]}})));
+    // The lists answer with "result" only when they fail.
+    if (command == GET_CLUB_LIST)
+        return bus.Raise(ServerGetClubList(refusal({})));
+    if (command == SEARCH_CLUB)
+        return bus.Raise(ServerSearchClubEvent(refusal({})));
+    if (command == GET_MEMBER_LIST)
+        return bus.Raise(ServerGetMembersEvent(refusal({{"club_id", out.asked["club_id"].toLong()}})));
 }
 
 void SFSClub::dispatch(const QString& command, const Object& reply)
@@ -92,21 +220,22 @@ void SFSClub::dispatch(const QString& command, const Object& reply)
     if (command == JOIN_ROOM)
         return OnJoinClubRoom(reply);
     if (command == GET_CLUB_LIST)
-        return bus.Raise(ServerGetClubList{{"clubList", Value::record(clubsOf(reply))}});
+        return bus.Raise(ServerGetClubList{{"clubList", Value::record(clubsOf(reply))}, {"late", isLate()}});
     if (command == SEARCH_CLUB)
-        return bus.Raise(ServerSearchClubEvent{{"clubList", Value::record(clubsOf(reply))}});
+        return bus.Raise(ServerSearchClubEvent{{"clubList", Value::record(clubsOf(reply))}, {"late", isLate()}});
     if (command == GET_MEMBER_LIST) {
         ClubVO::MemberList members;
         if (reply.contains("members")) {
             for (const smartfox::Data& member : reply.getArray("members"))
                 members.push_back(ClubMemberVO::ParseSFSObject(member.asObject()));
         }
-        ServerGetMembersEvent answer{{"members", Value::record(members)}};
+        ServerGetMembersEvent answer{{"members", Value::record(members)}, {"late", isLate()}};
         if (reply.contains("club"))
             answer.param.set("club", Value::record(ClubVO::ParseSFSObject(reply.getObject("club"))));
         // The reply's own club, where it names one: a later request may have moved the remembered id on, and a club
         // that is gone sends no club record.
-        const qint64 asked = std::exchange(m_GetMembersClubID, 0);
+        const qint64 last = std::exchange(m_GetMembersClubID, 0);
+        const qint64 asked = m_Answered ? m_Answered->asked["club_id"].toLong() : last;
         qint64 own = reply.getLong("club_id", 0);
         if (!own && reply.contains("club"))
             own = reply.getObject("club").getLong("id", 0);
@@ -125,16 +254,19 @@ void SFSClub::dispatch(const QString& command, const Object& reply)
         return OnConfirmRequest(reply);
     if (command == EXIT_CLUB) {
         return bus.Raise(ServerExitClubEvent{{"result", reply.getBool("result")},
-                                             {"userID", reply.getString("exited_player_id", {})}});
+                                             {"userID", reply.getString("exited_player_id", {})},
+                                             {"late", isLate()}});
     }
     if (command == KICK_MEMBER) {
         return bus.Raise(ServerKickMemberEvent{{"result", reply.getBool("result")},
-                                               {"userID", reply.getString("kicked_player_id", {})}});
+                                               {"userID", reply.getString("kicked_player_id", {})},
+                                               {"late", isLate()}});
     }
     if (command == CHANGE_MIND) {
         return bus.Raise(ServerChangeMindEvent{{"result", reply.getBool("result")},
                                                {"userID", reply.getString("userId", {})},
-                                               {"comment", reply.getString("comment", {})}});
+                                               {"comment", reply.getString("comment", {})},
+                                               {"late", isLate()}});
     }
     if (command == DONATION)
         return OnDonation(reply);
@@ -148,8 +280,6 @@ void SFSClub::dispatch(const QString& command, const Object& reply)
         const auto messages = std::make_shared<ClubChatMessageData>(reply.getArray("messages"));
         return bus.Raise(ServerClubTimelyChatMessage{{"message", Value::record(messages)}});
     }
-    if (command == "erro")
-        QA::LogError("error: " + reply.getString("mensagem", {}));
 }
 
 void SFSClub::OnJoinZone(const Object& reply)
@@ -239,22 +369,17 @@ void SFSClub::OnJoinClubRoom(const Object& reply)
 
 void SFSClub::OnCreateClub(const Object& reply)
 {
-    // Nothing in the answer names its create: it is taken as the oldest one unanswered.
-    Create answered;
-    if (!m_Creates.empty()) {
-        answered = m_Creates.front();
-        m_Creates.pop_front();
-    } else {
+    if (!m_Answered)
         Log::warning("The club server answered a create that was not asked for");
-    }
     const bool isMade = reply.getBool("res");
-    ServerCreateClubEvent made{
-        {"result", isMade}, {"create", answered.number}, {"late", answered.number != 0 && !answered.timeLeft}};
+    ServerCreateClubEvent made{{"result", isMade}, {"create", m_Answered ? m_Answered->number : 0}, {"late", isLate()}};
     if (isMade) {
         // A player founds one club: every other create still out is refused now, whichever this answers, and is
         // waited for no more.
-        for (Create& other : m_Creates)
-            other.timeLeft.reset();
+        for (Out& other : m_Out) {
+            if (other.command == CREATE_CLUB)
+                other.isLive = false;
+        }
         client().joinRoom(reply.getString("roomName"));
         Storage::GetInstance().setCoins(double(reply.getLong("balance")));
     } else {
@@ -266,8 +391,8 @@ void SFSClub::OnCreateClub(const Object& reply)
 void SFSClub::OnJoinClub(const Object& reply)
 {
     const bool isIn = reply.getBool("result");
-    ServerJoinClubEvent joined(
-        failureOf(reply, {{"isRequest", false}, {"result", isIn}, {"club_id", reply.getLong("club_id", 0)}}));
+    ServerJoinClubEvent joined(failureOf(
+        reply, {{"isRequest", false}, {"result", isIn}, {"club_id", reply.getLong("club_id", 0)}, {"late", isLate()}}));
     if (isIn) {
         const auto member = ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"));
         joined.param.set("memberInfo", Value::record(member));
@@ -284,15 +409,16 @@ void SFSClub::OnRequestJoinClub(const Object& reply)
     const bool isSent = reply.getBool("result");
     if (!isSent)
         QA::LogError("OnCreateClub failed: " + reply.getString("message", {}));
-    Events::instance().Raise(ServerJoinClubEvent(
-        failureOf(reply, {{"isRequest", true}, {"club_id", reply.getLong("club_id", 0)}, {"result", isSent}})));
+    Events::instance().Raise(ServerJoinClubEvent(failureOf(
+        reply,
+        {{"isRequest", true}, {"club_id", reply.getLong("club_id", 0)}, {"result", isSent}, {"late", isLate()}})));
 }
 
 void SFSClub::OnCheckRequest(const Object& reply)
 {
     const bool isIn = reply.getBool("result");
     ServerCheckRequestEvent decided(
-        failureOf(reply, {{"userID", reply.getString("request_user_id", {})}, {"result", isIn}}));
+        failureOf(reply, {{"userID", reply.getString("request_user_id", {})}, {"result", isIn}, {"late", isLate()}}));
     if (isIn)
         decided.param.set("memberInfo",
                           Value::record(ClubMemberVO::ParseSFSObject(reply.getObject("requested_member"))));
@@ -313,20 +439,20 @@ void SFSClub::OnConfirmRequest(const Object& reply)
 
 void SFSClub::OnDonation(const Object& reply)
 {
-    m_IsDonating = false;
     const bool isMade = reply.getBool("result");
     if (isMade)
         Storage::GetInstance().setCoins(reply.getDouble("balance"));
-    Events::instance().Raise(ServerDonationEvent(failureOf(reply, {{"result", isMade}})));
+    Events::instance().Raise(ServerDonationEvent(failureOf(reply, {{"result", isMade}, {"late", isLate()}})));
 }
 
 void SFSClub::OnUpdateClub(const Object& reply)
 {
-    // A reply with no settings waiting is the second of two quick updates, whose values the first has given.
-    if (!m_UpdateClubInfo)
+    // Each answer carries the settings of its own update; one that answers none has nothing to tell.
+    if (!m_Answered)
         return;
-    Dict settings = *std::exchange(m_UpdateClubInfo, std::nullopt);
+    Dict settings = m_Answered->asked.copy();
     const bool isSaved = reply.getBool("result");
+    settings.set("late", isLate());
     settings.set("result", isSaved);
     settings.set("message", isSaved ? QString() : reply.getString("message", {}));
     Events::instance().Raise(ServerUpdateClubEvent(settings));
@@ -335,12 +461,7 @@ void SFSClub::OnUpdateClub(const Object& reply)
 void SFSClub::OnPurchase(const Object& reply)
 {
     auto& bus = Events::instance();
-    Dict purchase{{"result", reply.getBool("result")}};
-    // A refusal does not say which icon it refuses; a purchase is seldom out beside another.
-    if (!reply.getBool("result"))
-        m_IconsBeingBought.clear();
-    else if (reply.getInt("type") == k_IconPurchase)
-        m_IconsBeingBought.remove(reply.getInt("icon_id"));
+    Dict purchase{{"result", reply.getBool("result")}, {"late", isLate()}};
     if (!reply.getBool("result")) {
         purchase.set("message", reply.getString("message", {}));
         return bus.Raise(OnBuyClubIconSuccess(purchase));

@@ -35,6 +35,7 @@
 
 REGISTER_QML_TYPE(ClubSystem)
 
+using ClubScene::isLate;
 using ClubScene::recordOf;
 
 namespace {
@@ -334,15 +335,17 @@ void ClubSystem::KickMember(const QString& userId)
 
 void ClubSystem::OnKickMember(const GameEvent& event)
 {
+    // A removal given up ended its bar then; carried out late, the member goes all the same.
     if (!event.param["result"].toBool()) {
         // Or the bar would wait for ever.
-        m_ClubLoading->OnLoaded();
+        if (!isLate(event))
+            m_ClubLoading->OnLoaded();
         return;
     }
     const QString userId = event.param["userID"].text();
     if (isOwnUser(userId))
         return leaveClubForLobby();
-    if (m_Model->IsAdmin()) {
+    if (m_Model->IsAdmin() && !isLate(event)) {
         m_ClubLoading->OnLoaded();
         m_ClubProfilePage->setActive(false);
     }

@@ -26,6 +26,8 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 
+using ClubScene::isLate;
+using ClubScene::isListRefused;
 using ClubScene::lowBalance;
 using ClubScene::recordOf;
 
@@ -68,7 +70,21 @@ void ClubSystem::InitIconPurchaseData()
 
 void ClubSystem::OnGetClubList(const GameEvent& event)
 {
+    if (isListRefused(event)) {
+        // The screen still opens, with the clubs kept from before, if any.
+        m_ClubVOs = m_Model->ClubVOs;
+        InitView();
+        return ShowErrorPopup(event.param["message"].text());
+    }
     m_Model->ClubVOs = recordOf<List<std::shared_ptr<ClubVO>>>(event, "clubList");
+    if (isLate(event)) {
+        // The screen stands already: it takes the clubs, whatever the player is doing on it.
+        if (!m_IsMember) {
+            m_ClubVOs = m_Model->ClubVOs;
+            UpdateClubList();
+        }
+        return;
+    }
     m_ClubVOs = m_Model->ClubVOs;
     InitView();
 }
@@ -152,7 +168,12 @@ void ClubSystem::ClickToSearch(const QString& text)
 
 void ClubSystem::OnSearchClub(const GameEvent& event)
 {
+    // A search given up was told as such, and a later one may be out.
+    if (isLate(event))
+        return;
     m_ClubLoading->OnLoaded();
+    if (isListRefused(event))
+        return ShowErrorPopup(event.param["message"].text());
     m_ClubVOs = recordOf<List<std::shared_ptr<ClubVO>>>(event, "clubList");
     UpdateClubList();
 }
@@ -166,7 +187,11 @@ void ClubSystem::ShowClubDetail(const std::shared_ptr<ClubVO>& club)
 
 void ClubSystem::OnGetMembers(const GameEvent& event)
 {
+    if (isLate(event))
+        return;
     m_ClubLoading->OnLoaded();
+    if (isListRefused(event))
+        return ShowErrorPopup(event.param["message"].text());
     const qint64 clubId = event.param["club_id"].toLong();
     const auto shown = m_ClubVOs.firstWhere([&](const std::shared_ptr<ClubVO>& club) { return club->id == clubId; });
     if (!shown)
@@ -200,6 +225,10 @@ void ClubSystem::JoinClub(const std::shared_ptr<ClubVO>& club)
 void ClubSystem::OnJoinClub(const GameEvent& event)
 {
     const Dict& reply = event.param;
+    if (!reply["result"].toBool() && isLate(event)) {
+        QA::Log("A join given up was refused: " + reply["message"].text());
+        return;
+    }
     if (!reply["result"].toBool()) {
         m_ClubLoading->OnLoaded();
         if (reply["message"].text() == "clubNotExist")
@@ -208,7 +237,8 @@ void ClubSystem::OnJoinClub(const GameEvent& event)
         return;
     }
     if (reply["isRequest"].toBool()) {
-        m_ClubLoading->OnLoaded();
+        if (!isLate(event))
+            m_ClubLoading->OnLoaded();
         m_UIJoinClubView->OnRequestSent(reply["club_id"].toLong());
         return;
     }
@@ -269,8 +299,8 @@ void ClubSystem::OnServerCreateClub(const GameEvent& event)
     // Only the create that the button waits for frees it, or a club made by any of them. A create given up at its
     // time-out and answered late is that create's outcome all the same: made, its club is joined; refused, its refusal
     // is about a name that may no longer be in the field, and is not shown.
-    const bool isLate = event.param["late"].toBool();
-    if (isMade || (!isLate && event.param["create"].toInt() == m_Creating)) {
+    const bool isGivenUp = isLate(event);
+    if (isMade || (!isGivenUp && event.param["create"].toInt() == m_Creating)) {
         m_Creating = 0;
         m_CreateClubBtn->setInteractable(true);
     }
@@ -283,7 +313,7 @@ void ClubSystem::OnServerCreateClub(const GameEvent& event)
     const QString message = event.param["message"].text();
     QA::Log("OnServerCreateClub: " + message);
     // A create carried out late finds the player in the club that another create made.
-    if (isLate || m_IsMember)
+    if (isGivenUp || m_IsMember)
         return;
     ShowErrorPopup(message);
 }

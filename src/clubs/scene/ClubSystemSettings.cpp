@@ -16,6 +16,7 @@
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 
+using ClubScene::isLate;
 using ClubScene::lowBalance;
 using ClubScene::recordOf;
 
@@ -41,6 +42,11 @@ void ClubSystem::GetDonationNextTime(int userId)
 void ClubSystem::OnServerDonation(const GameEvent& event)
 {
     const bool result = event.param["result"].toBool();
+    // The page was told when this donation was given up, and may wait for another one since.
+    if (isLate(event)) {
+        QA::Log("A donation given up came back, result: " + Value(result).text());
+        return;
+    }
     if (m_DonationPage)
         m_DonationPage->ShowResult(result);
     if (result)
@@ -97,10 +103,13 @@ void ClubSystem::OnUpdateClubEvent(const GameEvent& event)
         m_ClubChatView->UpdateInfo();
     } else if (!result) {
         const QString message = reply["message"].text();
-        ShowErrorPopup(message);
         QA::Log("update club info failed: " + message);
+        if (isLate(event))
+            return;
+        ShowErrorPopup(message);
     }
-    if (m_ClubSettngPage)
+    // An update given up told the page then, which may wait for another one since.
+    if (m_ClubSettngPage && !isLate(event))
         m_ClubSettngPage->UpdateInfo(result);
 }
 
@@ -121,7 +130,7 @@ void ClubSystem::OnServerCheckRequest(const GameEvent& event)
         UpdateCloseButton();
         return;
     }
-    if (m_Model->IsAdmin() && reply["message"].text() == "alreadyJoinedClub")
+    if (m_Model->IsAdmin() && !isLate(event) && reply["message"].text() == "alreadyJoinedClub")
         ShowErrorPopup(reply["message"].text());
 }
 
@@ -199,8 +208,9 @@ void ClubSystem::OnBuyClubIconSuccess(const GameEvent& event)
 {
     if (!event.param["result"].toBool()) {
         const QString message = event.param["message"].text();
-        ShowErrorPopup(message);
         QA::Log("OnBuyClubIcon: " + message);
+        if (!isLate(event))
+            ShowErrorPopup(message);
         return;
     }
     ClubModel::ClubIconSettingData->BuySuccess(event.param["iconId"].toInt());

@@ -42,7 +42,8 @@ protected:
         owner->server->Connect({{"ip", "127.0.0.1"}, {"port", sandbox().gamePort()}});
         events.watch<ServerZoneJoinEvent, ServerGetMembersEvent, ServerClubTimelyChatMessage, ReceiveChatMessage,
                      OnBuyClubIconSuccess, OnBuyClubEmotionSuccess, ServerCreateClubEvent, ServerResponseEvent,
-                     ServerDisconnectEvent>();
+                     ServerDisconnectEvent, ServerGetClubList, ServerSearchClubEvent, ServerJoinClubEvent,
+                     ServerDonationEvent>();
         waitUntil("the zone", [this] { return events.count<ServerZoneJoinEvent>() > 0; });
         events.take();
     }
@@ -66,6 +67,24 @@ protected:
         return id;
     }
 
+    /// Anyone may join it.
+    ClubVO nightOwls()
+    {
+        ClubVO owls;
+        owls.id = clubNamed("Night Owls");
+        owls.type = 1;
+        return owls;
+    }
+    void enterNightOwls()
+    {
+        club().JoinClub(nightOwls());
+        waitUntil("the room", [this] { return zone().findUser(playerId)->room() != nullptr; });
+        step(0.5);
+        events.take();
+    }
+
+    /// A club that the player, who has no coins, cannot pay for.
+    const Dict k_Founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
     QString playerId;
     Ref<ConnectionOwner> owner;
     EventRecorder events;
@@ -91,14 +110,7 @@ TEST_F(SFSClubTest, EachMemberListCarriesItsOwnClubEvenWhenTheRequestsCross)
 
 TEST_F(SFSClubTest, TheOwnLineIsShownOnceAtSendingAndOthersLinesWhenTheyCome)
 {
-    club().JoinClub([&] {
-        ClubVO owls;
-        owls.id = clubNamed("Night Owls");
-        owls.type = 1;
-        return owls;
-    }());
-    waitUntil("the room", [this] { return zone().findUser(playerId)->room() != nullptr; });
-    events.take();
+    enterNightOwls();
     club().SendMessage("hello owls");
     step(0.5);
     EXPECT_EQ(events.count<ReceiveChatMessage>(), 1);
@@ -139,31 +151,125 @@ TEST_F(SFSClubTest, APurchaseIsAnnouncedByItsKindAndAFailureAlwaysAsAnIcon)
     }
 }
 
-// A create has an end: its answer, or the time-out of the backend's requests, which ends the line's wait for it too,
-// unless a later request is waited on by then.
-TEST_F(SFSClubTest, ACreateEndsWithItsAnswerOrItsTimeOut)
+// Every request has an end: its answer, or the time-out of the backend's requests, when its reply's event tells of
+// the refusal and the line's loader goes, unless a later request is waited on by then.
+TEST_F(SFSClubTest, EveryRequestEndsWithItsAnswerOrItsTimeOut)
 {
     const double timeout = SettingsVO().APITimeout();
-    const Dict founding{{"name", "Early Birds"}, {"symbol_id", 1}, {"guard_days", 1}, {"type", 1}, {"describe", ""}};
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(1);
     EXPECT_EQ(events.take(), "ServerResponseEvent ServerCreateClubEvent") << "refused: the player has no coins";
     step(timeout);
     EXPECT_EQ(events.take(), "") << "an answered create has no time-out";
 
-    fault("command create_vip_club ignore");
-    club().CreateClub(founding);
-    step(timeout + 0.5);
-    EXPECT_FALSE(events.last<ServerCreateClubEvent>()["result"].toBool());
-    EXPECT_EQ(events.last<ServerCreateClubEvent>()["message"].text(), SFSClub::k_CreateUnanswered);
-    EXPECT_EQ(events.take(), "ServerResponseEvent ServerCreateClubEvent");
+    const ClubVO owls = nightOwls();
+    const struct {
+        const char* command;
+        std::function<void()> send;
+        const char* heard;
+        std::function<Dict()> refusal;
+    } requests[] = {
+        {"create_vip_club", [&] { club().CreateClub(k_Founding); }, "ServerCreateClubEvent",
+         [&] { return events.last<ServerCreateClubEvent>(); }},
+        {"get_club_list", [&] { club().CallGetClubList(); }, "ServerGetClubList",
+         [&] { return events.last<ServerGetClubList>(); }},
+        {"search_club",
+         [&] {
+             club().SearchClub({{"name", "Owls"}});
+         },
+         "ServerSearchClubEvent", [&] { return events.last<ServerSearchClubEvent>(); }},
+        {"get_member_list", [&] { club().CallGetMembers(owls.id); }, "ServerGetMembersEvent",
+         [&] { return events.last<ServerGetMembersEvent>(); }},
+        {"direct_join_club", [&] { club().JoinClub(owls); }, "ServerJoinClubEvent",
+         [&] { return events.last<ServerJoinClubEvent>(); }},
+        {"purchase_icon", [&] { club().BuyClubIcon(2, false); }, "OnBuyClubIconSuccess",
+         [&] { return events.last<OnBuyClubIconSuccess>(); }},
+    };
+    for (const auto& request : requests) {
+        fault(QString("command %1 ignore").arg(request.command));
+        request.send();
+        step(timeout + 0.5);
+        const Dict refusal = request.refusal();
+        EXPECT_FALSE(refusal["result"].toBool()) << request.command;
+        EXPECT_EQ(refusal["message"].text(), SFSClub::k_Unanswered) << request.command;
+        EXPECT_EQ(events.take(), QString("ServerResponseEvent ") + request.heard) << request.command;
+        fault("clear");
+    }
 
+    fault("command create_vip_club ignore");
     fault("command get_club_list ignore");
-    club().CreateClub(founding);
+    club().CreateClub(k_Founding);
     step(1);
     club().CallGetClubList();
-    step(timeout + 0.5);
+    step(timeout - 0.5);
     EXPECT_EQ(events.take(), "ServerCreateClubEvent") << "the line still waits for the list";
+    step(1);
+    EXPECT_EQ(events.take(), "ServerResponseEvent ServerGetClubList");
+}
+
+// A donation given up at its time-out frees the button, and the next one may go; the first one's late answer is its
+// own outcome: it neither frees the second nor ends the line's wait for it. So too a create's.
+TEST_F(SFSClubTest, ALateAnswerEndsOnlyItsOwnRequest)
+{
+    const double timeout = SettingsVO().APITimeout();
+    enterNightOwls();
+    // The room's own chatter aside.
+    const auto ends = [this] {
+        QStringList heard = events.take().split(' ');
+        heard.removeIf([](const QString& name) { return name.contains("Chat"); });
+        return heard.join(' ');
+    };
+    fault(QString("command donation delay %1 1 times").arg(timeout + 5));
+    club().Donation(1);
+    club().Donation(1);
+    EXPECT_TRUE(club().isDonating());
+    step(timeout + 0.5);
+    EXPECT_EQ(events.last<ServerDonationEvent>()["message"].text(), SFSClub::k_Unanswered);
+    EXPECT_EQ(ends(), "ServerResponseEvent ServerDonationEvent");
+    EXPECT_FALSE(club().isDonating());
+
+    fault("command donation delay 10 1 times");
+    club().Donation(1);
+    step(6);
+    EXPECT_TRUE(events.last<ServerDonationEvent>()["late"].toBool());
+    EXPECT_EQ(ends(), "ServerDonationEvent") << "the late answer ended the wait for the next donation";
+    EXPECT_TRUE(club().isDonating()) << "the late answer freed the donation sent since";
+    step(5);
+    EXPECT_FALSE(events.last<ServerDonationEvent>()["late"].toBool());
+    EXPECT_EQ(ends(), "ServerResponseEvent ServerDonationEvent");
+    EXPECT_FALSE(club().isDonating());
+    EXPECT_EQ(sandbox().traffic().extensionRequests("donation").size(), 2);
+
+    fault(QString("command create_vip_club delay %1 1 times").arg(timeout + 5));
+    club().CreateClub(k_Founding);
+    step(timeout + 0.5);
+    events.take();
+    fault("command create_vip_club delay 10 1 times");
+    club().CreateClub(k_Founding);
+    step(6);
+    EXPECT_TRUE(events.last<ServerCreateClubEvent>()["late"].toBool());
+    EXPECT_EQ(ends(), "ServerCreateClubEvent") << "the late answer ended the wait for the next create";
+    step(5);
+    EXPECT_EQ(ends(), "ServerResponseEvent ServerCreateClubEvent");
+}
+
+// An error names nothing that it answers: it ends a request only when that one is all that is out.
+TEST_F(SFSClubTest, AnErrorEndsOnlyTheOneRequestOut)
+{
+    fault("command get_club_list ignore");
+    fault("command search_club ignore");
+    club().CallGetClubList();
+    club().SearchClub({{"name", "Owls"}});
+    push("erro", R"({"mensagem": "bad request"})");
+    EXPECT_EQ(events.take(), "") << "with two out, it could answer either";
+
+    // Both are given up, and then forgotten; the search sent next is all that is out.
+    step(2 * SettingsVO().APITimeout() + 1);
+    events.take();
+    club().SearchClub({{"name", "Owls"}});
+    push("erro", R"({"mensagem": "bad request"})");
+    EXPECT_EQ(events.last<ServerSearchClubEvent>()["message"].text(), SFSClub::k_Failed);
+    EXPECT_EQ(events.take(), "ServerResponseEvent ServerSearchClubEvent");
 }
 
 TEST_F(SFSClubTest, ClosingTwiceClosesOnceAndTakesAWaitingLoaderAway)

@@ -437,7 +437,7 @@ TEST_F(ClubJourney, ACreateLeftUnansweredEndsAtTheTimeOutAndCanBeSentAgain)
     EXPECT_TRUE(isReachable(find("clubHome")));
 
     waitGone("effect_loader", SettingsVO().APITimeout());
-    wait("=" + Localization::Localize("club_create_unanswered"));
+    wait("=" + Localization::Localize("club_request_unanswered"));
     tap("popup_text_dialogue/yes");
     waitGone("popup_text_dialogue");
     tap("create");
@@ -468,7 +468,7 @@ TEST_F(ClubJourney, ALateAnswerToAGivenUpCreateLeavesTheNextOneWaiting)
     type("clubName", "Night Owls");
     fault("command create_vip_club delay 40 1 times");
     tap("create");
-    wait("=" + Localization::Localize("club_create_unanswered"), SettingsVO().APITimeout() + 2);
+    wait("=" + Localization::Localize("club_request_unanswered"), SettingsVO().APITimeout() + 2);
     tap("popup_text_dialogue/yes");
     waitGone("popup_text_dialogue");
 

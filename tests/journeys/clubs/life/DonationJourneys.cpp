@@ -1,5 +1,7 @@
+#include "backend/records/SettingsVO.h"
 #include "clubs/donation/UIDonationPage.h"
 #include "clubs/model/ClubVO.h"
+#include "core/localization/Localization.h"
 #include "core/util/Utils.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
@@ -195,6 +197,39 @@ TEST_F(DonationJourney, ADonationOutLocksTheButtonOfThePageOpenedAgain)
     EXPECT_EQ(sent("donation"), 1u);
     EXPECT_EQ(player().coins, 9'000);
     fault("clear");
+}
+
+// A donation that the club server holds past the backend's time-out ends there: the veil goes, the player is told and
+// the button gives again. The held one, carried out late, frees nothing of the one given since, and the header ends at
+// the server's balance.
+TEST_F(DonationJourney, ADonationHeldPastItsTimeOutEndsThereAndItsLateAnswerFreesNoOther)
+{
+    const double timeout = SettingsVO().APITimeout();
+    enterNightOwls(10'000);
+    openDonationPage();
+    choose(1);
+    fault(QString("command donation delay %1 1 times").arg(timeout + 5));
+    tap("donate");
+    wait("effect_loader", 6);
+    EXPECT_TRUE(isReachable(find("clubHome")));
+    wait("=" + Localization::Localize("club_request_unanswered"), timeout);
+    EXPECT_FALSE(find("effect_loader"));
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
+
+    openDonationPage();
+    EXPECT_TRUE(page().m_DonationBtn->isInteractable());
+    choose(1);
+    fault("command donation delay 10 1 times");
+    tap("donate");
+    step(6);
+    EXPECT_EQ(player().coins, 9'000) << "the held donation was carried out";
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    EXPECT_FALSE(page().m_DonationBtn->isInteractable()) << "the late answer freed the donation given since";
+    waitGone("donationPage", 8);
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    EXPECT_EQ(sent("donation"), 2u);
+    waitForText("coins", "8,000");
 }
 
 } // namespace

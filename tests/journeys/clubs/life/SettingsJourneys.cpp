@@ -1,3 +1,5 @@
+#include "backend/records/SettingsVO.h"
+#include "core/localization/Localization.h"
 #include "engine/widgets/Controls.h"
 #include "sandbox/frame/Players.h"
 #include "tests/journeys/clubs/ClubJourney.h"
@@ -15,6 +17,18 @@ protected:
         type("clubName", "Quiet Corner");
         tap("create");
         wait("clubRoom");
+    }
+    /// The club as the server keeps it.
+    Json savedClub()
+    {
+        Json saved;
+        sandbox().players().transaction([&] {
+            for (const Json& club : sandbox().players().shared("clubs")["clubs"]) {
+                if (club.at("name") == "Quiet Corner")
+                    saved = club;
+            }
+        });
+        return saved;
     }
 };
 
@@ -47,13 +61,7 @@ TEST_F(SettingsJourney, TheLeaderMakesTheClubInviteOnlyWithANewIconAndTheFormClo
     waitGone("clubSettings");
     EXPECT_EQ(text("roomJoinType"), "By request");
 
-    Json saved;
-    sandbox().players().transaction([&] {
-        for (const Json& club : sandbox().players().shared("clubs")["clubs"]) {
-            if (club.at("name") == "Quiet Corner")
-                saved = club;
-        }
-    });
+    const Json saved = savedClub();
     EXPECT_EQ(saved.at("join_type"), 2);
     EXPECT_EQ(saved.at("guard_days"), 7);
     EXPECT_EQ(saved.at("symbol_id"), 3);
@@ -114,14 +122,35 @@ TEST_F(SettingsJourney, ASaveHeldWhileTheClubIsLeftLeavesNoWaitAndTheServersClub
     EXPECT_EQ(sent("update_club_info"), 2u) << "one for each try";
     tap("clubButton");
     wait("clubRoom");
-    int joinType = 0;
-    sandbox().players().transaction([&] {
-        for (const Json& club : sandbox().players().shared("clubs")["clubs"]) {
-            if (club.at("name") == "Quiet Corner")
-                joinType = club.at("join_type").get<int>();
-        }
-    });
+    const int joinType = savedClub().at("join_type").get<int>();
     waitForText("roomJoinType", joinType == 2 ? "By request" : "Open to all");
+}
+
+// A save that the club server holds past the time-out of the backend's requests ends there: the leader is told, and the
+// form saves again. The held one, carried out late, does not close the form while the second is out.
+TEST_F(SettingsJourney, ASaveHeldPastItsTimeOutEndsThereAndTheFormSavesAgain)
+{
+    const double timeout = SettingsVO().APITimeout();
+    leadNewClub();
+    tap("openSettings");
+    wait("clubSettings");
+    step(0.2);
+    tap("settingsJoinType/next");
+    fault(QString("command update_club_info delay %1 1 times").arg(timeout + 5));
+    tap("saveSettings");
+    tap("saveSettings");
+    wait("=" + Localization::Localize("club_request_unanswered"), timeout + 2);
+    tap("popup_text_dialogue/yes");
+    waitGone("popup_text_dialogue");
+    EXPECT_EQ(sent("update_club_info"), 1u);
+    fault("command update_club_info delay 10 1 times");
+    tap("saveSettings");
+    step(6);
+    EXPECT_TRUE(find("clubSettings")) << "the late answer closed the form that waits for the second save";
+    waitGone("clubSettings", 8);
+    EXPECT_FALSE(find("popup_text_dialogue"));
+    EXPECT_EQ(savedClub().at("join_type"), 2);
+    EXPECT_EQ(sent("update_club_info"), 2u);
 }
 
 } // namespace
