@@ -136,6 +136,37 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_FALSE(find("popup_daily"));
 }
 
+TEST_F(LoyaltyJourney, TheStripsLoyaltyBadgeLeavesTodaysNumberAndAmountAndTheDaysToComeInSight)
+{
+    useStrip();
+    windowSize = {540, 1200};
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 5);
+        sandbox::addLoyaltyPoints(sandbox(), player, 500);
+    });
+    const auto rectOf = [this](const QString& name) {
+        const QQuickItem* item = find(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // Days 1, 3 and 5: the first, one between and the last, whose badge takes the other corner.
+    for (const int day : {1, 3, 5}) {
+        if (day > 1) {
+            changePlayer([&](Player& player) { cameYesterday(player, day + 3); });
+            arriveAgain();
+        }
+        wait("popup_daily/today");
+        tap("today/collect");
+        wait("today/loyalty_extra_coins");
+        const QRectF badge = rectOf("today/loyalty_extra_coins");
+        for (const char* text : {"today/dayNumber", "today/amount", "today/coins"})
+            EXPECT_FALSE(badge.intersects(rectOf(text))) << "day " << day << ": " << text;
+        for (int later = day + 1; later <= 5; ++later)
+            EXPECT_FALSE(badge.intersects(rectOf("day_" + QString::number(later))))
+                << "day " << day << " over " << later;
+        waitGone("popup_daily");
+    }
+}
+
 TEST_F(LoyaltyJourney, AFailedStripCollectFreesTodaysTileToTryAgain)
 {
     useStrip();
