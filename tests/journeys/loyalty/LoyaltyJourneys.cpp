@@ -4,6 +4,7 @@
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Vip.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/ItemQuery.h"
 
 namespace {
 
@@ -291,6 +292,36 @@ TEST_F(LoyaltyJourney, APurchaseRaisesTheLevelAndTheLevelUpPopupTurnsEachValue)
     EXPECT_EQ(text(hourly), "+ 10%");
     waitForText(hourly, "+ 20%", 10);
     EXPECT_NE(badge(), pupilBadge);
+}
+
+TEST_F(LoyaltyJourney, EveryPrivilegeStandsWholeInItsListAlsoWhileARaiseAddsItsLine)
+{
+    windowSize = {540, 960};
+    config.setValue("device.locale", "en_PH");
+    for (const bool isRaised : {false, true}) {
+        arriveAs([&](Player& player) {
+            sandbox::addLoyaltyPoints(sandbox(), player, 2500);
+            if (isRaised)
+                sandbox::raiseLoyaltyFor(sandbox(), player, 600);
+        });
+        tap("loyalty_button");
+        wait("privileges/value");
+        if (find("tutorial_skip"))
+            tap("tutorial_skip");
+        step(1);
+        EXPECT_EQ(bool(find("buff_time")), isRaised);
+        const auto rectOf = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF list = rectOf(find("privileges_well"));
+        const List<QQuickItem*> lines = Scene::children(find("privileges"));
+        EXPECT_EQ(lines.count(), 8);
+        for (const QQuickItem* line : lines)
+            EXPECT_TRUE(list.contains(rectOf(line)))
+                << "raised " << isRaised << ": " << ItemQuery::textOf(line).toStdString();
+        tap("popup_loyalty_main/close");
+        waitGone("popup_loyalty_main");
+    }
 }
 
 TEST_F(LoyaltyJourney, TheEndOfARaiseLowersTheLevelAndClosesTheOpenLoyaltyPopup)
