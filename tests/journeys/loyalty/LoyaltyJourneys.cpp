@@ -4,6 +4,7 @@
 #include "sandbox/economy/Loyalty.h"
 #include "sandbox/economy/Vip.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tools/harness/ItemQuery.h"
 
 namespace {
 
@@ -136,6 +137,37 @@ TEST_F(LoyaltyJourney, TheFiveDayStripCountsTheLoyaltyShareOnThenFliesTheCoins)
     EXPECT_FALSE(find("popup_daily"));
 }
 
+TEST_F(LoyaltyJourney, TheStripsLoyaltyBadgeLeavesTodaysNumberAndAmountAndTheDaysToComeInSight)
+{
+    useStrip();
+    windowSize = {540, 1200};
+    arriveAs([this](Player& player) {
+        cameYesterday(player, 5);
+        sandbox::addLoyaltyPoints(sandbox(), player, 500);
+    });
+    const auto rectOf = [this](const QString& name) {
+        const QQuickItem* item = find(name);
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // Days 1, 3 and 5: the first, one between and the last, whose badge takes the other corner.
+    for (const int day : {1, 3, 5}) {
+        if (day > 1) {
+            changePlayer([&](Player& player) { cameYesterday(player, day + 3); });
+            arriveAgain();
+        }
+        wait("popup_daily/today");
+        tap("today/collect");
+        wait("today/loyalty_extra_coins");
+        const QRectF badge = rectOf("today/loyalty_extra_coins");
+        for (const char* text : {"today/dayNumber", "today/amount", "today/coins"})
+            EXPECT_FALSE(badge.intersects(rectOf(text))) << "day " << day << ": " << text;
+        for (int later = day + 1; later <= 5; ++later)
+            EXPECT_FALSE(badge.intersects(rectOf("day_" + QString::number(later))))
+                << "day " << day << " over " << later;
+        waitGone("popup_daily");
+    }
+}
+
 TEST_F(LoyaltyJourney, AFailedStripCollectFreesTodaysTileToTryAgain)
 {
     useStrip();
@@ -260,6 +292,36 @@ TEST_F(LoyaltyJourney, APurchaseRaisesTheLevelAndTheLevelUpPopupTurnsEachValue)
     EXPECT_EQ(text(hourly), "+ 10%");
     waitForText(hourly, "+ 20%", 10);
     EXPECT_NE(badge(), pupilBadge);
+}
+
+TEST_F(LoyaltyJourney, EveryPrivilegeStandsWholeInItsListAlsoWhileARaiseAddsItsLine)
+{
+    windowSize = {540, 960};
+    config.setValue("device.locale", "en_PH");
+    for (const bool isRaised : {false, true}) {
+        arriveAs([&](Player& player) {
+            sandbox::addLoyaltyPoints(sandbox(), player, 2500);
+            if (isRaised)
+                sandbox::raiseLoyaltyFor(sandbox(), player, 600);
+        });
+        tap("loyalty_button");
+        wait("privileges/value");
+        if (find("tutorial_skip"))
+            tap("tutorial_skip");
+        step(1);
+        EXPECT_EQ(bool(find("buff_time")), isRaised);
+        const auto rectOf = [](const QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF list = rectOf(find("privileges_well"));
+        const List<QQuickItem*> lines = Scene::children(find("privileges"));
+        EXPECT_EQ(lines.count(), 8);
+        for (const QQuickItem* line : lines)
+            EXPECT_TRUE(list.contains(rectOf(line)))
+                << "raised " << isRaised << ": " << ItemQuery::textOf(line).toStdString();
+        tap("popup_loyalty_main/close");
+        waitGone("popup_loyalty_main");
+    }
 }
 
 TEST_F(LoyaltyJourney, TheEndOfARaiseLowersTheLevelAndClosesTheOpenLoyaltyPopup)

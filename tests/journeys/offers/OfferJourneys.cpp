@@ -13,6 +13,7 @@
 #include "tests/economy/shop/ShopFixture.h"
 #include "tools/harness/BlackoutPlay.h"
 #include "tools/harness/ClassicPlay.h"
+#include "tools/harness/ItemQuery.h"
 
 namespace {
 
@@ -297,6 +298,8 @@ TEST_F(OfferJourney, APigBoughtWithNothingSavedGoesToTheCollectPageAndPaysWhatTh
     EXPECT_EQ(text(popup + "collect_points"), "50");
     EXPECT_EQ(text("coins"), "1,000") << "the coins are counted in when they fly";
     EXPECT_FALSE(find(popup + "close")) << "the panel behind the collect page shows no close button";
+    EXPECT_TRUE(ItemQuery::isShown(find(popup + "=Piggy Bank Broken!")));
+    EXPECT_FALSE(ItemQuery::isShown(find(popup + "=Piggy Bank"))) << "the pig's ribbon peeks out behind the page's";
     tap(popup + "collect");
     waitForText("coins", "1,500");
     wait(popup + "new_pig");

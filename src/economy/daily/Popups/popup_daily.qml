@@ -71,11 +71,11 @@ PopupWindow {
                 }
                 Tappable { id: tap; objectName: "collect"; anchors.fill: parent; sound: "reward/coin" }
                 Pulse { target: tile }
-                // The loyalty badge (260 across) rises at under half its size in the gap after today's tile, over
-                // the two pictures there and clear of both tiles' names and of the amount that it raises; on the
-                // last day in the gap before.
-                Item { id: badgePlace; x: tile.width + 8 - 60; y: 50; scale: 0.46; transformOrigin: Item.TopLeft }
-                Item { id: badgePlaceDay5; x: -8 - 60; y: 50; scale: 0.46; transformOrigin: Item.TopLeft }
+                // The loyalty badge (260 across) rises at under half its size on today's outer top corner, like a
+                // sticker: clear of the day's name, its number and the amount that it raises, and of the next day.
+                // On the last day it takes the corner on the right, where the strip ends.
+                Item { id: badgePlace; objectName: "badge_place"; x: -75; y: -62; scale: 0.42; transformOrigin: Item.TopLeft }
+                Item { id: badgePlaceDay5; objectName: "badge_place_day5"; x: tile.width + 75 - 260 * scale; y: -62; scale: 0.42; transformOrigin: Item.TopLeft }
             }
         }
     }

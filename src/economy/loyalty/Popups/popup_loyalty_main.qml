@@ -16,7 +16,8 @@ PopupWindow {
         m_PointsToNext: toGo
         m_BuffTimer: buffTime
         m_PointsIndicator: bar
-        m_PrevilegeDescription: Component { PrivilegeLine {} }
+        // Eight lines fit the page below the level, also while a raise adds its line there.
+        m_PrevilegeDescription: Component { PrivilegeLine { height: 76 } }
         m_Content: lines
         m_PrivilegeView: table
         m_PageScroller: snap
@@ -76,6 +77,7 @@ PopupWindow {
             // The player's level and privileges.
             Column {
                 width: 852
+                height: 1220
                 spacing: Theme.space
 
                 Row {
@@ -118,11 +120,13 @@ PopupWindow {
                     }
                 }
                 Ribbon { anchors.horizontalCenter: parent.horizontalCenter; width: 600; tone: "violet"; key: "loyalty_privileges" }
+                // The privileges take what the level leaves of the page, down to its foot, with or without a raise.
                 Well {
+                    objectName: "privileges_well"
                     width: parent.width
-                    height: 760
+                    height: parent.height - y
 
-                    Column { id: lines; objectName: "privileges"; anchors { fill: parent; margins: 20 } spacing: Theme.spaceSmall }
+                    Column { id: lines; objectName: "privileges"; anchors { fill: parent; margins: 20 } spacing: 8 }
                 }
             }
 

@@ -9,6 +9,8 @@ PopupWindow {
     dark: true
     // The collect page stands over the panel and has no close button of its own: Collect is its way out.
     closable: !collectPage.visible
+    // Nor does the pig's own frame show around it: its ribbon and rim would peek out behind the page's.
+    frame.opacity: collectPage.visible ? 0 : 1
     spacing: Theme.space
     popup: PopupPigBank {
         id: pigBank
