@@ -232,6 +232,10 @@ TEST_F(TournamentBoardJourney, InTheBlackoutRoomTheBoardWaitsAsideUntilThePlayer
     EXPECT_TRUE(inSight("tournament_hide"));
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
     EXPECT_NEAR(flattestOwnRow(), 1, 0.01) << "board in, while players are found";
+    // The arena's answer brings the tournament anew, and the board made of it stays where the player put it.
+    tap("tournament_arena");
+    step(1);
+    EXPECT_TRUE(inSight("tournament_hide"));
     tap("tournament_hide");
     step(1);
     EXPECT_TRUE(board()->IsHidden());
