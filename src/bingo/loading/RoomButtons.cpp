@@ -4,6 +4,7 @@
 #include "core/events/LobbyEvents.h"
 #include "core/root/SocialEngine.h"
 #include "ui/dialogs/ComPopupUtils.h"
+#include "ui/effects/EffectManager.h"
 #include "ui/popups/BasicPopup.h"
 
 REGISTER_QML_TYPE(HomeButton)
@@ -34,6 +35,14 @@ void HomeButton::askBeforeLeaving(bool forceDisplay, bool isRoundRunning)
 {
     ComPopupUtils::AddTextDialoguePopup("warning", isRoundRunning ? "back_to_lobby_warning" : "back_to_lobby_question",
                                         "OK", &HomeButton::loadLobby, "cancel", FrameworkAction(), true, forceDisplay);
+}
+
+void MultiplayerHomeButton::OnHomeClick()
+{
+    const Ref<EffectManager> effects = EffectManager::getInstance();
+    if (effects && effects->IsEffectActive(EffectNameConstants::m_EffectWait))
+        return loadLobby();
+    askBeforeLeaving(false, m_RoundRunning);
 }
 
 void InfoButton::ShowInfoPopup()

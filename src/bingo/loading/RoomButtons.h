@@ -27,7 +27,9 @@ public:
     /// Set by the room, for the question to tell what leaving costs.
     WIRED(bool, m_RoundRunning) = false;
 
-    void OnHomeClick() override { askBeforeLeaving(false, m_RoundRunning); }
+    /// Behind the room's wait, which leaves only this button free, the question could not be answered: the player
+    /// leaves at once.
+    void OnHomeClick() override;
 };
 
 class InfoButton : public Behaviour {

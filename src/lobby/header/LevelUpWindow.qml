@@ -46,8 +46,9 @@ Item {
             radius: Theme.radius
             rim: 10
 
-            Title { y: 20; width: parent.width; size: Theme.textLarge; golden: true; key: "level_up_title" }
-            Twinkles { anchors.fill: parent }
+            Title { id: title; y: 20; width: parent.width; size: Theme.textLarge; golden: true; key: "level_up_title" }
+            // Around the prizes, off the title's letters.
+            Twinkles { anchors { fill: parent; topMargin: title.y + title.height } }
         }
         Column {
             id: rows

@@ -5,6 +5,7 @@
 #include "core/root/SocialEngine.h"
 #include "core/util/Utils.h"
 #include "economy/loyalty/LoyaltyVO.h"
+#include "engine/scene/Transform.h"
 #include "engine/widgets/Controls.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -64,10 +65,18 @@ void TournamentPlayer::reshow()
         setActive(true);
 }
 
+bool TournamentPlayer::Shows(const TournamentData::Player& player) const
+{
+    return m_PlayerInfo && m_PlayerInfo->UID == player.UID && m_PlayerInfo->Rank == player.Rank &&
+           m_PlayerInfo->CoinsEarn == player.CoinsEarn && m_PlayerInfo->LoyaltyLevel == player.LoyaltyLevel;
+}
+
 void TournamentPlayer::FirstSetInfo(const TournamentData::Player& player)
 {
     reshow();
+    // A turn cut short would leave the row flattened.
     m_Flip.kill();
+    Transform(item()).setScale({1, 1});
     m_PlayerInfo = player;
     OnSetInfo();
 }
@@ -75,7 +84,17 @@ void TournamentPlayer::FirstSetInfo(const TournamentData::Player& player)
 void TournamentPlayer::SetInfo(const TournamentData::Player& player)
 {
     reshow();
+    // The server sends the whole list every few seconds: a row that would show what it shows stays still, and a turn
+    // already under way shows the entry when it gets halfway.
+    const bool same = Shows(player);
     m_PlayerInfo = player;
+    if (same) {
+        if (!m_Flip.isActive()) {
+            OnSetInfo();
+            TextAnimation();
+        }
+        return;
+    }
     m_Flip.kill();
     item()->setTransformOrigin(QQuickItem::Center);
     m_Flip = Tween::sequence(this)

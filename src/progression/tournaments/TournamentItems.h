@@ -36,8 +36,10 @@ public:
 
     /// Fills the row at once.
     void FirstSetInfo(const TournamentData::Player& player);
-    /// Flips the row over to the player; the content changes halfway.
+    /// Flips the row over to the player; the content changes halfway. A row that shows this entry already stays.
     void SetInfo(const TournamentData::Player& player);
+    /// Whether the row shows this entry as it stands: the same player at the same rank, points and loyalty level.
+    bool Shows(const TournamentData::Player& player) const;
     void OnSetInfo();
     bool IsMe() const { return m_Delta != nullptr; }
     /// A rank that got better grows for a moment.

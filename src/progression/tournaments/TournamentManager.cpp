@@ -258,6 +258,8 @@ void TournamentManager::ShowBoard(const Dict& table)
     const Ref<UIManager> bar = UIManager::GetInstance();
     if (!bar)
         return;
+    // A board that comes in place of one the player is looking at stays in sight.
+    const bool wasInSight = m_TournamentObj && !m_TournamentObj->IsHidden();
     DestoryBoard();
     const bool golden = data.as<std::shared_ptr<TournamentData>>()->IsGolden;
     QQuickItem* copy = (golden ? m_GoldenBoard : m_NormalBoard).instantiate(bar->item());
@@ -272,8 +274,8 @@ void TournamentManager::ShowBoard(const Dict& table)
     if (m_TournamentCenter)
         m_TournamentCenter->setVisible(false);
     // Elsewhere it follows the tournament from the side, until the lobby brings it back; in the Blackout room it waits
-    // aside for the centre button.
-    if (!m_InLobby)
+    // aside for the centre button, unless the player had brought the board in.
+    if (!m_InLobby && !(m_InBlackout && wasInSight))
         m_TournamentObj->HideBoard(TournamentBoard::Slide::AtOnce);
 }
 

@@ -273,6 +273,8 @@ void Blackout::OnClickBuyCard(int amount, int priceLevel)
     }
     m_Server->PreBuyCard(amount, priceLevel, price);
     EffectManager::instance->AddEffect(EffectNameConstants::m_EffectWait);
+    if (m_HomeBtn)
+        EffectManager::instance->freeOnWait(m_HomeBtn);
     m_IsVeiled = true;
     // The player can do nothing behind the veil, so an answer that does not come is a lost connection.
     m_PreBuyPatience.cancel();

@@ -71,6 +71,8 @@ public:
     WIRED(QQuickItem*, m_WaitEndView);
     WIRED(BlackoutEndView*, m_EndScreen);
     WIRED(Button*, m_BingoBtn);
+    /// The way out of the room, which the wait for the next table leaves uncovered.
+    WIRED_OPTIONAL(QQuickItem*, m_HomeBtn);
     WIRED(QQuickItem*, m_BingoTipsAnim);
     WIRED_OPTIONAL(Template, m_InfoPopup);
 

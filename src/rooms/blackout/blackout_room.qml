@@ -52,6 +52,7 @@ Item {
         m_WaitEndView: waitEnd
         m_EndScreen: result.view
         m_BingoBtn: bingo
+        m_HomeBtn: corners.home
         m_BingoTipsAnim: bingoGlow
         m_InfoPopup: "Popups/popup_info_blackout"
         m_ENSounds: english.sounds
@@ -255,5 +256,5 @@ Item {
     }
     PowerupBanner { id: banner; y: 146 }
     BlackoutResult { id: result; bottomClear: table.height - bingo.y + Theme.spaceLarge }
-    RoomCorners { roundRunning: game.roundRunning }
+    RoomCorners { id: corners; roundRunning: game.roundRunning }
 }

@@ -5,10 +5,12 @@ import Vantry
 Item {
     // Leaving then gives a round up, which the question says.
     property bool roundRunning: false
+    readonly property alias home: homeButton
 
     width: parent.width
 
     IconButton {
+        id: homeButton
         objectName: "home"
         x: 14
         y: 14

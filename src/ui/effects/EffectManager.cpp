@@ -68,6 +68,14 @@ void EffectManager::AddEffect(const QString& effectName)
     Add(effectName, eEffectLayer::PopupEffect);
 }
 
+void EffectManager::freeOnWait(QQuickItem* wayOut)
+{
+    for (QQuickItem* veil : effects()) {
+        if (veil->objectName() == m_EffectWait && !veil->property("overPopup").toBool())
+            veil->setProperty("free", QVariant::fromValue(wayOut));
+    }
+}
+
 void EffectManager::removeByName(const QString& effectName)
 {
     if (effectName == m_EffectWait) {

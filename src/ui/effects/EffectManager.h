@@ -33,6 +33,8 @@ public:
     QQuickItem* Add(const Template& effect, eEffectLayer layer);
     /// Adds on the popup layer. Match every "effect_wait" with one `removeByName`.
     void AddEffect(const QString& effectName);
+    /// Leaves `wayOut` uncovered on the wait veils that went up over no popup: a screen's own way out of its wait.
+    void freeOnWait(QQuickItem* wayOut);
     void removeByName(const QString& effectName);
     bool IsEffectActive(const QString& effectName) const;
     void removeAll();

@@ -319,6 +319,23 @@ TEST_F(BlackoutJourney, PlayingAgainSendsTheLevelUpPanelHomeBeforeTheNextRoundGa
     EXPECT_EQ(panel->opacity(), 0);
 }
 
+TEST_F(BlackoutJourney, WhileTheNextTableIsSlowToComeTheHomeButtonLeavesTheRoom)
+{
+    rules(R"({"roundSeconds": 4, "matching": {"tableSizes": [2]}})");
+    enter();
+    wait("result", 30);
+    fault("command preBuyCard delay 30");
+    tap("result/again");
+    step(0.5);
+    ASSERT_TRUE(find("effect_wait"));
+    // The veil keeps the rest of the room from taps, not the way out; the question would stand behind it.
+    EXPECT_TRUE(tryTap(find("home")));
+    wait("Lobby", 30);
+    step(2);
+    EXPECT_FALSE(find("effect_wait"));
+    EXPECT_FALSE(find("popup_text_dialogue"));
+}
+
 TEST_F(BlackoutJourney, ANewRoundStartsItsWatchdogAndItsClockAfresh)
 {
     rules(R"({"roundSeconds": 8})");

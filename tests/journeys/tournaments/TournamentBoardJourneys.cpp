@@ -177,7 +177,8 @@ TEST_F(TournamentBoardJourney, TheBoardsGameButtonLoadsTheRoomAndTheLobbyBringsT
 }
 
 // The Blackout room needs its whole screen, for the seats and the timer and then for the result: the board waits
-// aside there, and the centre button brings it in for as long as the player wants it.
+// aside there, and the centre button brings it in for as long as the player wants it. Its rows stand whole, in or out,
+// while the updates bring nothing new; the own row turns only when its points change.
 TEST_F(TournamentBoardJourney, InTheBlackoutRoomTheBoardWaitsAsideUntilThePlayerBringsItIn)
 {
     arriveAtLevel7([this] {
@@ -207,6 +208,19 @@ TEST_F(TournamentBoardJourney, InTheBlackoutRoomTheBoardWaitsAsideUntilThePlayer
         return panel && panel->mapToScene({0, 0}).x() >= 0 &&
                panel->mapRectToScene(panel->boundingRect()).intersects(item->mapRectToScene(item->boundingRect()));
     };
+    // The own row's height on the screen against its height in the list, at its flattest over more than one of the
+    // server's updates.
+    const auto flattestOwnRow = [this] {
+        QQuickItem* own = wait("tournament_own_row");
+        double flattest = 1;
+        for (int i = 0; i < 120; ++i) {
+            step(0.05);
+            const double drawn = own->mapRectToScene(own->boundingRect()).height();
+            const double whole = own->parentItem()->mapRectToScene(QRectF(0, 0, 1, own->height())).height();
+            flattest = std::min(flattest, drawn / whole);
+        }
+        return flattest;
+    };
     EXPECT_TRUE(board()->IsHidden());
     EXPECT_FALSE(inSight("tournament_hide"));
     EXPECT_FALSE(boardCovers("partner#0"));
@@ -217,23 +231,29 @@ TEST_F(TournamentBoardJourney, InTheBlackoutRoomTheBoardWaitsAsideUntilThePlayer
     EXPECT_FALSE(board()->IsHidden());
     EXPECT_TRUE(inSight("tournament_hide"));
     EXPECT_EQ(textOf("tournament_own_row/rank"), "#6");
+    EXPECT_NEAR(flattestOwnRow(), 1, 0.01) << "board in, while players are found";
+    // The arena's answer brings the tournament anew, and the board made of it stays where the player put it.
+    tap("tournament_arena");
+    step(1);
+    EXPECT_TRUE(inSight("tournament_hide"));
     tap("tournament_hide");
     step(1);
     EXPECT_TRUE(board()->IsHidden());
     EXPECT_FALSE(inSight("tournament_hide"));
+    EXPECT_NEAR(flattestOwnRow(), 1, 0.01) << "board out";
 
-    wait("result", 60);
+    playBlackoutRound(*this);
     step(1);
     EXPECT_FALSE(boardCovers("rank#0"));
+    const QString coins = text("coinAward");
+    EXPECT_NE(coins, "0") << "the round is won";
     tap("tournament_center");
     step(1);
     EXPECT_TRUE(inSight("tournament_hide"));
-    // The player's own row stands whole, not flattened by a turn cut short.
-    const QQuickItem* own = find("tournament_own_row");
-    const QQuickItem* leader = find("tournament_leader");
-    ASSERT_TRUE(own && leader);
-    EXPECT_NEAR(own->mapRectToScene(own->boundingRect()).height(),
-                leader->mapRectToScene(leader->boundingRect()).height(), 1);
+    // The round's coins come as points with the next update, and the row turns over to them once.
+    waitForText("tournament_own_row/score", coins, 10);
+    step(0.5);
+    EXPECT_NEAR(flattestOwnRow(), 1, 0.01) << "board in, after the round";
 }
 
 TEST_F(TournamentBoardJourney, CoinsWonInABlackoutRoundFromTheBoardCountAsPointsBackInTheLobby)
