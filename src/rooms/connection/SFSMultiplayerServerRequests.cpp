@@ -35,9 +35,14 @@ void SFSMultiplayerServer::sendWatched(const QString& command, const Object& par
 
 void SFSMultiplayerServer::onResponse(const QString& command, const Object& reply)
 {
-    // The room hears every winner's bingo; only the player's own answers the claim.
-    if (command == BINGO && reply.getString("userId", {}) != m_UserID)
-        return;
+    // The room hears every winner's bingo; only the player's own answers the claim. The handler reports one that
+    // cannot be read.
+    if (command == BINGO) {
+        const bool isOwn = reply.contains("userId") && reply.get("userId").type() == smartfox::Type::String &&
+                           reply.get("userId").asString() == m_UserID;
+        if (!isOwn)
+            return;
+    }
     if (m_Awaited.take(command))
         m_Awaited.closeAnswer();
 }
