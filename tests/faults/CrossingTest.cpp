@@ -2,6 +2,7 @@
 // app stopped waiting for it and the request sent again is refused. Once every answer is in, the header shows the
 // server's balances with no new sign-in, and a bonus that was paid shows as collected.
 #include "backend/records/SettingsVO.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/frame/Players.h"
@@ -15,14 +16,14 @@ namespace {
 
 using sandbox::Player;
 
-class Crossing;
+class CrossingPlay;
 
 struct Crossed {
     QString name;
     /// From a fresh start until the crossing answers are on their way, the sandbox's faults holding them.
-    std::function<void(Crossing&)> play;
+    std::function<void(CrossingPlay&)> play;
     /// What else the player must see once the answers are in.
-    std::function<void(Crossing&)> afterwards = {};
+    std::function<void(CrossingPlay&)> afterwards = {};
 };
 
 void PrintTo(const Crossed& row, std::ostream* out)
@@ -30,7 +31,7 @@ void PrintTo(const Crossed& row, std::ostream* out)
     *out << row.name.toStdString();
 }
 
-class Crossing : public ClubJourney, public testing::WithParamInterface<Crossed> {
+class CrossingPlay : public ClubJourney {
 public:
     using ClubJourney::arriveAs;
     using ClubJourney::arriveInLobby;
@@ -50,14 +51,16 @@ public:
     std::array<qint64, 2> kept() { return coinsAndChipsKept(*this, playerId); }
 };
 
+class Crossing : public CrossingPlay, public testing::WithParamInterface<Crossed> {};
+
 /// The hourly bonus counts down to the next collect, and offers no collect now.
-void expectTheHourlyCollected(Crossing& t)
+void expectTheHourlyCollected(CrossingPlay& t)
 {
     EXPECT_TRUE(t.find("hourly_timer")) << "the paid bonus is not shown as collected";
     EXPECT_FALSE(t.find("hourly_collect")) << "the paid bonus is offered again";
 }
 
-void expectTheDayCollected(Crossing& t)
+void expectTheDayCollected(CrossingPlay& t)
 {
     t.returnToLobby();
     t.step(1);
@@ -65,7 +68,7 @@ void expectTheDayCollected(Crossing& t)
 }
 
 /// A game server whose figures lag the backend's: the next coins that it sends the player lack `amount`.
-void lagTheRoomsNextCoins(Crossing& t, qint64 amount)
+void lagTheRoomsNextCoins(CrossingPlay& t, qint64 amount)
 {
     // The sandbox's lines may be served on threads of their own.
     auto isPending = std::make_shared<std::atomic<bool>>(true);
@@ -82,7 +85,7 @@ void lagTheRoomsNextCoins(Crossing& t, qint64 amount)
 }
 
 /// In Night Owls, whose robots buy a package every four seconds, the first ones in the chat by now.
-void enterNightOwlsWithPackages(Crossing& t)
+void enterNightOwlsWithPackages(CrossingPlay& t)
 {
     t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 4}})");
     t.enterNightOwls();
@@ -92,7 +95,7 @@ void enterNightOwlsWithPackages(Crossing& t)
 const std::vector<Crossed> k_Crossings = {
     // A balance set whole by the game server while a reward's answer is held.
     {"lobby, a tournament joined while the hourly bonus is held",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.arriveInLobby();
          t.fault("action collect_bonus delay 8");
          t.tap("hourly_collect");
@@ -101,7 +104,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(12);
      }},
     {"room, cards bought while the hourly bonus is held",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.arriveInLobby();
          t.fault("action collect_bonus delay 20");
          t.tap("hourly_collect");
@@ -111,7 +114,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(24);
      }},
     {"room, the hourly bonus answered while a purchase is out that the room answers without it",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.arriveInLobby();
          const qint64 before = t.kept()[0];
          t.fault("action collect_bonus delay 25");
@@ -124,7 +127,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(30);
      }},
     {"club, a donation while a package is held",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          enterNightOwlsWithPackages(t);
          t.fault("action update_user_bonus delay 8");
          t.tap("packageMessage#3/collect");
@@ -134,7 +137,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(12);
      }},
     {"club, an emotion's answer held past a package collected meanwhile",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          enterNightOwlsWithPackages(t);
          t.fault("command purchase_icon delay 1 1 times");
          t.tap("emotions");
@@ -151,7 +154,7 @@ const std::vector<Crossed> k_Crossings = {
      }},
     // An answer after its time-out, and the refusal of the request sent again.
     {"lobby, the hourly bonus answered after its time-out",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.arriveInLobby();
          t.fault("action collect_bonus delay 35 1 times");
          t.tap("hourly_collect");
@@ -159,7 +162,7 @@ const std::vector<Crossed> k_Crossings = {
      },
      expectTheHourlyCollected},
     {"lobby, the calendar answered after its time-out and left by back",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
          t.arriveAs([](Player& player) { player.coins = 5000; });
          t.wait("popup_daily_bonus/collect");
@@ -173,7 +176,7 @@ const std::vector<Crossed> k_Crossings = {
      expectTheDayCollected},
     // A line cut while its request is out.
     {"club, the line cut during a donation and reconnected",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.enterNightOwls();
          t.openDonationPage();
          t.fault("command donation cut 1 times");
@@ -183,7 +186,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(10);
      }},
     {"club, a create paid, left unanswered past its time-out, and its line lost",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.arriveInLobby();
          t.openClubs();
          t.tap("createTab");
@@ -197,7 +200,7 @@ const std::vector<Crossed> k_Crossings = {
          t.step(5);
      }},
     {"club, the line lost during a donation after a push",
-     [](Crossing& t) {
+     [](CrossingPlay& t) {
          t.sandbox().fixtures().patch("clubs", R"({"robots": {"packageSeconds": 1}})");
          t.enterNightOwls();
          t.openDonationPage();
@@ -230,20 +233,62 @@ TEST_P(Crossing, OnceEveryAnswerIsInTheHeaderShowsTheServersBalances)
         GetParam().afterwards(*this);
 }
 
-// A backend that cannot say the balances alone leaves the header as the client has it, not still.
-TEST_F(Crossing, WithoutAnAnswerToTheQuestionTheHeaderShowsTheStoredBalances)
+// A backend that cannot say the balances alone, as one without that question: the header shows no payment twice and
+// loses no charge meanwhile, and settles on the next balance set whole that nothing crossed.
+struct Refused {
+    QString name;
+    std::function<void(CrossingPlay&)> play;
+};
+
+void PrintTo(const Refused& row, std::ostream* out)
+{
+    *out << row.name.toStdString();
+}
+
+class CrossingRefused : public CrossingPlay, public testing::WithParamInterface<Refused> {};
+
+const std::vector<Refused> k_Refused = {
+    {"the hourly bonus answered after a tournament's join",
+     [](CrossingPlay& t) {
+         t.fault("action collect_bonus delay 8");
+         t.tap("hourly_collect");
+         t.step(1);
+         t.tap("tournament_join");
+         t.step(12);
+     }},
+    {"a tournament's join answered after the hourly bonus",
+     [](CrossingPlay& t) {
+         t.fault("command pre_join_tournament delay 4");
+         t.step(1);
+         t.tap("tournament_join");
+         t.step(0.5);
+         t.tap("hourly_collect");
+         t.step(8);
+     }},
+};
+
+TEST_P(CrossingRefused, TheHeaderShowsNoPaymentTwiceAndSettlesOnABalanceSetWhole)
 {
     arriveInLobby();
     fault("action get_balances refuse");
-    fault("action collect_bonus delay 8");
-    tap("hourly_collect");
-    step(1);
-    tap("tournament_join");
-    step(12);
-    const auto stored = std::array{qint64(Storage::GetInstance().Coins()), qint64(Storage::GetInstance().Chips())};
-    EXPECT_EQ(shown(), stored);
+    GetParam().play(*this);
     EXPECT_EQ(sandbox().traffic().requests("get_balances").size(), 1);
+    EXPECT_EQ(shown(), kept()) << "On the screen:\n" << tree().toStdString();
+
+    // The room's balances, set whole as it sells a card.
+    enterClassicRoom(*this);
+    tap("buy1");
+    step(5);
+    EXPECT_TRUE(BalanceLedger::instance().isSettled());
+    EXPECT_EQ(shown(), kept());
+    EXPECT_EQ(qint64(Storage::GetInstance().Coins()), kept()[0]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, CrossingRefused, testing::ValuesIn(k_Refused), [](const auto& info) {
+    QString name = info.param.name;
+    name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return name.toStdString();
+});
 
 // Answers that come one at a time cross nothing: the header follows them, and the balances are not asked for.
 TEST_F(Crossing, AnswersOneAtATimeLeaveNothingInDoubt)

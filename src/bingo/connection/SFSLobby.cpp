@@ -53,11 +53,14 @@ void SFSLobby::onLogin(const Event& event)
 
 void SFSLobby::onExtnResponse(const Event& event)
 {
+    // Only the answer to a request out ends its wait: a push may come while it is out.
+    const bool isAnswer = takeAnswer(event.command);
     SFSBingoImpl::onExtnResponse(event);
     QA::LogSFSObject("[cmd rcv] - " + event.command + "param: ", &event.params);
     if (event.command == "lobby_jackpot_update")
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { announceJackpots(event.params); });
-    acknowledgeResponse();
+    if (isAnswer)
+        acknowledgeResponse();
 }
 
 void SFSLobby::Disconnect()

@@ -28,7 +28,7 @@ void SFSServer::Init(const Dict& initiationConfigurations)
     bind(Login, &SFSServer::onLogin);
     bind(LoginError, &SFSServer::OnLoginError);
     bind(RoomJoin, &SFSServer::onJoinRoom);
-    bind(ExtensionResponse, &SFSServer::onExtnResponse);
+    bind(ExtensionResponse, &SFSServer::dispatchResponse);
     bind(ConnectionRetry, &SFSServer::OnConnectionRetry);
     bind(ConnectionResume, &SFSServer::onConnectionResume);
     bind(UserVariablesUpdate, &SFSServer::OnUserVarsUpdate);
@@ -153,9 +153,7 @@ void SFSServer::CallRoomSFS(const QString& command, const Object& parameters, co
 {
     QA::LogSFSObject("[cmd send] - " + command + ": ", &parameters);
     client().sendExtension(command, parameters, room);
-    ++m_Awaited[command.section('.', -1)];
-    if (!m_Exchange.isOpen())
-        m_Exchange = BalanceLedger::Exchange::open();
+    m_Awaited.sent(command.section('.', -1));
     m_CallInProgress = true;
     ++m_WatchedRequests;
     m_CurrentTimeout = m_DelayLimit;
@@ -173,7 +171,7 @@ void SFSServer::FixedUpdate()
 void SFSServer::deliverEvents()
 {
     // Until a response comes, what the server sends may be the answer to what was asked.
-    const BalanceLedger::Answering answering(m_Exchange);
+    const BalanceLedger::Answering answering = m_Awaited.answering();
     if (m_SmartFox)
         m_SmartFox->processEvents();
 }
@@ -192,12 +190,21 @@ void SFSServer::clearReplyTimer()
     m_CallInProgress = false;
     m_isDelay = false;
     // Unless a response came: a request cut off may have been paid for, and the balances are then asked for.
-    m_Exchange = {};
+    m_Awaited.abandonAll();
+}
+
+void SFSServer::dispatchResponse(const Event& event)
+{
+    // A listener may drop the connection.
+    const Owner self(this);
+    onExtnResponse(event);
+    if (self.alive())
+        m_Awaited.closeAnswer();
 }
 
 void SFSServer::acknowledgeResponse()
 {
-    m_Exchange.close();
+    m_Awaited.closeAnswer();
     announceResponse();
 }
 
@@ -210,28 +217,21 @@ void SFSServer::announceResponse()
 
 void SFSServer::abandonResponse()
 {
-    endExchange(false);
+    m_Awaited.abandonLatest();
     announceResponse();
 }
 
 void SFSServer::endExchange(bool isAnswered)
 {
     if (isAnswered)
-        m_Exchange.close();
+        m_Awaited.closeAnswer();
     else
-        m_Exchange = {};
+        m_Awaited.abandonAll();
 }
 
 bool SFSServer::takeAnswer(const QString& command)
 {
-    if (command == "erro")
-        return !m_Awaited.isEmpty();
-    const auto awaited = m_Awaited.find(command);
-    if (awaited == m_Awaited.end())
-        return false;
-    if (--awaited.value() == 0)
-        m_Awaited.erase(awaited);
-    return true;
+    return command == "erro" ? m_Awaited.takeOldest() : m_Awaited.take(command);
 }
 
 void SFSServer::KillConnection()

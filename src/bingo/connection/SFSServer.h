@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BetVO.h"
-#include "core/storage/BalanceLedger.h"
+#include "core/storage/AwaitedAnswers.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "smartfox/Event.h"
@@ -93,13 +93,14 @@ protected:
     /// The same for a response about to be dispatched: what it writes of the balances is still its own until
     /// `endExchange`.
     void announceResponse();
-    /// For a request given up unanswered: the reply timer stops, `ServerResponseEvent` is raised, and since the
-    /// request may have been paid all the same, the balances are asked for.
+    /// For the latest request, given up unanswered: the reply timer stops, `ServerResponseEvent` is raised, and since
+    /// the request may have been paid all the same, the balances are asked for.
     void abandonResponse();
-    /// Ends what the balances know of the watched requests out: answered, or given up.
+    /// Ends what the balances know of the answer taken last (it has been read), or of every watched request out (given
+    /// up). The watch of an answer also ends once its response has been dispatched.
     void endExchange(bool isAnswered);
-    /// Whether a response answers a watched request still out, which is then taken off: a request is answered under
-    /// the last part of its dotted name, and "erro" answers any.
+    /// Whether a response answers a watched request still out, the oldest one of its name, which is then taken off: a
+    /// request is answered under the last part of its dotted name, and "erro" answers the oldest of any.
     bool takeAnswer(const QString& command);
     /// Whether the reply timer runs, and how many watched requests have been sent: together they tell whether the
     /// timer still waits on a given one.
@@ -125,6 +126,8 @@ protected:
 private:
     void runReplyTimer();
     void clearReplyTimer();
+    /// Dispatches a response, after which the watch of the request that it answers ends.
+    void dispatchResponse(const Event& event);
     void OnUserVarsUpdate(const Event& event);
 
     int storedBet() const;
@@ -142,10 +145,8 @@ private:
     std::unique_ptr<smartfox::Client> m_SmartFox;
     bool m_CallInProgress = false;
     int m_WatchedRequests = 0;
-    /// The answers awaited, by their command, with how many of each are out.
-    QHash<QString, int> m_Awaited;
-    /// The watched requests out, as far as the balances are concerned.
-    BalanceLedger::Exchange m_Exchange;
+    /// The watched requests out, each watched on its own as far as the balances are concerned.
+    AwaitedAnswers m_Awaited;
     /// The pending request has been reported as late.
     bool m_isDelay = false;
     float m_CurrentTimeout = 0;

@@ -33,12 +33,12 @@ BalanceLedger::Exchange& BalanceLedger::Exchange::operator=(Exchange&& other) no
     return *this;
 }
 
-BalanceLedger::Exchange BalanceLedger::Exchange::open(bool isBackends)
+BalanceLedger::Exchange BalanceLedger::Exchange::open(bool isBackends, const void* line)
 {
     BalanceLedger& ledger = instance();
     Exchange exchange;
     exchange.m_id = ++ledger.m_LastId;
-    ledger.m_Open.emplace(exchange.m_id, Out{.isBackends = isBackends});
+    ledger.m_Open.emplace(exchange.m_id, Out{.isBackends = isBackends, .line = line});
     return exchange;
 }
 
@@ -55,32 +55,66 @@ void BalanceLedger::Exchange::drop()
 }
 
 BalanceLedger::Answering::Answering(const Exchange& exchange)
-    : m_previous(std::exchange(instance().m_Answering, exchange.m_id))
+    : m_previous(std::exchange(instance().m_Answering, exchange.m_id)),
+      m_previousLine(std::exchange(instance().m_AnsweringLine, nullptr))
+{
+}
+
+BalanceLedger::Answering::Answering(const void* line)
+    : m_previous(std::exchange(instance().m_Answering, 0)),
+      m_previousLine(std::exchange(instance().m_AnsweringLine, line))
 {
 }
 
 BalanceLedger::Answering::~Answering()
 {
     instance().m_Answering = m_previous;
+    instance().m_AnsweringLine = m_previousLine;
 }
 
-void BalanceLedger::beforeWrite()
+bool BalanceLedger::isAnswering(int id, const Out& out) const
 {
+    return id == m_Answering || (m_AnsweringLine && out.line == m_AnsweringLine);
+}
+
+void BalanceLedger::beforeWrite(Balance balance, double stored, double written, bool isAdded)
+{
+    // The same figure again says nothing new, whoever sends it, but it may say that the stored one is the server's.
+    const bool isNews = isAdded || stored != written;
     bool isCrossed = false;
     for (auto& [id, out] : m_Open) {
-        if (id == m_Answering)
-            isCrossed = out.isCrossed;
-        else
+        if (isAnswering(id, out))
+            isCrossed = isCrossed || out.isCrossed;
+        else if (isNews)
             out.isCrossed = true;
     }
-    if (isCrossed)
+    std::optional<double>& held = m_Held[std::size_t(balance)];
+    if (isCrossed) {
+        if (!isNews)
+            return;
+        // Neither this write nor the one that crossed it can be shown to hold the other.
         doubt();
+        // A balance set whole is the server's figure of its moment, and never counts a payment twice.
+        if (!isAdded && held)
+            held = written;
+        return;
+    }
+    if (!held)
+        return;
+    if (isAdded) {
+        *held += written - stored;
+        return;
+    }
+    // Set whole, with nothing crossed: newer than whatever put it in doubt.
+    held.reset();
+    if (isSettled())
+        settle();
 }
 
 void BalanceLedger::answered(bool hasBalances)
 {
     m_IsAsking = false;
-    if (!m_Held)
+    if (isSettled())
         return;
     if (!hasBalances)
         return m_Asked < k_MostAsks ? askSoon(k_RetrySeconds) : settle();
@@ -93,17 +127,20 @@ void BalanceLedger::answered(bool hasBalances)
 void BalanceLedger::refused()
 {
     m_IsAsking = false;
-    Log::warning("The backend gave no balances; the stored ones are shown");
-    if (m_Held)
-        settle();
+    if (isSettled())
+        return;
+    Log::warning("The backend gave no balances; the next balance set whole that nothing crossed is awaited");
+    m_IsRefused = true;
+    m_NextAsk.cancel();
 }
 
 void BalanceLedger::restart()
 {
     for (auto& [id, out] : m_Open)
         out.isCrossed = false;
-    m_Held.reset();
+    m_Held = {};
     m_IsAsking = false;
+    m_IsRefused = false;
     m_Asked = 0;
     m_NextAsk.cancel();
 }
@@ -113,11 +150,11 @@ void BalanceLedger::doubt()
     Storage& storage = Storage::GetInstance();
     if (!storage.m_UserDataDictionary)
         return;
-    if (!m_Held) {
-        m_Held = Figures{storage.Coins(), storage.Chips()};
-        Log::message("The balances are asked for afresh");
+    if (isSettled()) {
+        m_Held = {storage.Coins(), storage.Chips()};
+        Log::message("The balances are in doubt");
     }
-    if (!m_IsAsking)
+    if (!m_IsAsking && !m_IsRefused)
         askSoon(0);
 }
 
@@ -137,7 +174,7 @@ bool BalanceLedger::isBackendBusy() const
 void BalanceLedger::ask()
 {
     // Asked again once the last backend request out has ended.
-    if (!m_Held || m_IsAsking || isBackendBusy())
+    if (isSettled() || m_IsAsking || m_IsRefused || isBackendBusy())
         return;
     if (!SocialEngine::hasBackend() || !Storage::GetInstance().m_UserDataDictionary)
         return settle();
@@ -148,11 +185,22 @@ void BalanceLedger::ask()
 
 void BalanceLedger::settle()
 {
-    m_Held.reset();
+    m_Held = {};
     m_Asked = 0;
+    m_IsRefused = false;
     m_NextAsk.cancel();
-    Events::instance().Raise(CommonUpdateCoins());
-    Events::instance().Raise(CommonUpdateChips());
+    announceSoon();
+}
+
+void BalanceLedger::announceSoon()
+{
+    // Once the figure that settles them is stored: a store tells of a balance before it writes it.
+    if (m_Announce.isPending())
+        return;
+    m_Announce = Timer::after(this, 0, [] {
+        Events::instance().Raise(CommonUpdateCoins());
+        Events::instance().Raise(CommonUpdateChips());
+    });
 }
 
 void BalanceLedger::closeExchange(int id, bool isAnswered)
@@ -160,6 +208,6 @@ void BalanceLedger::closeExchange(int id, bool isAnswered)
     m_Open.erase(id);
     if (!isAnswered)
         doubt();
-    else if (m_Held && !m_IsAsking)
+    else if (!isSettled() && !m_IsAsking && !m_IsRefused)
         askSoon(0);
 }

@@ -5,6 +5,7 @@
 #include "engine/time/Timer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -29,8 +30,8 @@ public:
         ~Exchange() { drop(); }
 
         /// A backend request's: the balances are asked for only while none is out, so that the question takes no
-        /// other request's time-out.
-        static Exchange open(bool isBackends = false);
+        /// other request's time-out. A game-server request names its `line`, whose deliveries may be its answer.
+        static Exchange open(bool isBackends = false, const void* line = nullptr);
         bool isOpen() const { return m_id != 0; }
         /// Its answer has been read.
         void close();
@@ -41,29 +42,35 @@ public:
         int m_id = 0;
     };
 
-    /// While one lives, the balances written are the answer of its exchange; without one they are a push.
+    /// While one lives, the balances written are the answer of its exchange, or of any exchange out on its line;
+    /// without one they are a push.
     class Answering {
     public:
         explicit Answering(const Exchange& exchange);
+        explicit Answering(const void* line);
         ~Answering();
         Answering(const Answering&) = delete;
         Answering& operator=(const Answering&) = delete;
 
     private:
         int m_previous;
+        const void* m_previousLine;
     };
 
-    /// Told by the store before it writes the coins or the chips.
-    void beforeWrite();
+    enum class Balance { Coins, Chips };
+    /// Told by the store before it writes a balance: `isAdded` for a reward counted onto the stored figure, which
+    /// otherwise is set whole.
+    void beforeWrite(Balance balance, double stored, double written, bool isAdded);
     /// The figures that the header shows for the stored ones.
-    double shownCoins(double stored) const { return m_Held ? m_Held->coins : stored; }
-    double shownChips(double stored) const { return m_Held ? m_Held->chips : stored; }
-    bool isSettled() const { return !m_Held; }
+    double shownCoins(double stored) const { return m_Held[0].value_or(stored); }
+    double shownChips(double stored) const { return m_Held[1].value_or(stored); }
+    bool isSettled() const { return !m_Held[0] && !m_Held[1]; }
 
     /// The backend's answer to the question for the balances, once it has written them through the store; without
     /// balances, when the question went unanswered, and it is asked again a while later, a few times at most.
     void answered(bool hasBalances);
-    /// The backend answered the question without the balances: the stored ones are shown, as they stand.
+    /// The backend answered the question without the balances, as one without that question would: the figures stay
+    /// in doubt until a balance set whole that nothing crossed ends it.
     void refused();
     /// The balances shown may lack a payment that no answer brought, as a refusal to pay twice says.
     void doubt();
@@ -72,28 +79,34 @@ public:
 
 private:
     BalanceLedger() = default;
-    struct Figures {
-        double coins = 0;
-        double chips = 0;
-    };
 
     void askSoon(double seconds);
     void ask();
     void settle();
+    void announceSoon();
     void closeExchange(int id, bool isAnswered);
 
     struct Out {
         bool isBackends = false;
+        const void* line = nullptr;
         /// A balance from elsewhere was written while it was out.
         bool isCrossed = false;
     };
+    bool isAnswering(int id, const Out& out) const;
     bool isBackendBusy() const;
 
     std::map<int, Out> m_Open;
     int m_LastId = 0;
     int m_Answering = 0;
-    std::optional<Figures> m_Held;
+    const void* m_AnsweringLine = nullptr;
+    /// The coins and the chips shown while the stored ones are in doubt. They follow every balance set whole, which
+    /// is the server's figure of its moment, and every reward that nothing crossed, but no reward that may be counted
+    /// in a balance already.
+    std::array<std::optional<double>, 2> m_Held;
     bool m_IsAsking = false;
+    /// The backend cannot say the balances alone.
+    bool m_IsRefused = false;
     int m_Asked = 0;
     Timer m_NextAsk;
+    Timer m_Announce;
 };

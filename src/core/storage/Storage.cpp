@@ -97,16 +97,17 @@ void Storage::writeIfSignedIn(const char* section, const char* key, const Value&
         UserData()[section].asDict().set(key, value);
 }
 
-void Storage::writeBalance(const char* key, double value)
+void Storage::writeBalance(const char* key, double value, bool isAdded)
 {
     if (!m_UserDataDictionary)
         return;
     const Dict score = UserData()["score"].asDict();
-    // The same figure again says nothing new, whoever sends it.
-    if (score.contains(key) && score.get(key).toDouble() == value)
-        return;
-    BalanceLedger::instance().beforeWrite();
-    score.set(key, value);
+    const double stored = score.contains(key) ? score.get(key).toDouble() : 0;
+    using Balance = BalanceLedger::Balance;
+    const Balance balance = QLatin1String(key) == QLatin1String("coins") ? Balance::Coins : Balance::Chips;
+    BalanceLedger::instance().beforeWrite(balance, stored, value, isAdded);
+    if (!score.contains(key) || stored != value)
+        score.set(key, value);
 }
 
 void Storage::writeUserInfo(const char* key, const Value& value)
@@ -149,8 +150,18 @@ QString Storage::UserID() const
 // clang-format off
 double Storage::Coins() const { return UserData()["score"]["coins"].toDouble(); }
 void Storage::setCoins(double coins) { writeBalance("coins", coins); }
+void Storage::addCoins(double amount)
+{
+    if (m_UserDataDictionary)
+        writeBalance("coins", Coins() + amount, true);
+}
 double Storage::Chips() const { return UserData()["score"]["chips"].toDouble(); }
 void Storage::setChips(double chips) { writeBalance("chips", chips); }
+void Storage::addChips(double amount)
+{
+    if (m_UserDataDictionary)
+        writeBalance("chips", Chips() + amount, true);
+}
 void Storage::setExperience(double experience) { writeIfSignedIn("score", "xp", experience); }
 void Storage::setLevel(int level) { writeIfSignedIn("score", "level", level); }
 

@@ -38,9 +38,13 @@ public:
 
     /// The setters from here to the loyalty's do nothing while nobody is signed in.
     double Coins() const;
+    /// A balance set whole, as a server gives it.
     void setCoins(double coins);
+    /// A reward counted onto the stored balance.
+    void addCoins(double amount);
     double Chips() const;
     void setChips(double chips);
+    void addChips(double amount);
     void setExperience(double experience);
     void setLevel(int level);
     /// -1 when the player has no piggy bank.
@@ -207,7 +211,7 @@ private:
     Storage();
     void writeIfSignedIn(const char* section, const char* key, const Value& value);
     /// A balance from a server: the ledger is told first, and only of a change.
-    void writeBalance(const char* key, double value);
+    void writeBalance(const char* key, double value, bool isAdded = false);
     void writeUserInfo(const char* key, const Value& value);
     Value userInfo(const char* key, const Value& fallback) const;
     Value entryOr(const QString& key, const Value& fallback) const;

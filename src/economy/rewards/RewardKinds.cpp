@@ -65,7 +65,7 @@ RewardCoin::RewardCoin(const Dict& entry)
 void RewardCoin::Apply()
 {
     Storage& storage = Storage::GetInstance();
-    storage.setCoins(storage.Coins() + Value);
+    storage.addCoins(Value);
     Log::message(Utils::Format("reward item coins: {0}, balance: {1}", Value, storage.Coins()));
     Events::instance().Raise(CommonUpdateCoins());
 }
@@ -75,7 +75,7 @@ RewardChip::RewardChip(const Dict& entry) : CountedReward(amountOf(entry), "effe
 void RewardChip::Apply()
 {
     Storage& storage = Storage::GetInstance();
-    storage.setChips(storage.Chips() + Value);
+    storage.addChips(Value);
     Log::message(Utils::Format("reward item chip: {0}, balance: {1}", Value, storage.Chips()));
 }
 

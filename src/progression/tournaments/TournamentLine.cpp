@@ -57,12 +57,9 @@ void TournamentLine::OnLoginError(const Event& event)
 
 void TournamentLine::onExtnResponse(const Event& event)
 {
-    const bool isAnswer = takeAnswer(event.command);
-    const int sent = watchedRequests();
+    // Quietly: nothing on screen waits for this line. The watch of the request answered ends once it is dispatched.
+    takeAnswer(event.command);
     SFSServer::onExtnResponse(event);
-    // Quietly: nothing on screen waits for this line. A request sent from the answer's listeners is out still.
-    if (isAnswer && watchedRequests() == sent)
-        endExchange(true);
     if (event.command == "pre_join_tournament")
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { remind(event.params); });
     if (event.command == "trm.end") {

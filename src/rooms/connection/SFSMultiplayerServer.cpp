@@ -65,7 +65,7 @@ void SFSMultiplayerServer::ConnectToZone(const QString& zone)
 void SFSMultiplayerServer::Update()
 {
     // Until the responses come, what the server sends may be the answers to what was asked.
-    const BalanceLedger::Answering answering(m_Exchange);
+    const BalanceLedger::Answering answering = m_Awaited.answering();
     if (m_SmartFox)
         m_SmartFox->processEvents();
 }

@@ -3,7 +3,7 @@
 #include "backend/records/BetVO.h"
 #include "bingo/GameUser.h"
 #include "bingo/patterns/PatternVO.h"
-#include "core/storage/BalanceLedger.h"
+#include "core/storage/AwaitedAnswers.h"
 #include "rooms/connection/RoomRecords.h"
 #include "rooms/players/UserInfoVo.h"
 #include "smartfox/Event.h"
@@ -115,7 +115,7 @@ private:
     void sendToRoom(const QString& command, const Object& parameters = {});
     /// A request whose answer may write the balances: the server's response of the same command ends it.
     void sendWatched(const QString& command, const Object& parameters);
-    void onResponse(const QString& command);
+    void onResponse(const QString& command, const Object& reply);
     /// The requests out are given up: what they were answered with is not known.
     void dropExchange();
     Object roomVariables() const;
@@ -161,8 +161,6 @@ private:
     List<BetVO> m_BetVOs;
     bool m_IsPlaying = false;
     smartfox::RoomPtr m_LastJoinedRoom;
-    /// The watched requests out, by command.
-    QHash<QString, int> m_Awaited;
-    /// Open while one of them is out, as far as the balances are concerned.
-    BalanceLedger::Exchange m_Exchange;
+    /// The watched requests out, each watched on its own as far as the balances are concerned.
+    AwaitedAnswers m_Awaited;
 };

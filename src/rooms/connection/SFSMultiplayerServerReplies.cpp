@@ -187,7 +187,7 @@ void SFSMultiplayerServer::OnExtnResponse(const Event& event)
 
     QA::LogSFSObject("[cmd rcv] - " + event.command + " - param: ", &event.params);
     // Its balances came before it; a handler may close the connection.
-    onResponse(event.command);
+    onResponse(event.command, event.params);
     if (const Handler handler = handlers.value(event.command))
         ServerMessages::skipIfMalformed("reply " + event.command, [&] { handler(this, event.params); });
 }

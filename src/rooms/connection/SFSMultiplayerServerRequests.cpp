@@ -30,27 +30,27 @@ void SFSMultiplayerServer::sendToRoom(const QString& command, const Object& para
 void SFSMultiplayerServer::sendWatched(const QString& command, const Object& parameters)
 {
     sendToRoom(command, parameters);
-    if (!m_Exchange.isOpen())
-        m_Exchange = BalanceLedger::Exchange::open();
-    ++m_Awaited[command];
+    m_Awaited.sent(command);
 }
 
-void SFSMultiplayerServer::onResponse(const QString& command)
+void SFSMultiplayerServer::onResponse(const QString& command, const Object& reply)
 {
-    const auto awaited = m_Awaited.find(command);
-    if (awaited == m_Awaited.end())
-        return;
-    if (--*awaited == 0)
-        m_Awaited.erase(awaited);
-    if (m_Awaited.isEmpty())
-        m_Exchange.close();
+    // The room hears every winner's bingo; only the player's own answers the claim. The handler reports one that
+    // cannot be read.
+    if (command == BINGO) {
+        const bool isOwn = reply.contains("userId") && reply.get("userId").type() == smartfox::Type::String &&
+                           reply.get("userId").asString() == m_UserID;
+        if (!isOwn)
+            return;
+    }
+    if (m_Awaited.take(command))
+        m_Awaited.closeAnswer();
 }
 
 void SFSMultiplayerServer::dropExchange()
 {
-    m_Awaited.clear();
     // Unless every response came: a request cut off may have been paid for, and the balances are then asked for.
-    m_Exchange = {};
+    m_Awaited.clear();
 }
 
 void SFSMultiplayerServer::CallJoinRoom(const QString& roomName)
@@ -86,13 +86,13 @@ void SFSMultiplayerServer::SelectNumber(const QString& uuid, int index)
 
 void SFSMultiplayerServer::Bingo()
 {
-    sendToRoom(BINGO, logged(k_BingoHeading, {}));
+    sendWatched(BINGO, logged(k_BingoHeading, {}));
 }
 
 void SFSMultiplayerServer::Bingo(const QString& uuid, const List<int>& selectedNumbers)
 {
     const Object claim{{"uuid", uuid}, {"selectedNumbers", smartfox::arrayOf(selectedNumbers)}};
-    sendToRoom(BINGO, logged(k_BingoHeading, claim));
+    sendWatched(BINGO, logged(k_BingoHeading, claim));
 }
 
 void SFSMultiplayerServer::Bingo(const Dict& claim)
@@ -101,7 +101,7 @@ void SFSMultiplayerServer::Bingo(const Dict& claim)
                             {"selectedNumbers", smartfox::arrayOf(claim["selectBalls"].as<List<int>>())},
                             {"patternName", claim["patternName"].text()},
                             {"gridIndex", claim["gridIndex"].toInt()}};
-    sendToRoom(BINGO, logged(k_BingoHeading, parameters));
+    sendWatched(BINGO, logged(k_BingoHeading, parameters));
 }
 
 void SFSMultiplayerServer::UsePowerup(const QString& name, const std::optional<Object>& parameters)
@@ -117,7 +117,7 @@ void SFSMultiplayerServer::UsePowerupByID(const QString& id, const QString& type
 void SFSMultiplayerServer::TriggerPowerUp(const Dict& table)
 {
     if (table.contains("sfs"))
-        sendToRoom(TRIGGER_POWERUP, logged("trigger powerup: ", table["sfs"].as<Object>()));
+        sendWatched(TRIGGER_POWERUP, logged("trigger powerup: ", table["sfs"].as<Object>()));
 }
 
 void SFSMultiplayerServer::BuyPowerUp(const QString& type, const QString& uuid, int index)

@@ -4,6 +4,7 @@
 #include "core/events/MachineEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/ProgressionEvents.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "lobby/model/LobbyButtonMoneyData.h"
 #include "progression/tournaments/TournamentData.h"
@@ -343,8 +344,9 @@ TEST_F(SFSServerTest, TheLobbyHearsOfJackpotsAndHasNoReplyTimer)
     push("lobby_jackpot_update");
     EXPECT_TRUE(events.last<ServerUpdateJackpotInLobby>()["jackpots"].as<SFSLobby::Jackpots>() ==
                 (SFSLobby::Jackpots{{1, 10}, {2, 20}}));
-    EXPECT_EQ(events.take(), "ServerJackpotUpdateEvent ServerResponseEvent ServerUpdateJackpotInLobby "
-                             "ServerResponseEvent ServerResponseEvent");
+    EXPECT_EQ(events.take(), "ServerJackpotUpdateEvent ServerUpdateJackpotInLobby") << "a push answers nothing";
+    push("getTournamentArena");
+    EXPECT_EQ(events.take(), "ServerResponseEvent");
 
     int gameID = 0;
     Events::instance().AddListener<ServerUpdateMachineDataInLobby>(
@@ -352,6 +354,29 @@ TEST_F(SFSServerTest, TheLobbyHearsOfJackpotsAndHasNoReplyTimer)
     SFSLobby::OnUpdateMachineDataInLobby(
         Object::fromJson(R"({"machine_list": [{"game_id": 3, "award_by_group": [], "card_price_by_group": []}]})"));
     EXPECT_EQ(gameID, 3);
+}
+
+// Two requests out on one line, a push between their answers, and a reward paid elsewhere meanwhile: the second
+// answer's balance may or may not hold the reward, so the balances stay in doubt.
+TEST_F(SFSServerTest, EachRequestOutIsWatchedUntilItsOwnAnswer)
+{
+    BalanceLedger& ledger = BalanceLedger::instance();
+    SFSLobby& lobby = ready<SFSLobby>();
+    lobby.CallTournamentArena();
+    lobby.CallJoinTournament(TournamentData(Object{{"tourId", 5}, {"isRunning", true}}));
+    push("lobby_jackpot_update");
+    push("getTournamentArena");
+    {
+        BalanceLedger::Exchange reward = BalanceLedger::Exchange::open(true);
+        const BalanceLedger::Answering answering(reward);
+        storage.setCoins(storage.Coins() + 100);
+        reward.close();
+    }
+    ASSERT_TRUE(ledger.isSettled());
+    user()->send("join_tournament", Object::fromJson(R"({"result": true, "balance": 400, "hard_currency": 9})"));
+    waitUntil("the join's answer", [&] { return storage.Coins() == 400; });
+    EXPECT_FALSE(ledger.isSettled()) << "the join's balance was taken as newer than the reward";
+    ledger.restart();
 }
 
 TEST_F(SFSServerTest, TheLobbyEndsQuietlyWhenItsLineFails)

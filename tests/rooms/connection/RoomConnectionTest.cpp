@@ -2,6 +2,7 @@
 #include "core/events/ConnectionEvents.h"
 #include "core/events/PlayerEvents.h"
 #include "core/events/RoomEvents.h"
+#include "core/storage/BalanceLedger.h"
 #include "core/storage/Storage.h"
 #include "rooms/connection/SFSMultiplayerServer.h"
 #include "sandbox/Sandbox.h"
@@ -125,6 +126,50 @@ TEST_F(RoomConnection, VariablesDriveTheRoundAndTheBalances)
         user->send("timeOver");
     });
     EXPECT_EQ(closings.count(), 1);
+}
+
+// A claim or a trigger out pays a prize, whose balance the room pushes before its answer. A reward paid elsewhere
+// meanwhile may or may not be in that balance: it stays in doubt, with a backend that cannot say the balances alone,
+// until a balance set whole that nothing crossed. Another winner's bingo answers no claim of the player's.
+TEST_F(RoomConnection, APrizesBalanceIsWatchedUntilItsOwnAnswer)
+{
+    BalanceLedger& ledger = BalanceLedger::instance();
+    Storage& storage = Storage::GetInstance();
+    fault("action get_balances refuse");
+    // The test answers for the room.
+    fault("command bingo ignore");
+    fault("command triggerPowerUp ignore");
+    const std::vector<std::pair<QString, std::function<void()>>> requests{
+        {"bingo", [&] { server->Bingo(); }},
+        {"triggerPowerUp",
+         [&] {
+             server->TriggerPowerUp({{"sfs", Value::record(Object{{"type", "coinsBall"}})}});
+         }},
+    };
+    for (const auto& [command, send] : requests) {
+        SCOPED_TRACE(command.toStdString());
+        send();
+        user->send("bingo", {{"userId", "someone else"}});
+        step(0.2);
+        {
+            BalanceLedger::Exchange reward = BalanceLedger::Exchange::open(true);
+            const BalanceLedger::Answering answering(reward);
+            storage.addCoins(100);
+            reward.close();
+        }
+        const double shown = storage.Coins();
+        user->setVariables({{"soft_money", shown + 500}});
+        step(0.5);
+        user->send(command, {{"userId", id}});
+        step(0.5);
+        EXPECT_FALSE(ledger.isSettled()) << "the prize's balance was taken as newer than the reward";
+        EXPECT_EQ(ledger.shownCoins(storage.Coins()), shown + 500) << "a balance set whole is shown meanwhile";
+
+        user->setVariables({{"soft_money", shown + 700}, {"hard_currency", storage.Chips()}});
+        step(0.5);
+        EXPECT_TRUE(ledger.isSettled()) << "a balance that nothing crossed ends the doubt";
+        EXPECT_EQ(ledger.shownCoins(storage.Coins()), shown + 700);
+    }
 }
 
 TEST_F(RoomConnection, AnUnreadableTimePlanIsToldAndLeadsToTheLobbyWhicheverWayItCame)
