@@ -5,16 +5,21 @@
 // contact, loyalty points and coins to spend. Now and then it holds the next reply, leaves the screen that asked for it
 // and lets it through. Besides tapping at random, the monkey now and then heads for a screen
 // that it has not seen yet, through the controls that lead there, and the test fails if a screen of its list stays
-// unseen. The walk is seeded, so that a failure can be walked again, although the app's own timing can make a run
-// part from an earlier one.
+// unseen. Every few hundred actions it stops and checks that the header shows the sandbox's balances; before each
+// check it plays a calm stretch without the long pauses and the faults that end in a new sign-in, holding rewards'
+// answers while it plays on, so that a header that only a new sign-in would mend is seen. The walk is seeded, so that a
+// failure can be walked again, although the app's own timing can make a run part from an earlier one.
+#include "core/events/AccountEvents.h"
 #include "core/storage/Storage.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "sandbox/clubs/ClubBook.h"
 #include "sandbox/frame/Fixtures.h"
 #include "sandbox/game/GameServer.h"
 #include "tests/faults/LogSecrets.h"
 #include "tests/faults/Recovery.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/EventRecorder.h"
 #include "tools/harness/Commands.h"
 #include "tools/harness/ItemQuery.h"
 #include "ui/popups/PopupManager.h"
@@ -127,6 +132,21 @@ constexpr int k_HeldCommand = 3;
 /// Now and then a reply is held past the backend's time-out, so that the request is sent again and its first answer
 /// is lost.
 constexpr int k_HeldPastItsTimeOut = 36;
+/// Long enough for a room to be entered and its cards bought meanwhile.
+constexpr int k_HeldWhilePaying = 20;
+
+/// How often the monkey stops to check the balances, and for how many actions before each check it plays calmly: no
+/// long pause nor a fault that ends in a new sign-in, which would mend the header before the check could see it.
+constexpr int k_CheckEvery = 300;
+constexpr int k_CalmBeforeACheck = 90;
+
+/// The faults of a calm stretch: the game server's, which end in no new sign-in.
+const QStringList k_CalmFaults = {
+    "command * delay 3",
+    "command * ignore 2 times",
+    "command donation drop 1 times",
+    "clear",
+};
 
 int fromEnvironment(const char* name, int fallback)
 {
@@ -151,7 +171,9 @@ protected:
     /// their own, or in none.
     void outfit(Membership membership)
     {
-        sandbox().fixtures().patch("bonuses", R"({"daily_at_first_sign_in": true})");
+        // The hourly bonus comes every few minutes, so that its collect is often in reach.
+        sandbox().fixtures().patch("bonuses",
+                                   R"({"daily_at_first_sign_in": true, "hourly": {"interval_seconds": 300}})");
         Json tournaments = sandbox().fixtures().get("tournaments");
         tournaments["tournaments"][0].update({{"starts_in_seconds", 20}, {"duration_seconds", 6 * 3600}});
         sandbox().fixtures().patch("tournaments", QString::fromStdString(tournaments.dump()));
@@ -376,9 +398,125 @@ protected:
             away(8);
         }
         step(held + 1);
+        letTheRepliesThrough();
+    }
+
+    /// Holds the next reply of the backend (for less than its time-out, for longer than it takes to pay elsewhere, or
+    /// past it) and of the game server, takes a reward in reach, and meanwhile pays where a balance is set whole (a
+    /// room's cards, a club's donation or emotion) or plays on, so that the two cross.
+    void holdAndPlayOn() { holdAndPlayOn(std::array{k_HeldReply, k_HeldWhilePaying, k_HeldPastItsTimeOut}[below(3)]); }
+
+    void holdAndPlayOn(int held)
+    {
+        QQuickItem* reward = makeWayToAReward();
+        // The hourly bonus's own answer, rather than that of whatever the lobby asks for first.
+        const QString action = reward && reward->objectName() == "hourly_collect" ? "collect_bonus" : "*";
+        note(QString("hold the next replies for %1 and %2 s, and play on").arg(held).arg(k_HeldCommand));
+        fault(QString("action %1 delay %2 1 times").arg(action).arg(held));
+        fault(QString("command * delay %1 1 times").arg(k_HeldCommand));
+        if (reward) {
+            note("tap " + ItemQuery::pathOf(reward));
+            tryTap(reward);
+        } else {
+            headForAScreen();
+        }
+        const double until = Time::now() + held + 1;
+        for (int moves = 0; moves < 6 && Time::now() < until; ++moves) {
+            step(0.5 * (1 + below(4)));
+            if (QQuickItem* whole = reachableWholeBalance()) {
+                note("tap " + ItemQuery::pathOf(whole));
+                tryTap(whole);
+            } else if (below(2) == 0) {
+                tapAnything();
+            } else {
+                headForAScreen();
+            }
+            comeBack(*this);
+        }
+        if (const double left = until - Time::now(); left > 0)
+            step(left);
+        letTheRepliesThrough();
+    }
+
+    /// Answers what stands in front of a reward's collect and goes home from a room or the club, a few times at most,
+    /// and returns the collect if one is then in reach.
+    QQuickItem* makeWayToAReward()
+    {
+        for (int tries = 0; tries < 6 && !reachableReward(); ++tries) {
+            if (PopupManager::GetInstance()->HasPopup()) {
+                note("make way to a reward: answer the popup");
+                leavePopup(*this, m_popupsAnswered++);
+            } else if (QQuickItem* home = reachableHome()) {
+                note("make way to a reward: tap " + ItemQuery::pathOf(home));
+                tryTap(home);
+                step(2);
+            } else {
+                break;
+            }
+            step(1);
+            comeBack(*this);
+        }
+        return reachableReward();
+    }
+
+    QQuickItem* reachableHome() const
+    {
+        for (const char* name : {"home", "clubHome"}) {
+            if (QQuickItem* item = find(name); item && isReachable(item))
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// The first button in reach that collects a reward whose answer adds to the balances.
+    QQuickItem* reachableReward() const
+    {
+        for (const char* name : {"hourly_collect", "PopupLayer/collect", "collect"}) {
+            if (QQuickItem* item = find(name); item && isReachable(item))
+                return item;
+        }
+        return nullptr;
+    }
+
+    /// The next step in reach towards a payment whose answer or push sets the balances whole: a room's cards (through
+    /// the room list from the lobby), a club's donation or a paid emotion.
+    QQuickItem* reachableWholeBalance() const
+    {
+        for (const char* name : {"purchase/buy1", "donate", "paidEmotions/emotion#0", "popup_info_Multiplayer/ok",
+                                 "room_tiles/Multiplayer1", "Lobby/rooms"}) {
+            if (QQuickItem* item = find(name); item && isReachable(item))
+                return item;
+        }
+        return nullptr;
+    }
+
+    void letTheRepliesThrough()
+    {
         note("let the replies through");
         fault("clear action *");
         fault("clear command *");
+        m_hasHeld = true;
+        m_signInsAtHold = m_signIns->size();
+    }
+
+    /// Whether the monkey is in the stretch before a check of the balances.
+    bool isCalm() const { return m_done % k_CheckEvery >= k_CheckEvery - k_CalmBeforeACheck; }
+
+    /// Clears the faults, lets every answer in and goes back to the lobby, and expects the header to show the
+    /// sandbox's balances. A check counts as one without a new sign-in when none came since the replies held last.
+    void checkTheBalances()
+    {
+        note("recovery");
+        recover(*this);
+        const bool isSignedInAgain = m_signIns->size() > m_signInsAtHold;
+        note(QString("balances, %1")
+                 .arg(isSignedInAgain ? "signed in again since the held replies"
+                                      : "with no new sign-in since the held replies"));
+        expectTheServersBalances(*this);
+        ++m_checks;
+        if (m_hasHeld && !isSignedInAgain)
+            ++m_checksWithoutSignIn;
+        m_hasHeld = false;
     }
 
     /// One thing a restless player or a failing network does, and a moment for the app to answer. A step on the way
@@ -399,15 +537,18 @@ protected:
             note("back");
             back();
         } else if (roll < 89) {
-            const double seconds = std::array{1.0, 8.0, 40.0, 330.0}[below(4)];
+            const double seconds = std::array{1.0, 8.0, 40.0, 330.0}[below(isCalm() ? 3 : 4)];
             note(QString("away %1").arg(seconds));
             away(seconds);
         } else if (roll < 92) {
-            const QString line = k_Faults[below(int(k_Faults.size()))];
+            const QStringList& faults = isCalm() ? k_CalmFaults : k_Faults;
+            const QString line = faults[below(int(faults.size()))];
             note("fault " + line);
             fault(line);
-        } else if (roll < 95) {
+        } else if (roll < 95 && !isCalm()) {
             holdAndLeave();
+        } else if (roll < 98 && isCalm()) {
+            holdAndPlayOn();
         } else {
             const double seconds = 0.5 * (1 + below(8));
             note(QString("wait %1").arg(seconds));
@@ -444,15 +585,25 @@ protected:
         std::cout << "The monkey's seed is " << m_seed << ", for " << actions << " actions\n";
         outfit(membership);
         look();
-        for (; m_done < actions; ++m_done)
+        for (; m_done < actions && !HasFailure(); ++m_done) {
             act();
+            if ((m_done + 1) % k_CheckEvery == 0 && m_done + 1 < actions) {
+                // A balance set whole after the crossing would mend the header before the check could see it, and so
+                // would a refusal of the reward sent again after its time-out.
+                holdAndPlayOn(std::array{k_HeldReply, k_HeldWhilePaying}[below(2)]);
+                checkTheBalances();
+            }
+        }
         std::cout << "The monkey saw " << QStringList(m_seen.begin(), m_seen.end()).join(", ").toStdString() << '\n';
 
-        note("recovery");
-        recover(*this);
         // The answers are all in by now, so the header shows the server's balances without a new sign-in.
-        note("balances");
-        expectTheServersBalances(*this);
+        holdAndPlayOn(std::array{k_HeldReply, k_HeldWhilePaying}[below(2)]);
+        checkTheBalances();
+        std::cout << "The monkey checked the balances " << m_checks << " times, " << m_checksWithoutSignIn
+                  << " of them with no new sign-in since the replies that it held\n";
+        if (actions >= k_CheckEvery) {
+            EXPECT_GT(m_checksWithoutSignIn, 0) << "every check of the balances came after a new sign-in";
+        }
         expectBalancesOfAFreshSignIn(*this);
         QStringList unseen;
         for (const Screen& screen : m_screens) {
@@ -467,6 +618,12 @@ protected:
     }
 
     const QtMessagesHeard m_sandboxSaid;
+    const std::shared_ptr<List<SocialLoginEvent>> m_signIns = heard<SocialLoginEvent>();
+    /// Whether replies were held since the last check of the balances, and the sign-ins until they came through.
+    bool m_hasHeld = false;
+    std::size_t m_signInsAtHold = 0;
+    int m_checks = 0;
+    int m_checksWithoutSignIn = 0;
     /// The same walk on every run unless another seed is asked for, so that a failure can be told from a new path.
     unsigned m_seed = unsigned(fromEnvironment("VANTRY_MONKEY_SEED", 2));
     std::mt19937 m_random{m_seed};

@@ -8,8 +8,10 @@
 #include "core/root/SocialEngine.h"
 #include "core/scene/SceneUtils.h"
 #include "core/storage/Storage.h"
+#include "engine/widgets/Controls.h"
 #include "platform/UrlOpener.h"
 #include "ui/dialogs/ComPopupUtils.h"
+#include "ui/dialogs/TextPopup.h"
 #include "ui/effects/EffectManager.h"
 #include "ui/popups/PopupManager.h"
 
@@ -18,6 +20,8 @@ REGISTER_QML_TYPE(PopupSocialHandler)
 namespace {
 
 const QString k_Loader = "effect_loader";
+/// How long a logout may take before the player is offered to stay signed in.
+constexpr double k_StayOffered = 1.5;
 
 QString supportAddress()
 {
@@ -95,6 +99,11 @@ void PopupSocialHandler::onServerConnectionLostEvent(const ServerConnectionLostE
 void PopupSocialHandler::OnLogoutShow()
 {
     PopupManager::GetInstance()->CloseAll();
+    showLogoutNotice();
+}
+
+void PopupSocialHandler::showLogoutNotice()
+{
     // The lobby behind it asks the backend for what it shows, and the session is ending: nothing goes through to it.
     // An unanswered logout is posted again and again for minutes, so the player may choose to stay signed in. The
     // backend may have ended the session by then, unheard, so the phone signs in again with what it kept, as at a
@@ -104,10 +113,31 @@ void PopupSocialHandler::OnLogoutShow()
         SocialEngine::backend().CancelLogout();
         SceneUtils::LoadScene(0);
     });
-    m_LogoutNotice =
-        ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", "logout_stay", stay, false, false);
-    if (m_LogoutNotice)
-        m_LogoutNotice->m_CanCloseByBackButton = false;
+    TextDialoguePopup* notice =
+        ComPopupUtils::AddTextDialoguePopup("logout_body", "logout_title", "logout_stay", stay, false, true);
+    m_LogoutNotice = notice;
+    if (!notice)
+        return;
+    // Only its button ends it before the backend does: neither the back key nor a tap beside it.
+    notice->m_CanCloseByBackButton = false;
+    // The way to stay comes once the logout is slow to answer. Offered at once, it would stand where the button that
+    // confirmed the logout was, under a finger that taps twice.
+    // Its place is kept meanwhile, so that the notice does not change its size.
+    Button* stayButton = notice->m_YesBtn.get();
+    stayButton->setInteractable(false);
+    stayButton->setOpacity(0);
+    notice->callLater(k_StayOffered, [stayButton = Ref<Button>(stayButton)] {
+        if (!stayButton)
+            return;
+        stayButton->setOpacity(1);
+        stayButton->setInteractable(true);
+    });
+    // Another feature that closes every popup while the logout is out closes this one too: the player is put back in
+    // front of it, since the logout is still on its way and ends only by the backend or by that button.
+    notice->OnClose(guarded(this, [this, closed = Ref<BasicPopup>(notice)] {
+        if (m_LogoutNotice == closed && SocialEngine::hasBackend() && SocialEngine::backend().IsLoggingOut())
+            showLogoutNotice();
+    }));
 }
 
 void PopupSocialHandler::onLogoutFail()

@@ -56,6 +56,7 @@ private:
     void clearLoader();
     void onServerConnectionLostEvent(const ServerConnectionLostEvent& event);
     void OnLogoutShow();
+    void showLogoutNotice();
     void onLogoutFail();
     void OnUserBlocked();
 

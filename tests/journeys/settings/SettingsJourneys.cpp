@@ -253,6 +253,70 @@ TEST_F(Settings, ALogoutThatIsNotAnsweredCanBeCalledOffAndLeavesThePlayerSignedI
     EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
 }
 
+// The notice that stands while a logout is out ends only with the logout, or by its own button: neither the back key
+// nor a second tap where the confirming button was calls the logout off, however soon it comes.
+class CallingOffALogout : public Settings, public testing::WithParamInterface<std::tuple<bool, double>> {};
+
+TEST_P(CallingOffALogout, TakesTheNoticesOwnButton)
+{
+    const auto [isBack, seconds] = GetParam();
+    enterLobby();
+    fault("action logout delay 6 1 times");
+    openSettings();
+    tap("popup_settings/logout");
+    wait(localized("setting_logout_msg"));
+    const QPointF confirmed = middleOf(find("popup_text_dialogue/yes"));
+    tap("popup_text_dialogue/yes");
+    step(seconds);
+    if (isBack) {
+        back();
+    } else {
+        press(confirmed);
+        release(confirmed);
+    }
+    step(0.5);
+    EXPECT_TRUE(client().IsLoggingOut());
+    EXPECT_TRUE(find(localized("logout_title")));
+    EXPECT_FALSE(find(localized("exit_game_message")));
+    wait("login_buttons", 15);
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, CallingOffALogout,
+                         testing::Combine(testing::Bool(), testing::Values(0.0, 0.2, 0.4, 0.8)), [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Back" : "SecondTap") + "After" +
+                                    std::to_string(int(std::get<1>(info.param) * 10)) + "Tenths";
+                         });
+
+// Another feature that closes every popup while a logout is out (a late answer, a view that loads) does not take the
+// notice away: the player still sees where they are, back offers no leaving, and the logout ends as it would have.
+TEST_F(Settings, ALogoutNoticeClosedByAnotherFeatureStandsAgainUntilTheLogoutEnds)
+{
+    enterLobby();
+    fault("action logout stall 1 times");
+    logOut();
+    wait(localized("logout_title"));
+    PopupManager::GetInstance()->CloseAll();
+    step(0.5);
+    EXPECT_TRUE(find(localized("logout_title")));
+    back();
+    step(0.5);
+    EXPECT_FALSE(find(localized("exit_game_message")));
+    EXPECT_TRUE(client().IsLoggingOut());
+    tap("popup_text_dialogue/yes");
+    waitGone(localized("logout_title"));
+    EXPECT_FALSE(client().IsLoggingOut());
+    wait("Lobby");
+    EXPECT_EQ(storage().UserID(), playerId);
+
+    fault("action logout delay 3 1 times");
+    logOut();
+    wait(localized("logout_title"));
+    PopupManager::GetInstance()->CloseAll();
+    wait("login_buttons", 15);
+    EXPECT_EQ(Storage::PrefferedLoginMethod(), eSocialEnvType::Default);
+}
+
 // The backend may have ended the session before the player chose to stay: the phone cannot tell, so it signs in again
 // with what it kept, as a start does, and plays on in a session of its own.
 class StayingSignedIn : public Settings, public testing::WithParamInterface<eSocialEnvType> {};

@@ -110,3 +110,30 @@ TEST_F(PopupJourney, ARobotsPictureComesFromTheHostThatSignInNames)
     Scene::require<SocialUserPictureQueue>(picture)->Queue({}, "bot", frame->receiver(), "face_4.png");
     waitUntil("the picture", [&] { return frame->HasPicture(); });
 }
+namespace {
+
+// The duplicate account's notice has only its logout. A second tap where that button stood lands on the notice of the
+// logout, whose way to stay signed in must not be there yet: the player would be signed in again, having asked for
+// the opposite.
+class LoggingOutAsADuplicate : public PopupJourney, public testing::WithParamInterface<double> {};
+
+TEST_P(LoggingOutAsADuplicate, IsNotCalledOffByASecondTap)
+{
+    fault("action logout delay 6 1 times");
+    popups().AddPopup("popup_duplicate", false, "popup_duplicate", true);
+    step(1);
+    const QPointF logout = middleOf(find("popup_duplicate/logout"));
+    tap("popup_duplicate/logout");
+    step(GetParam());
+    press(logout);
+    release(logout);
+    step(0.5);
+    EXPECT_TRUE(SocialEngine::backend().IsLoggingOut());
+    EXPECT_EQ(logged("Logout cancelled"), 0);
+    wait("login_guest", 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, LoggingOutAsADuplicate, testing::Values(0.2, 0.4, 0.8),
+                         [](const auto& info) { return "After" + std::to_string(int(info.param * 10)) + "Tenths"; });
+
+} // namespace
