@@ -122,7 +122,8 @@ void WebRequest::Transfer::send(const Plan& plan)
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] {
         shielded([this] { finish(); });
         end(Result::DataProcessingError, "Cannot read the reply");
-        if (Application::exists())
+        // Pictures and downloads come in numbers and are rarely waited on; an answer is read by a task at once.
+        if (m_isAwaited && Application::exists())
             Application::instance().frameSoon();
     });
 }
