@@ -43,6 +43,26 @@ struct IceCandidate {
 enum class IceConnectionState { New, Checking, Connected, Completed, Failed, Disconnected, Closed };
 QString nameOf(IceConnectionState state);
 
+struct SessionDescription {
+    enum class Type { Offer, Answer };
+
+    Type type = Type::Offer;
+    QString sdp;
+};
+
+/// How a step of the negotiation ended.
+struct Outcome {
+    QString errorType;
+    QString errorMessage;
+    /// The offer or answer that was asked for.
+    SessionDescription description;
+
+    bool isError() const { return !errorType.isEmpty(); }
+};
+
+/// Which of this machine's addresses a connection offers.
+enum class Reach { AllNetworks, LoopbackOnly };
+
 /// Any of these may be empty. They run from the event loop of the connection's own thread, and must not throw.
 struct Handlers {
     std::function<void(const IceCandidate&)> iceCandidate;

@@ -1,101 +1,40 @@
 #include "webrtc/PeerConnection.h"
 
 #include "webrtc/Mailbox.h"
-#include "webrtc/Pipeline.h"
+#include "webrtc/Peer.h"
 
-#include <QNetworkInterface>
+#include <QCoreApplication>
+#include <QLibrary>
 
-#define GST_USE_UNSTABLE_API
-#include <gst/sdp/sdp.h>
-#include <gst/webrtc/webrtc.h>
+#include <array>
+#include <atomic>
+#include <mutex>
 
 namespace webrtc {
 namespace {
 
-using Type = SessionDescription::Type;
+std::atomic<const MediaEntry*> loadedMedia = nullptr;
 
-template <class Enumeration> Enumeration stateOf(GstElement* peer, const char* property)
+/// The media library beside the program, loaded once and kept. Null where it does not load, and why.
+const MediaEntry* loadMedia(QString& whyNot)
 {
-    int state = 0;
-    g_object_get(peer, property, &state, nullptr);
-    return Enumeration(state);
-}
-
-void watch(GstElement* peer, const QByteArray& property, std::function<void(GstElement*, GParamSpec*)> onChange)
-{
-    using OnChange = CCallback<void, GstElement*, GParamSpec*>;
-    g_signal_connect_data(peer, ("notify::" + property).constData(), G_CALLBACK(OnChange::call),
-                          OnChange::keep(std::move(onChange)), OnChange::release, {});
-}
-
-/// Left to itself the agent skips loopback, which may be all that a machine has.
-QList<QHostAddress> localAddresses(PeerConnection::Reach reach)
-{
-    QList<QHostAddress> addresses{QHostAddress(QHostAddress::LocalHost)};
-    if (reach == PeerConnection::Reach::AllNetworks) {
-        std::ranges::copy_if(QNetworkInterface::allAddresses(), std::back_inserter(addresses), &QHostAddress::isGlobal);
+    static std::mutex mutex;
+    static QString failure;
+    const std::scoped_lock lock(mutex);
+    if (const MediaEntry* entry = loadedMedia)
+        return entry;
+    if (!failure.isEmpty()) {
+        whyNot = failure;
+        return nullptr;
     }
-    return addresses;
-}
-
-void configureIce(GstElement* peer, PeerConnection::Reach reach)
-{
-    g_autoptr(GObject) ice = nullptr;
-    g_object_get(peer, "ice-agent", &ice, nullptr);
-    g_object_set(ice, "ice-tcp", FALSE, nullptr);
-    for (const QHostAddress& address : localAddresses(reach)) {
-        gboolean wasAdded = FALSE;
-        g_signal_emit_by_name(ice, "add-local-ip-address", qPrintable(address.toString()), &wasAdded);
+    QLibrary library(QCoreApplication::applicationDirPath() + "/" + k_MediaLibrary);
+    const auto entryPoint = reinterpret_cast<MediaEntryPoint>(library.resolve(k_MediaEntryPoint));
+    if (!entryPoint) {
+        whyNot = failure = "The video library does not load: " + library.errorString();
+        return nullptr;
     }
-
-    // No router is asked to open a port. Keep-alives must be answered, so that a peer that left without a word is
-    // noticed, in about a minute.
-    g_autoptr(GObject) agent = nullptr;
-    g_object_get(ice, "agent", &agent, nullptr);
-    g_object_set(agent, "upnp", FALSE, "keepalive-conncheck", TRUE, nullptr);
-}
-
-QString textOf(const GstWebRTCSessionDescription* description)
-{
-    g_autofree char* text = description ? gst_sdp_message_as_text(description->sdp) : nullptr;
-    return text;
-}
-
-Outcome outcomeOf(GstPromise* promise, Type type)
-{
-    if (gst_promise_wait(promise) != GST_PROMISE_RESULT_REPLIED)
-        return {"InvalidState", "The step was abandoned"};
-    const GstStructure* reply = gst_promise_get_reply(promise);
-    if (!reply)
-        return {};
-
-    g_autoptr(GError) error = nullptr;
-    if (gst_structure_get(reply, "error", G_TYPE_ERROR, &error, nullptr))
-        return {error->code == GST_WEBRTC_ERROR_INVALID_STATE ? "InvalidState" : "OperationError", error->message};
-    g_autoptr(GstWebRTCSessionDescription) description = nullptr;
-    gst_structure_get(reply, type == Type::Offer ? "offer" : "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION,
-                      &description, nullptr);
-    return {.description = {type, textOf(description)}};
-}
-
-GstPromise* promiseTo(const std::shared_ptr<Mailbox>& mailbox, Type type, PeerConnection::Done done)
-{
-    using OnReply = CCallback<void, GstPromise*>;
-    const auto onReply = [mailbox, type, done = std::move(done)](GstPromise* promise) {
-        mailbox->post(std::bind_front(done, outcomeOf(promise, type)));
-    };
-    return gst_promise_new_with_change_func(OnReply::call, OnReply::keep(onReply), OnReply::release);
-}
-
-/// The parser takes any text, and webrtcbin trusts what it is given to hold these.
-bool isUsable(const GstSDPMessage* sdp)
-{
-    for (guint i = 0; i < gst_sdp_message_medias_len(sdp); ++i) {
-        const GstSDPMedia* media = gst_sdp_message_get_media(sdp, i);
-        if (gst_sdp_media_formats_len(media) == 0 || !gst_sdp_media_get_attribute_val(media, "mid"))
-            return false;
-    }
-    return gst_sdp_message_medias_len(sdp) > 0;
+    loadedMedia = entryPoint();
+    return loadedMedia;
 }
 
 } // namespace
@@ -119,78 +58,42 @@ PeerConnection::~PeerConnection()
 
 void PeerConnection::addVideo(const Video& video)
 {
+    const MediaEntry* media = loadMedia(m_whyNoPipeline);
+    if (!media)
+        return;
     try {
-        m_pipeline = std::make_unique<Pipeline>(video, m_mailbox);
+        m_peer = media->open(video, m_mailbox, m_reach);
     } catch (const std::runtime_error& error) {
         m_whyNoPipeline = error.what();
-        return;
     }
-    configureIce(m_pipeline->peer(), m_reach);
-    watchIce();
-}
-
-void PeerConnection::watchIce()
-{
-    using OnCandidate = CCallback<void, GstElement*, guint, char*>;
-    const auto onCandidate = [mailbox = m_mailbox](GstElement*, guint line, char* candidate) {
-        mailbox->post(&Handlers::iceCandidate, IceCandidate{candidate, int(line)});
-    };
-    g_signal_connect_data(m_pipeline->peer(), "on-ice-candidate", G_CALLBACK(OnCandidate::call),
-                          OnCandidate::keep(onCandidate), OnCandidate::release, {});
-
-    watch(m_pipeline->peer(), "ice-gathering-state", [mailbox = m_mailbox](GstElement* peer, GParamSpec* property) {
-        if (stateOf<GstWebRTCICEGatheringState>(peer, property->name) == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE)
-            mailbox->post(&Handlers::gatheringComplete);
-    });
-    static_assert(int(IceConnectionState::Completed) == GST_WEBRTC_ICE_CONNECTION_STATE_COMPLETED &&
-                  int(IceConnectionState::Closed) == GST_WEBRTC_ICE_CONNECTION_STATE_CLOSED);
-    watch(m_pipeline->peer(), "ice-connection-state", [mailbox = m_mailbox](GstElement* peer, GParamSpec* property) {
-        mailbox->post(&Handlers::iceConnectionChange, stateOf<IceConnectionState>(peer, property->name));
-    });
 }
 
 void PeerConnection::createOffer(Done done)
 {
-    create("create-offer", Type::Offer, std::move(done));
+    if (!m_peer)
+        return fail("InvalidState", m_whyNoPipeline, std::move(done));
+    m_peer->create(SessionDescription::Type::Offer, std::move(done));
 }
 
 void PeerConnection::createAnswer(Done done)
 {
-    create("create-answer", Type::Answer, std::move(done));
+    if (!m_peer)
+        return fail("InvalidState", m_whyNoPipeline, std::move(done));
+    m_peer->create(SessionDescription::Type::Answer, std::move(done));
 }
 
 void PeerConnection::setLocalDescription(const SessionDescription& description, Done done)
 {
-    apply("set-local-description", description, std::move(done));
+    if (!m_peer)
+        return fail("InvalidState", m_whyNoPipeline, std::move(done));
+    m_peer->apply(true, description, std::move(done));
 }
 
 void PeerConnection::setRemoteDescription(const SessionDescription& description, Done done)
 {
-    apply("set-remote-description", description, std::move(done));
-}
-
-void PeerConnection::create(const char* action, Type type, Done done)
-{
-    if (!m_pipeline)
+    if (!m_peer)
         return fail("InvalidState", m_whyNoPipeline, std::move(done));
-    g_autoptr(GstPromise) promise = promiseTo(m_mailbox, type, std::move(done));
-    g_signal_emit_by_name(m_pipeline->peer(), action, nullptr, promise);
-}
-
-void PeerConnection::apply(const char* action, const SessionDescription& description, Done done)
-{
-    if (!m_pipeline)
-        return fail("InvalidState", m_whyNoPipeline, std::move(done));
-    g_autoptr(GstSDPMessage) sdp = nullptr;
-    if (description.sdp.isEmpty() ||
-        gst_sdp_message_new_from_text(qUtf8Printable(description.sdp), &sdp) != GST_SDP_OK || !isUsable(sdp))
-        return fail("SyntaxError", "This is not a session description", std::move(done));
-
-    g_autoptr(GstWebRTCSessionDescription) parsed = gst_webrtc_session_description_new(
-        description.type == Type::Offer ? GST_WEBRTC_SDP_TYPE_OFFER : GST_WEBRTC_SDP_TYPE_ANSWER,
-        std::exchange(sdp, nullptr));
-    g_autoptr(GstPromise) promise = promiseTo(m_mailbox, description.type, std::move(done));
-    g_signal_emit_by_name(m_pipeline->peer(), action, parsed, promise);
+    m_peer->apply(false, description, std::move(done));
 }
 
 void PeerConnection::fail(const QString& errorType, const QString& errorMessage, Done done)
@@ -200,39 +103,36 @@ void PeerConnection::fail(const QString& errorType, const QString& errorMessage,
 
 QString PeerConnection::localDescription() const
 {
-    g_autoptr(GstWebRTCSessionDescription) description = nullptr;
-    if (m_pipeline)
-        g_object_get(m_pipeline->peer(), "local-description", &description, nullptr);
-    return textOf(description);
+    return m_peer ? m_peer->localDescription() : QString();
 }
 
 bool PeerConnection::isConnected() const
 {
-    return m_pipeline && stateOf<GstWebRTCPeerConnectionState>(m_pipeline->peer(), "connection-state") ==
-                             GST_WEBRTC_PEER_CONNECTION_STATE_CONNECTED;
+    return m_peer && m_peer->isConnected();
 }
 
 void PeerConnection::send(const QImage& picture)
 {
     if (isConnected() && !picture.isNull())
-        m_pipeline->send(picture);
+        m_peer->send(picture);
 }
 
 void PeerConnection::send(const EncodedFrame& frame)
 {
     if (isConnected() && !frame.bytes.isEmpty())
-        m_pipeline->send(frame);
+        m_peer->send(frame);
 }
 
 void PeerConnection::requestKeyFrame()
 {
     if (isConnected())
-        m_pipeline->requestKeyFrame();
+        m_peer->requestKeyFrame();
 }
 
 int PeerConnection::pipelineCount()
 {
-    return Pipeline::count();
+    const MediaEntry* media = loadedMedia;
+    return media ? media->pipelineCount() : 0;
 }
 
 } // namespace webrtc

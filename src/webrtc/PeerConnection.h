@@ -7,32 +7,16 @@
 namespace webrtc {
 
 class Mailbox;
-class Pipeline;
-
-struct SessionDescription {
-    enum class Type { Offer, Answer };
-
-    Type type = Type::Offer;
-    QString sdp;
-};
-
-/// How a step of the negotiation ended.
-struct Outcome {
-    QString errorType;
-    QString errorMessage;
-    /// The offer or answer that was asked for.
-    SessionDescription description;
-
-    bool isError() const { return !errorType.isEmpty(); }
-};
+class Peer;
 
 /// A WebRTC connection that carries one VP8 video in one direction, without STUN or TURN servers.
 ///
 /// It belongs to the thread that made it. No callback runs inside a call, or after the connection is destroyed, which
-/// closes it; a callback may destroy it. The media framework is not started until some connection is given its video.
+/// closes it; a callback may destroy it. The media framework is neither loaded nor started until some connection is
+/// given its video.
 class PeerConnection {
 public:
-    enum class Reach { AllNetworks, LoopbackOnly };
+    using Reach = webrtc::Reach;
     using Done = std::function<void(const Outcome&)>;
 
     explicit PeerConnection(Handlers handlers, Reach reach = Reach::AllNetworks);
@@ -62,14 +46,11 @@ public:
     static int pipelineCount();
 
 private:
-    void watchIce();
-    void create(const char* action, SessionDescription::Type type, Done done);
-    void apply(const char* action, const SessionDescription& description, Done done);
     void fail(const QString& errorType, const QString& errorMessage, Done done);
 
     Reach m_reach;
     std::shared_ptr<Mailbox> m_mailbox;
-    std::unique_ptr<Pipeline> m_pipeline;
+    std::unique_ptr<Peer> m_peer;
     QString m_whyNoPipeline = "The connection has no video";
 };
 

@@ -100,6 +100,23 @@ TEST_F(RenderingStoreTest, ServesNothingForAnotherDrawingSizeOrBuild)
     EXPECT_TRUE(QFileInfo::exists(otherProgram + "/kept.pixels"));
 }
 
+TEST_F(RenderingStoreTest, ARenderingReadStaysAsItWasWhenItsFileIsReplacedOrItIsDrawnOn)
+{
+    RenderingStore store(folder.path());
+    const QByteArray key = RenderingStore::keyOf(source, k_Pixels);
+    store.write(key, filled(Qt::red));
+    store.wait();
+    QImage read = store.read(key, k_Pixels);
+    ASSERT_EQ(read, filled(Qt::red));
+
+    store.write(key, filled(Qt::green));
+    store.wait();
+    EXPECT_EQ(read, filled(Qt::red));
+    read.fill(Qt::blue);
+    EXPECT_EQ(read, filled(Qt::blue));
+    EXPECT_EQ(store.read(key, k_Pixels), filled(Qt::green));
+}
+
 TEST_F(RenderingStoreTest, ADamagedRenderingIsDrawnAgainAndReplaced)
 {
     const QImage drawn = discDrawn().copy();

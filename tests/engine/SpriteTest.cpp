@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/app/Application.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
@@ -20,4 +21,26 @@ TEST(Sprite, ABuiltInDrawingHasTheSizeThatItsShapesDeclare)
         EXPECT_EQ(sprite.size(), QSvgRenderer(path).defaultSize());
     }
     EXPECT_GT(drawings, 100);
+}
+
+// Pictures that come as bytes are told apart by their signature and read as such.
+TEST(Sprite, EncodedPicturesAreReadByTheirSignature)
+{
+    QImage original(24, 16, QImage::Format_RGB32);
+    original.fill(QColor(200, 40, 90));
+    for (const char* format : {"png", "jpeg"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && original.save(&buffer, format));
+        const Sprite sprite = Sprite::fromBytes(bytes);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite.size(), original.size());
+        const QColor shown = sprite.render(original.size()).pixelColor(12, 8);
+        EXPECT_NEAR(shown.red(), 200, 4);
+        EXPECT_NEAR(shown.green(), 40, 4);
+        EXPECT_NEAR(shown.blue(), 90, 4);
+    }
+    EXPECT_FALSE(Sprite::fromBytes("GIF89a and more"));
+    EXPECT_FALSE(Sprite::fromBytes("\x89PNG but cut short"));
 }

@@ -4,6 +4,7 @@
 #include "engine/app/GameWindow.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Sprite.h"
+#include "engine/web/WebRequest.h"
 #include "engine/widgets/LabelStore.h"
 #include "version.h"
 
@@ -113,6 +114,7 @@ Application::Application(Config config, const Clock& clock) : m_config(std::move
         if (!m_inFrame)
             Lifecycle::runStarts();
     });
+    m_window->pictureDelay = [this] { return pictureDelay(); };
     Lifecycle::setRoot(m_window->canvas());
 
     m_pacer = std::make_unique<QTimer>();
@@ -193,6 +195,41 @@ void Application::frame()
     Tasks::stepEndOfFrame();
     Lifecycle::endFrame();
     shielded(onFrameEnd);
+}
+
+void Application::frameSoon()
+{
+    if (!m_pacer->isActive() || std::exchange(m_frameSoon, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_frameSoon = false;
+            if (!m_pacer->isActive() || m_inFrame)
+                return;
+            // The next beat a whole interval after this frame.
+            m_pacer->start();
+            frame();
+        },
+        Qt::QueuedConnection);
+}
+
+int Application::pictureDelay()
+{
+    // Where the server answers in less time than a picture takes, the picture waits for the answer that was just
+    // asked for, for at most a frame, so that what the answer leads to, such as the next request, goes out first.
+    // Where answers take longer, as over a phone's network, pictures do not wait.
+    constexpr double k_LongestWait = 0.016;
+    const std::optional<double> unanswered = WebRequest::unansweredFor();
+    const double now = Time::realNow();
+    const bool answerIsNear = unanswered && *unanswered < k_LongestWait && WebRequest::lastAnswerTime() < k_LongestWait;
+    if (!m_pacer->isActive() || !answerIsNear || now - m_pictureHeldSince.value_or(now) >= k_LongestWait) {
+        m_pictureHeldSince.reset();
+        return 0;
+    }
+    if (!m_pictureHeldSince)
+        m_pictureHeldSince = now;
+    return 1;
 }
 
 void Application::runFixedSteps()

@@ -29,6 +29,10 @@ public:
     int run();
     /// One frame, for whoever runs the loop in place of `run`.
     void frame();
+    /// Something that a task may be waiting for has come, such as a server's answer. While `run` paces the frames,
+    /// the next one comes as soon as the events already waiting are handled, rather than at the pacer's next beat,
+    /// so that the answer is not left until after another picture.
+    void frameSoon();
     void setTargetFrameRate(int framesPerSecond);
     int targetFrameRate() const { return m_targetFrameRate; }
     /// Saves video memory: pictures and texts no longer make use of a high-density screen.
@@ -57,6 +61,7 @@ public:
 private:
     class AnimationClock;
     void runFixedSteps();
+    int pictureDelay();
 
     Config m_config;
     std::unique_ptr<AnimationClock> m_animations;
@@ -64,10 +69,13 @@ private:
     std::unique_ptr<GameWindow> m_window;
     std::unique_ptr<class QTimer> m_pacer;
     double m_fixedTime = 0;
+    /// Since when the picture that is due has waited for an answer.
+    std::optional<double> m_pictureHeldSince;
     int m_targetFrameRate = 0;
     bool m_backKeyPending = false;
     bool m_backKeyReleased = false;
     bool m_inFrame = false;
+    bool m_frameSoon = false;
     bool m_paused = false;
     bool m_quit = false;
 };

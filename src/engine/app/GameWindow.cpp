@@ -4,6 +4,7 @@
 #include "engine/widgets/Drawn.h"
 
 #include <QScreen>
+#include <QTimer>
 
 GameWindow::GameWindow() : m_canvas(new QQuickItem(contentItem()))
 {
@@ -31,6 +32,11 @@ bool GameWindow::event(QEvent* event)
     } else if (event->type() == QEvent::Close) {
         shielded(onClose);
     } else if (event->type() == QEvent::UpdateRequest) {
+        if (const int delay = pictureDelay ? pictureDelay() : 0; delay > 0) {
+            // Qt asks for no other picture while this one is due, so it is asked for again.
+            QTimer::singleShot(delay, Qt::PreciseTimer, this, &QWindow::requestUpdate);
+            return true;
+        }
         shielded(onBeforeDrawing);
     } else if (event->type() == QEvent::Resize) {
         fitCanvas();

@@ -20,6 +20,8 @@ public:
     /// Minimised or restored. Losing the focus is neither.
     Callbacks<bool> onHiddenChanged;
     Callbacks<> onBeforeDrawing;
+    /// Asked before each picture: the milliseconds it is to wait, asked again then; none to draw it now.
+    std::function<int()> pictureDelay;
 
 private:
     bool event(QEvent* event) override;

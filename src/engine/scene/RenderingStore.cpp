@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <sys/mman.h>
 #include <zlib.h>
 
 namespace {
@@ -117,11 +118,28 @@ QImage RenderingStore::read(const QByteArray& key, QSize pixels)
         memcmp(header.magic, k_Magic, sizeof k_Magic) != 0 || key != QByteArray(header.key, sizeof header.key) ||
         header.width != quint32(pixels.width()) || header.height != quint32(pixels.height()))
         return {};
-    QImage image(pixels, k_PixelFormat);
-    if (image.isNull() || header.bytesPerLine != quint32(image.bytesPerLine()) ||
-        file.size() != qint64(sizeof header) + image.sizeInBytes() ||
-        file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes() ||
-        header.checksum != checksumOf(image))
+    const qsizetype bytesPerLine = qsizetype(pixels.width()) * 4;
+    const qint64 size = qint64(sizeof header) + bytesPerLine * pixels.height();
+    if (header.bytesPerLine != quint32(bytesPerLine) || file.size() != size)
+        return {};
+    // The pixels are used where the file lies rather than copied into new memory; the image lets the file go with its
+    // last copy, and one that is drawn on copies them first. A rendering is replaced by renaming a new file over it, so
+    // what is mapped does not change under it.
+    void* mapped = mmap(nullptr, size_t(size), PROT_READ, MAP_PRIVATE, file.handle(), 0);
+    if (mapped == MAP_FAILED)
+        return {};
+    // The header at the start of the mapping tells its length, checked above against the file's.
+    const auto unmap = [](void* start) {
+        const auto* mappedHeader = static_cast<const Header*>(start);
+        munmap(start, sizeof(Header) + size_t(mappedHeader->height) * mappedHeader->bytesPerLine);
+    };
+    const QImage image(static_cast<const uchar*>(mapped) + sizeof header, pixels.width(), pixels.height(), bytesPerLine,
+                       k_PixelFormat, unmap, mapped);
+    if (image.isNull()) {
+        munmap(mapped, size_t(size));
+        return {};
+    }
+    if (header.checksum != checksumOf(image))
         return {};
     // Pruning takes the least recently used first.
     m_writer.start([path = file.fileName()] {

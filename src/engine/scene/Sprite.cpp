@@ -73,6 +73,30 @@ QSize declaredSize(const QByteArray& drawing)
     return {pixels("width"), pixels("height")};
 }
 
+/// The format of encoded bytes that a sprite takes, by their signature; null for any other.
+const char* encodingOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG"))
+        return "png";
+    return bytes.startsWith("\xFF\xD8") ? "jpeg" : nullptr;
+}
+
+/// Reads a picture of a known format. Left to guess, Qt would first load every image plugin to ask each whether it
+/// knows the bytes better, also when it was told their format.
+template <class Read> auto readAs(QIODevice* device, const char* format, Read read)
+{
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
+    return read(reader);
+}
+
+QImage decoded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return readAs(&buffer, encodingOf(bytes), [](QImageReader& reader) { return reader.read(); });
+}
+
 std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
 {
     const QString path = builtInPath(id);
@@ -89,7 +113,9 @@ std::shared_ptr<Sprite::Data> loadBuiltIn(const QString& id)
             data->size = data->shapes->defaultSize();
         }
     } else {
-        data->image.load(path);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            data->image = readAs(&file, "png", [](QImageReader& reader) { return reader.read(); });
         data->size = data->image.size();
     }
     return library().builtIn[id] = data;
@@ -108,7 +134,7 @@ std::shared_ptr<Sprite::Data> makeLiving(const QString& name, QSize size)
 QImage rendered(Sprite::Data& data, QSize pixels)
 {
     if (data.drawing.isEmpty()) {
-        const QImage whole = data.image.isNull() ? QImage::fromData(data.encoded) : data.image;
+        const QImage whole = data.image.isNull() ? decoded(data.encoded) : data.image;
         return whole.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     }
@@ -159,12 +185,12 @@ Sprite Sprite::fromImage(const QImage& image, const QString& name)
 // Only the header is read now. The pixels are decoded when they are shown, and kept only at the size shown.
 Sprite Sprite::fromBytes(const QByteArray& bytes, const QString& name)
 {
-    const bool isPng = bytes.startsWith("\x89PNG");
-    if (!isPng && !bytes.startsWith("\xFF\xD8"))
+    const char* encoding = encodingOf(bytes);
+    if (!encoding)
         return {};
     QBuffer buffer;
     buffer.setData(bytes);
-    const QSize size = QImageReader(&buffer, isPng ? "png" : "jpeg").size();
+    const QSize size = readAs(&buffer, encoding, [](QImageReader& reader) { return reader.size(); });
     if (size.isEmpty() || std::max(size.width(), size.height()) > k_LongestSide ||
         qint64(size.width()) * size.height() > k_MostPixels)
         return {};

@@ -1,6 +1,8 @@
 #include "engine/web/Transfer.h"
 
+#include "engine/app/Application.h"
 #include "engine/base/Error.h"
+#include "engine/time/Time.h"
 #include "engine/web/Network.h"
 
 #include <QDir>
@@ -104,6 +106,11 @@ void WebRequest::Transfer::send(const Plan& plan)
 
     m_isPicture = plan.isPicture;
     m_wasSent = true;
+    m_isAwaited = !plan.isPicture && !plan.path;
+    if (m_isAwaited) {
+        ++s_awaited;
+        s_lastAwaitedSent = m_sentAt = Time::realNow();
+    }
     if (plan.method == QNetworkAccessManager::PostOperation)
         m_reply = post(requestFor(address), plan);
     else if (plan.method == QNetworkAccessManager::HeadOperation)
@@ -115,6 +122,9 @@ void WebRequest::Transfer::send(const Plan& plan)
     QObject::connect(m_reply, &QNetworkReply::finished, m_reply, [this] {
         shielded([this] { finish(); });
         end(Result::DataProcessingError, "Cannot read the reply");
+        // Pictures and downloads come in numbers and are rarely waited on; an answer is read by a task at once.
+        if (m_isAwaited && Application::exists())
+            Application::instance().frameSoon();
     });
 }
 
@@ -175,6 +185,13 @@ void WebRequest::Transfer::deliver()
     end(Result::Success);
 }
 
+std::optional<double> WebRequest::Transfer::unansweredFor()
+{
+    if (s_awaited == 0)
+        return std::nullopt;
+    return Time::realNow() - s_lastAwaitedSent;
+}
+
 void WebRequest::Transfer::end(Result outcome, const QString& why)
 {
     if (result != Result::InProgress)
@@ -182,6 +199,10 @@ void WebRequest::Transfer::end(Result outcome, const QString& why)
     result = outcome;
     error = why;
     --s_active;
+    if (m_isAwaited) {
+        --s_awaited;
+        s_lastAnswerTime = Time::realNow() - m_sentAt;
+    }
     m_file.reset();
     if (m_reply && m_reply->isRunning())
         m_reply->abort();

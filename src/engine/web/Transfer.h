@@ -23,6 +23,8 @@ public:
     /// Throws for an empty handle.
     static Transfer& of(const WebRequest& request);
     static int activeCount() { return s_active; }
+    static std::optional<double> unansweredFor();
+    static double lastAnswerTime() { return s_lastAnswerTime; }
 
     explicit Transfer(QString address);
     ~Transfer();
@@ -48,8 +50,15 @@ private:
     void deliver();
 
     static inline int s_active = 0;
+    /// Requests whose answer is read at once, rather than pictures or downloads to a file, and when the last was sent.
+    static inline int s_awaited = 0;
+    static inline double s_lastAwaitedSent = 0;
+    /// How long the last of them took to be answered.
+    static inline double s_lastAnswerTime = 0;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QSaveFile> m_file;
     bool m_isPicture = false;
+    bool m_isAwaited = false;
+    double m_sentAt = 0;
     bool m_wasSent = false;
 };

@@ -114,3 +114,13 @@ int WebRequest::activeCount()
 {
     return Transfer::activeCount();
 }
+
+std::optional<double> WebRequest::unansweredFor()
+{
+    return Transfer::unansweredFor();
+}
+
+double WebRequest::lastAnswerTime()
+{
+    return Transfer::lastAnswerTime();
+}

@@ -52,6 +52,11 @@ public:
 
     /// How many transfers are under way.
     static int activeCount();
+    /// While a request whose answer is read at once (not a picture, nor a download to a file) is unanswered, the
+    /// seconds since the newest of them was sent.
+    static std::optional<double> unansweredFor();
+    /// The seconds that the last of those requests took to end; 0 before the first.
+    static double lastAnswerTime();
 
     class Transfer;
 

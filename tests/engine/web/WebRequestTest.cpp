@@ -165,3 +165,25 @@ TEST_F(WebRequestTest, ATransferEndsWithTheOwnerOfItsTask)
 }
 
 } // namespace
+
+TEST_F(WebRequestTest, AnAnswerIsAwaitedOnlyForARequestThatIsReadAtOnce)
+{
+    EXPECT_FALSE(WebRequest::unansweredFor());
+    const WebRequest picture = WebRequest::getPicture(url("/stall"));
+    const WebRequest download = WebRequest::getToFile(url("/stall"), config.dataPath("stall"));
+    EXPECT_FALSE(WebRequest::unansweredFor());
+
+    const WebRequest stalled = WebRequest::get(url("/stall"));
+    ASSERT_TRUE(WebRequest::unansweredFor());
+    EXPECT_GE(*WebRequest::unansweredFor(), 0);
+    stalled.abort();
+    EXPECT_FALSE(WebRequest::unansweredFor());
+
+    answers["/quick"] = reply("200 OK");
+    const WebRequest quick = WebRequest::get(url("/quick"));
+    clock.advance(0.25);
+    EXPECT_DOUBLE_EQ(WebRequest::unansweredFor().value_or(0), 0.25);
+    EXPECT_TRUE(done(quick).succeeded());
+    EXPECT_FALSE(WebRequest::unansweredFor());
+    EXPECT_DOUBLE_EQ(WebRequest::lastAnswerTime(), 0.25);
+}

@@ -1,4 +1,4 @@
-#include "webrtc/Pipeline.h"
+#include "webrtc/media/Pipeline.h"
 
 #include "webrtc/Mailbox.h"
 
