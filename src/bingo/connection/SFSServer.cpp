@@ -229,6 +229,11 @@ void SFSServer::endExchange(bool isAnswered)
         m_Awaited.abandonAll();
 }
 
+void SFSServer::endUnanswered(const QString& command, bool mayBePaid)
+{
+    m_Awaited.end(command, !mayBePaid);
+}
+
 bool SFSServer::takeAnswer(const QString& command)
 {
     return command == "erro" ? m_Awaited.takeOldest() : m_Awaited.take(command);

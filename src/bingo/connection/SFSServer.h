@@ -96,6 +96,9 @@ protected:
     /// For the latest request, given up unanswered: the reply timer stops, `ServerResponseEvent` is raised, and since
     /// the request may have been paid all the same, the balances are asked for.
     void abandonResponse();
+    /// A watched request, the oldest out of its command, ends without an answer: given up or refused by an error. Only
+    /// one given up that `mayBePaid` leaves the balances in doubt.
+    void endUnanswered(const QString& command, bool mayBePaid);
     /// Ends what the balances know of the answer taken last (it has been read), or of every watched request out (given
     /// up). The watch of an answer also ends once its response has been dispatched.
     void endExchange(bool isAnswered);

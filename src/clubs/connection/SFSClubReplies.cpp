@@ -80,8 +80,11 @@ void SFSClub::onExtnResponse(const Event& event)
     // or the answer to a request given up, may come while it is out.
     const std::optional<Out> answered = takeAnswered(command, event.params);
     const bool isWaitedFor = answered && answered->isLive;
-    if (isWaitedFor)
+    if (isWaitedFor) {
+        // The line's watch of that request becomes the answer's, read as it is dispatched.
+        takeAnswer(command);
         announceResponse();
+    }
     QA::LogSFSObject("[cmd rcv] - " + command + " - param: ", &event.params);
     const Out* const outer = std::exchange(m_Answered, answered ? &*answered : nullptr);
     const BalanceLedger::Exchange none;
@@ -162,6 +165,7 @@ void SFSClub::fail(const Out& out, const QString& message)
 {
     // An error pays nothing; a request left unanswered may have been paid all the same.
     const bool mayBePaid = message == k_Unanswered && mayPay(out.command);
+    endUnanswered(out.command, mayBePaid);
     // The line's loader and its watch of the balances end with the last request waited for; the loader is also this
     // one's when it was the last sent.
     if (!hasLive()) {

@@ -32,6 +32,16 @@ void AwaitedAnswers::takeAt(std::deque<Out>::iterator out)
     m_Out.erase(out);
 }
 
+void AwaitedAnswers::end(const QString& command, bool isSettled)
+{
+    const auto out = std::ranges::find(m_Out, command, &Out::command);
+    if (out == m_Out.end())
+        return;
+    if (isSettled)
+        out->exchange.close();
+    m_Out.erase(out);
+}
+
 void AwaitedAnswers::abandonLatest()
 {
     if (!m_Out.empty())

@@ -25,6 +25,9 @@ public:
     bool takeOldest();
     /// The answer taken has been dispatched.
     void closeAnswer() { m_Answer.close(); }
+    /// The oldest request out of this command ends without an answer to dispatch: given up, which may have been paid
+    /// all the same unless `isSettled`, or refused, which pays nothing.
+    void end(const QString& command, bool isSettled);
     /// The latest request sent is given up unanswered: it may have been paid all the same. A late answer to it is still
     /// taken as its own.
     void abandonLatest();
