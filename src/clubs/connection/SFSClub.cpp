@@ -196,13 +196,17 @@ void SFSClub::CheckRequest(const QString& userId, bool agree)
     callRoom(CHECK_REQUEST, {{"request_user_id", userId}, {"is_agree", agree}}, {{"userID", userId}});
 }
 
+bool SFSClub::isBuying(int type, int id) const
+{
+    return std::ranges::any_of(m_Out, [&](const Out& out) {
+        return out.isLive && out.command == PURCHASE_ICON && out.asked["type"].toInt() == type &&
+               out.asked["iconId"].toInt() == id;
+    });
+}
+
 void SFSClub::BuyClubIcon(int iconId, bool inRoom)
 {
-    const bool isOut = std::ranges::any_of(m_Out, [&](const Out& out) {
-        return out.isLive && out.command == PURCHASE_ICON && out.asked["type"].toInt() == k_IconPurchase &&
-               out.asked["iconId"].toInt() == iconId;
-    });
-    if (isOut)
+    if (isBuying(k_IconPurchase, iconId))
         return;
     send(PURCHASE_ICON, {{"icon_id", qint32(iconId)}, {"type", qint32(k_IconPurchase)}}, inRoom,
          {{"iconId", iconId}, {"type", k_IconPurchase}});
@@ -210,6 +214,9 @@ void SFSClub::BuyClubIcon(int iconId, bool inRoom)
 
 void SFSClub::BuyClubEmotion(int emotionId)
 {
+    // Each tap pays: a second one while the first is out would pay twice.
+    if (isBuying(k_EmotionPurchase, emotionId))
+        return;
     callRoom(PURCHASE_ICON, {{"icon_id", qint32(emotionId)}, {"type", qint32(k_EmotionPurchase)}},
              {{"iconId", emotionId}, {"type", k_EmotionPurchase}});
 }

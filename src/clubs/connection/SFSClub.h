@@ -113,6 +113,8 @@ private:
     int send(const QString& command, const Object& parameters, bool toRoom, const Dict& asked = {});
     void callRoom(const QString& command, const Object& parameters = {}, const Dict& asked = {});
     bool hasLive(const QString& command = {}) const;
+    /// Whether a purchase of this type of icon and this one is out and waited for.
+    bool isBuying(int type, int id) const;
     /// Whether its answer writes the balances.
     static bool mayPay(const QString& command);
     /// The request that a reply answers, taken off; none for a push.

@@ -381,8 +381,11 @@ void SFSClub::OnCreateClub(const Object& reply)
         // A player founds one club: every other create still out is refused now, whichever this answers, and is
         // waited for no more.
         for (Out& other : m_Out) {
-            if (other.command == CREATE_CLUB)
+            if (other.command == CREATE_CLUB && other.isLive) {
                 other.isLive = false;
+                // Refused by the server by now, it may have been paid all the same.
+                endUnanswered(CREATE_CLUB, true);
+            }
         }
         client().joinRoom(reply.getString("roomName"));
         Storage::GetInstance().setCoins(double(reply.getLong("balance")));
@@ -555,6 +558,8 @@ void SFSClub::OnUserVarsUpdate(const Event& event)
 void SFSClub::OnPublicMessage(const Event& event)
 {
     if (event.user->isMe) {
+        // The echo of a line the player sent: that line is out no more.
+        m_LinesOut = std::max(0, m_LinesOut - 1);
         QA::Log("I said " + event.message);
         return;
     }

@@ -70,6 +70,11 @@ void ClubSystem::InitIconPurchaseData()
 
 void ClubSystem::OnGetClubList(const GameEvent& event)
 {
+    if (isListRefused(event) && isLate(event)) {
+        // Told already when it was given up; the screen has gone on since.
+        QA::Log("A club list given up was refused: " + event.param["message"].text());
+        return;
+    }
     if (isListRefused(event)) {
         // The screen still opens, with the clubs kept from before, if any.
         m_ClubVOs = m_Model->ClubVOs;

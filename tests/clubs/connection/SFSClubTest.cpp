@@ -272,6 +272,33 @@ TEST_F(SFSClubTest, AnErrorEndsOnlyTheOneRequestOut)
     EXPECT_EQ(events.take(), "ServerResponseEvent ServerSearchClubEvent");
 }
 
+// A chat line is out only until its echo: an error that comes after it still ends the one request out.
+TEST_F(SFSClubTest, AnErrorAfterAChatLineWasEchoedEndsTheOneRequestOut)
+{
+    enterNightOwls();
+    club().SendMessage("hello owls");
+    step(0.5);
+    events.take();
+    fault("command search_club ignore");
+    club().SearchClub({{"name", "Owls"}});
+    push("erro", R"({"mensagem": "bad request"})");
+    EXPECT_EQ(events.take(), "ServerResponseEvent ServerSearchClubEvent");
+}
+
+// Each emotion bought is paid for: tapped again while its purchase is out, it is not sent again.
+TEST_F(SFSClubTest, AnEmotionIsBoughtOnceWhileItsPurchaseIsOut)
+{
+    enterNightOwls();
+    fault("command purchase_icon delay 2 1 times");
+    club().BuyClubEmotion(3);
+    club().BuyClubEmotion(3);
+    step(3);
+    EXPECT_EQ(sandbox().traffic().extensionRequests("purchase_icon").size(), 1);
+    club().BuyClubEmotion(3);
+    step(0.5);
+    EXPECT_EQ(sandbox().traffic().extensionRequests("purchase_icon").size(), 2) << "bought again once answered";
+}
+
 TEST_F(SFSClubTest, ClosingTwiceClosesOnceAndTakesAWaitingLoaderAway)
 {
     club().CallGetClubList();
