@@ -12,7 +12,7 @@ Item {
     visible: false
 
     UIClubChatInfoTips { id: behaviour; m_Content: bubble; m_Text01: first; m_Text02: second; m_Text03: third; m_Image01: layer.pictured ? picture : null }
-    Scrim { anchors.fill: parent; opacity: 0.01; onClicked: behaviour.Close() }
+    Scrim { objectName: "tipsScrim"; anchors.fill: parent; opacity: 0.01; onClicked: behaviour.Close() }
     Bubble {
         id: bubble
         objectName: "tips"

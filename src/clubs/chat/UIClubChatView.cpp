@@ -504,7 +504,12 @@ void UIClubChatInfoTips::SetPosition(QQuickItem* target, double x, double y, dou
     const QPointF at = target->mapToItem(holder, QPointF(target->width() / 2, target->height() / 2)) + QPointF(x, -y);
     // Centred under the button, and kept on the screen.
     const qreal most = std::max(0.0, holder->width() - m_Content->width());
-    m_Content->setPosition({std::clamp(at.x() - m_Content->width() / 2, 0.0, most), at.y()});
+    const qreal left = std::clamp(at.x() - m_Content->width() / 2, 0.0, most);
+    m_Content->setPosition({left, at.y()});
+    // Moved aside to stay on the screen, the panel still points at the button.
+    constexpr qreal k_TailInset = 48;
+    m_Content->setProperty(
+        "tailX", std::clamp(at.x() - left, k_TailInset, std::max(k_TailInset, m_Content->width() - k_TailInset)));
 }
 
 void UIClubChatInfoTips::SetText01(const QString& text)

@@ -41,6 +41,8 @@ using ClubScene::recordOf;
 namespace {
 
 constexpr auto k_ClubLoadingEffect = "effect_club_loading";
+/// The tip panel hangs from a point just under its control's middle (offsets are y-up).
+constexpr double k_TipsOffset = -60;
 
 } // namespace
 
@@ -370,6 +372,20 @@ void ClubSystem::OnChangeMind(const GameEvent& event)
 }
 
 // Shared
+
+void ClubSystem::InitTips(QQuickItem* anchor)
+{
+    if (!m_InfoTips || !anchor)
+        return;
+    m_InfoTips->SetPosition(anchor, 0, k_TipsOffset, 0);
+    m_InfoTips->setActive(true);
+}
+
+void ClubSystem::InitTips(const QString& key)
+{
+    if (m_InfoTips)
+        m_InfoTips->SetText01(Localization::Localize(key));
+}
 
 QString ClubSystem::GetInviteTypeText(int type)
 {

@@ -12,6 +12,7 @@ class Label;
 class Image;
 class SFSClub;
 class SpriteData;
+class UIClubChatInfoTips;
 class UIClubChatView;
 class UIClubIconList;
 class UIClubProfilePage;
@@ -60,6 +61,8 @@ public:
     WIRED(Button*, m_CloseBtn) = nullptr;
     WIRED(Button*, m_ExitBtn) = nullptr;
     WIRED(ClubLoading*, m_ClubLoading) = nullptr;
+    /// The small tip panel that a control of the scene puts under itself.
+    WIRED_OPTIONAL(UIClubChatInfoTips*, m_InfoTips) = nullptr;
 
     Q_INVOKABLE void ShowJoinView();
     Q_INVOKABLE void ShowCreateView();
@@ -83,6 +86,11 @@ public:
     void UpdateClub(const Dict& settings);
 
     static QString GetInviteTypeText(int type);
+    /// Puts the text of the key into the tip panel.
+    Q_INVOKABLE void InitTips(const QString& key);
+    /// Puts the tip panel under the control and shows it. Declared after the key's, so that a script handing over an
+    /// item reaches this one.
+    Q_INVOKABLE void InitTips(QQuickItem* anchor);
     static void SetButtonState(Button* button, bool interactable);
     static void ShowErrorPopup(const QString& message);
 

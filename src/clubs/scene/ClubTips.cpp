@@ -5,7 +5,6 @@
 #include "engine/widgets/Label.h"
 
 REGISTER_QML_TYPE(ClubScrollingTipsPopup)
-REGISTER_QML_TYPE(ClubTipButton)
 
 namespace {
 constexpr float k_FadeIn = 0.1f;
@@ -46,11 +45,6 @@ void ClubScrollingTipsPopup::play()
                      .append(move)
                      .insert(2 * k_FadeIn + 0.7f * m_Duration, fadeOut)
                      .onComplete(this, [tip] { Scene::setActive(tip, false); });
-}
-
-void ClubTipButton::show()
-{
-    Events::instance().Raise(ShowScrollTips{{"message", Localization::Localize(m_TipKey)}});
 }
 
 #include "moc_ClubTips.cpp"

@@ -29,13 +29,3 @@ private:
     bool m_hasRun = false;
     QString m_text;
 };
-
-/// Raises the tip of its key, translated.
-class ClubTipButton : public Behaviour {
-    Q_OBJECT
-
-public:
-    WIRED(QString, m_TipKey);
-
-    Q_INVOKABLE void show();
-};

@@ -121,7 +121,11 @@ TEST_F(ClubJourney, StartingAClubCostsFiftyThousandCoinsAndShortBalancesOpenTheS
     tap("createTab");
     type("clubName", "A");
     tap("create");
-    waitForText("scrollTipText", "A name needs 2 to 15 characters");
+    waitForText("infoTips/tipsText01", "A name needs 2 to 15 characters");
+    // The rule hangs under its button, and a tap beside it puts it away.
+    EXPECT_GT(find("infoTips/tips")->mapToScene({}).y(), find("nameTip")->mapToScene({}).y());
+    tap("infoTips/tipsScrim");
+    waitGone("infoTips/tips");
     EXPECT_EQ(sent("create_vip_club"), 0u);
 
     type("clubName", "rly Birds");

@@ -37,6 +37,7 @@ Item {
         m_CloseBtn: room.closeButton
         m_ExitBtn: room.exitButton
         m_ClubLoading: loadingBehaviour
+        m_InfoTips: infoTips.tips
     }
     SpriteData {
         id: clubIcons
@@ -170,9 +171,10 @@ Item {
                             width: 110
                             icon: "icons/info"
                             tone: "blue"
-                            onClicked: nameRule.show()
-
-                            ClubTipButton { id: nameRule; m_TipKey: "club_name_rule" }
+                            onClicked: {
+                                system.InitTips("club_name_rule")
+                                system.InitTips(nameTip)
+                            }
                         }
                     }
                     TextBox { id: describeBox; objectName: "clubDescribe"; width: parent.width; height: 200; multiline: true; placeholderKey: "club_describe_hint"; characterLimit: 120 }
@@ -246,4 +248,5 @@ Item {
         }
         Caption { id: tipText; objectName: "scrollTipText"; anchors.centerIn: parent; width: parent.width - 160; size: Theme.textSmall; light: true; wrap: false }
     }
+    ClubTipsPanel { id: infoTips; objectName: "infoTips"; anchors.fill: parent }
 }
