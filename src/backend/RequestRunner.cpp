@@ -213,8 +213,8 @@ void RequestRunner::deliver(const Flight& flight)
         return fail("The reply cannot be read", WebRequest::Result::DataProcessingError);
     if (reply && request.callback)
         take(request, *reply);
-    else if (!reply && request.onAbandoned)
-        request.onAbandoned();
+    else if (!reply)
+        abandon(request, "The reply cannot be read");
 }
 
 void RequestRunner::take(const Request& request, const Dict& reply)
@@ -270,10 +270,8 @@ void RequestRunner::endOverdue(float deltaTime)
         if (request.isAwaited || request.keepsCountdown) {
             // One that must not end without every try of the countdown is posted again, as at a time-out.
             retryAPI(request);
-        } else if (request.onAbandoned) {
-            request.onAbandoned();
-        } else if (request.errorCallback) {
-            request.errorCallback(Dict{{"error", "No answer in time"}});
+        } else {
+            abandon(request, "No answer in time");
         }
     }
 }
@@ -284,6 +282,19 @@ void RequestRunner::onTimeOut()
     m_Flights.removeOne(late);
     late->stop();
     abandonFlights(false);
+    // Those that must not end without every try of the countdown are posted again, as when their own time runs out;
+    // the late one goes last, so that the countdown supervises it.
+    for (const FlightPtr& flight : List<FlightPtr>(m_Flights)) {
+        if (!m_Flights.contains(flight) || flight->request.isAwaited || !flight->request.keepsCountdown)
+            continue;
+        m_Flights.removeOne(flight);
+        flight->stop();
+        // One without tries left ends alone: giving the connection up is for the late one to decide.
+        if (flight->request.retries > 0)
+            retryAPI(flight->request);
+        else
+            abandon(flight->request, "No answer in time");
+    }
     retryAPI(late->request);
 }
 
@@ -305,19 +316,32 @@ void RequestRunner::retryAPI(Request request)
 
     m_Supervised = nullptr;
     abandonFlights(true);
-    if (request.onAbandoned)
-        request.onAbandoned();
+    abandon(request, "No answer in time");
     Events::instance().Raise(ServerConnectionLostEvent{{"error", ""}, {"is_game_play", false}});
 }
 
 void RequestRunner::abandonFlights(bool alsoAwaited)
 {
     for (const FlightPtr& flight : List<FlightPtr>(m_Flights)) {
-        if (flight->request.isAwaited && !alsoAwaited)
+        // An end before this one may have taken the others with it.
+        if (!m_Flights.contains(flight))
+            continue;
+        const Request& request = flight->request;
+        // A time-out of another request leaves the awaited ones alone and posts the others that keep the countdown
+        // again.
+        if (!alsoAwaited && (request.isAwaited || request.keepsCountdown))
             continue;
         m_Flights.removeOne(flight);
         flight->stop();
-        if (flight->request.onAbandoned)
-            flight->request.onAbandoned();
+        abandon(request, "No answer in time");
     }
+}
+
+void RequestRunner::abandon(const Request& request, const QString& error)
+{
+    // An awaited request's failure posts it again; it ends in the lost-connection event instead.
+    if (request.onAbandoned)
+        request.onAbandoned();
+    else if (request.errorCallback && !request.isAwaited)
+        request.errorCallback(Dict{{"error", error}});
 }

@@ -20,7 +20,8 @@ public:
         bool isAwaited = false;
         /// The reply to another request does not end its countdown, so it cannot hang for ever.
         bool keepsCountdown = false;
-        /// Called when the request ends without either callback: dropped by a time-out, or answered with nonsense.
+        /// Called when the request ends unanswered: dropped by a time-out, or answered with nonsense. Without it such
+        /// an end goes to `errorCallback`, unless the request is awaited.
         std::function<void()> onAbandoned;
     };
 
@@ -53,6 +54,9 @@ private:
     void onTimeOut();
     void retryAPI(Request request);
     void abandonFlights(bool alsoAwaited);
+    /// Ends a request that got no readable answer: through `onAbandoned`, else through its failure, so that whatever
+    /// waits for it is freed.
+    static void abandon(const Request& request, const QString& error);
 
     SocialImpl& m_Client;
     List<FlightPtr> m_Flights;

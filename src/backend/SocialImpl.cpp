@@ -391,7 +391,8 @@ Dict SocialImpl::jsonForm(ePostType type, const Dict& additions)
 
 void SocialImpl::requestAcceptAllGifts(APICallback onReply)
 {
-    command({{"action", "accept_request"}}, jsonForm(ePostType::DefaultPost, {{"all", true}}), std::move(onReply));
+    // A failure reaches the same reader, which takes a reply without status as refused.
+    command({{"action", "accept_request"}}, jsonForm(ePostType::DefaultPost, {{"all", true}}), onReply, onReply);
 }
 
 void SocialImpl::CallSaveTutorial(int stepId, APICallback callback)

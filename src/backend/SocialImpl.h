@@ -288,7 +288,7 @@ protected:
     void command(const Dict& query, const Dict& form, APICallback onReply = {}, APICallback onError = {});
     /// A form whose "json" field holds the body of that type, with `additions`.
     Dict jsonForm(ePostType type, const Dict& additions = {});
-    /// Asks the backend to pay every gift that friends have sent.
+    /// Asks the backend to pay every gift that friends have sent; a failure reaches `onReply` too, as {"error": text}.
     void requestAcceptAllGifts(APICallback onReply);
 
 private:

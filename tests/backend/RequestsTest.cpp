@@ -59,8 +59,10 @@ TEST_F(Requests, ReachTheRightCallbackAndAreNotRetriedAfterAnAnswer)
 {
     signIn();
     const auto responses = heard<SocialResponseEvent>();
-    const std::pair<QString, QStringList> cases[] = {
-        {"refuse", {"reply:status,error"}}, {"empty", {"reply:"}}, {"malformed", {}}, {"error", {"error:error"}}};
+    const std::pair<QString, QStringList> cases[] = {{"refuse", {"reply:status,error"}},
+                                                     {"empty", {"reply:"}},
+                                                     {"malformed", {"error:error"}},
+                                                     {"error", {"error:error"}}};
     for (const auto& [effect, expected] : cases) {
         fault("action echo " + effect);
         const auto outcomes = post("echo");
@@ -71,13 +73,20 @@ TEST_F(Requests, ReachTheRightCallbackAndAreNotRetriedAfterAnAnswer)
     EXPECT_EQ(posts("echo"), 4);
 }
 
+// A dropped request ends through its failure, so that whatever waits for it is freed; one that keeps the countdown is
+// posted again instead.
 TEST_F(Requests, ATimeOutDropsTheOtherRequestsButNoOtherTask)
 {
     signIn();
     shortenTimeOut();
     fault("action first delay 5");
+    fault("action verdict stall 1 times");
     fault("action second stall 1 times");
     const auto first = post("first");
+    const auto verdict = std::make_shared<QStringList>();
+    client().callForVerdict(
+        {{"action", "verdict"}}, {}, [verdict](const Dict&) { verdict->append("reply"); },
+        [verdict](const Dict&) { verdict->append("error"); });
     const auto second = post("second");
     bool hasRun = false;
     SocialEngine::instance->RunLater(5, [&] { hasRun = true; });
@@ -86,7 +95,9 @@ TEST_F(Requests, ATimeOutDropsTheOtherRequestsButNoOtherTask)
     step(2);
 
     EXPECT_EQ(posts("first"), 1);
-    EXPECT_TRUE(first->empty());
+    EXPECT_EQ(*first, QStringList{"error:error"});
+    EXPECT_EQ(posts("verdict"), 2);
+    EXPECT_EQ(*verdict, QStringList{"reply"});
     EXPECT_EQ(second->size(), 1);
     EXPECT_TRUE(hasRun);
 }

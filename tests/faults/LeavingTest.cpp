@@ -946,6 +946,8 @@ const std::vector<Stall> k_Stalls = {
       "hourly_collect"}},
     {lineOf("contact e-mail")},
     {lineOf("race prize")},
+    // The collecting fails as any failure does, and the popup goes.
+    {lineOf("gifts received"), "hourly_collect"},
     // The season's bar ends, and the page shows the season that the club already knew, with its guide the first time.
     {lineOf("club season"), "seasonGuideOk"},
 };

@@ -158,6 +158,7 @@ void FacebookImpl::onFacebookSendGiftCallback(const QString& requestId, const QS
         return onAPIGiftSendCallback({});
     command({{"action", "create_request"}},
             jsonForm(ePostType::GiftSendReport, {{"request_id", requestId}, {"to", ids.join(',')}}),
+            std::bind_front(&FacebookImpl::onAPIGiftSendCallback, this),
             std::bind_front(&FacebookImpl::onAPIGiftSendCallback, this));
 }
 
@@ -190,6 +191,7 @@ void FacebookImpl::onFacebookInviteCallback(const QString& requestId, const Reco
     const Dict report{
         {"request_id", requestId}, {"from_ui", "lobby"}, {"to", idsOf(friends).join(',')}, {"toNames", names}};
     command({{"action", "create_invite"}}, jsonForm(ePostType::FriendInviteReport, report),
+            std::bind_front(&FacebookImpl::onAPIInviteCallback, this),
             std::bind_front(&FacebookImpl::onAPIInviteCallback, this));
 }
 
