@@ -88,6 +88,9 @@ WebRequest::Transfer::Transfer(QString address) : url(std::move(address))
 
 WebRequest::Transfer::~Transfer()
 {
+    // Dropped before its answer, which is then not timed: this may be as the program ends, with no clock left.
+    if (result == Result::InProgress && std::exchange(m_isAwaited, false))
+        --s_awaited;
     end(Result::ConnectionError);
     const std::unique_ptr<QNetworkReply> reply(m_reply);
 }
