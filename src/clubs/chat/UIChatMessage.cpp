@@ -453,11 +453,24 @@ void UIChatRequestMessage::setDecided()
     m_NoButton->setInteractable(false);
 }
 
+void UIChatRequestMessage::setUndecided()
+{
+    m_isDecided = false;
+    m_YesButton->setInteractable(true);
+    m_NoButton->setInteractable(true);
+}
+
 void UIChatRequestMessage::AddEvent()
 {
     Events::instance().AddListener<ServerCheckRequestEvent>(this, [this](const ServerCheckRequestEvent& event) {
-        if (requestMumberInfo && event.param["userID"].text() == requestMumberInfo->user_id)
-            setDecided();
+        if (!requestMumberInfo || event.param["userID"].text() != requestMumberInfo->user_id)
+            return;
+        // A decision carried out stands, also one answered late. One refused, or given up unanswered, may be taken
+        // again; a late refusal is no answer of the one taken since.
+        if (event.param["result"].toBool())
+            return setDecided();
+        if (!event.param["late"].toBool())
+            setUndecided();
     });
 }
 

@@ -179,6 +179,7 @@ protected:
 private:
     void decide(bool agree);
     void setDecided();
+    void setUndecided();
 
     std::shared_ptr<ClubMemberVO> requestMumberInfo;
     bool m_isManager = false;

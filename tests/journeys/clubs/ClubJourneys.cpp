@@ -695,3 +695,28 @@ INSTANTIATE_TEST_SUITE_P(Clubs, HeldAskJourney,
                          });
 
 } // namespace
+
+TEST_F(ClubJourney, AnOwnersDecisionLeftUnansweredMayBeTakenAgain)
+{
+    sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 4}})");
+    arriveWith(20, 100'000);
+    openClubs();
+    tap("createTab");
+    type("clubName", "Quiet Corner");
+    tap("next#1");
+    tap("create");
+    wait("clubRoom");
+    wait("requestMessage/accept", 20);
+    step(0.5);
+    const auto open = [&] { return Scene::require<Button>(find("requestMessage/accept"))->isInteractable(); };
+    fault("command agree_request ignore 1 times");
+    tap("requestMessage/accept");
+    step(1);
+    EXPECT_FALSE(open());
+    step(SettingsVO().APITimeout() + 1);
+    ASSERT_TRUE(open()) << "a decision given up unanswered can be taken again";
+    tap("requestMessage/accept");
+    waitUntil(
+        "two members", [&] { return count("clubRoom/memberRow") == 2; }, 20);
+    EXPECT_FALSE(open());
+}
