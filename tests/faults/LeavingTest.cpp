@@ -79,6 +79,7 @@ public:
     using ClubJourney::arriveWith;
     using ClubJourney::changePlayer;
     using ClubJourney::enterNightOwls;
+    using ClubJourney::foundQuietCorner;
     using ClubJourney::openClubs;
     using ClubJourney::openDonationPage;
     using ClubJourney::patchLogin;
@@ -118,20 +119,6 @@ public:
         tap("popup_social_invite/" + button);
         wait(popup);
         waitGone(popup + "/loader");
-        step(1);
-    }
-    /// Founds "Quiet Corner", which robots soon join, and waits in its room; `byRequest` makes them ask first.
-    void foundQuietCorner(bool byRequest)
-    {
-        sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 4}})");
-        arriveWith(20, 100'000);
-        openClubs();
-        tap("createTab");
-        type("clubName", "Quiet Corner");
-        if (byRequest)
-            tap("next#1");
-        tap("create");
-        wait("clubRoom");
         step(1);
     }
     void waitForMembers(int members)

@@ -95,6 +95,21 @@ protected:
             tap("welcomeOk");
         waitGone("welcome");
     }
+    /// A player of level 20 with 100,000 coins founds "Quiet Corner", which robots ask to join every four seconds when
+    /// it is joined `byRequest`, and is in its room.
+    void foundQuietCorner(bool byRequest)
+    {
+        sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 4}})");
+        arriveWith(20, 100'000);
+        openClubs();
+        tap("createTab");
+        type("clubName", "Quiet Corner");
+        if (byRequest)
+            tap("next#1");
+        tap("create");
+        wait("clubRoom");
+        step(1);
+    }
     /// A player of level 20 with 100,000 coins and 50 chips, a member of "Night Owls" in its room.
     void enterNightOwls()
     {

@@ -698,14 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Clubs, HeldAskJourney,
 
 TEST_F(ClubJourney, AnOwnersDecisionLeftUnansweredMayBeTakenAgain)
 {
-    sandbox().fixtures().patch("clubs", R"({"robots": {"applySeconds": 4}})");
-    arriveWith(20, 100'000);
-    openClubs();
-    tap("createTab");
-    type("clubName", "Quiet Corner");
-    tap("next#1");
-    tap("create");
-    wait("clubRoom");
+    foundQuietCorner(true);
     wait("requestMessage/accept", 20);
     step(0.5);
     const auto open = [&] { return Scene::require<Button>(find("requestMessage/accept"))->isInteractable(); };
